@@ -1,0 +1,6 @@
+#pragma once
+
+
+// The version shown by `yugemi --version`.
+const char* gameVersion();
+

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the game with AddressSanitizer and UndefinedBehaviourSanitizer and runs every test.
+# Any sanitizer report aborts the test that hit it, which fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+build="$root/build-test"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DYUGEMI_SANITIZE=ON
+cmake --build "$build" -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" --timeout 600
