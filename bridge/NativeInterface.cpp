@@ -1,0 +1,203 @@
+#include "bridge/NativeInterface.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+
+const char* kTag = "NativeInterface";
+
+struct BridgeState {
+    std::mutex mutex;
+    std::shared_ptr<Activity> activity;
+    std::vector<std::string> calls;
+    std::function<void(bool)> tweetHandler;
+    std::function<void(int)> rewardHandler;
+};
+
+BridgeState& state()
+{
+    static BridgeState s;
+    return s;
+}
+
+std::string quoted(const std::string& s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string real(float v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string boolean(bool b) { return b ? "true" : "false"; }
+
+// Logs the call and returns the activity to pass it to (null: skipped, with the log line).
+std::shared_ptr<Activity> record(const std::string& name, const std::string& args)
+{
+    BridgeState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.calls.push_back(name + "(" + args + ")");
+    if (!s.activity) engine::logLine(kTag, "Failed to find class of " + name);
+    return s.activity;
+}
+
+}  // namespace
+
+void NativeInterface::launchTwitter(int kind, int value, const std::string& text, const std::string& detail)
+{
+    if (auto a = record("launchTwitter", std::to_string(kind) + ", " + std::to_string(value) + ", " + quoted(text) +
+                                             ", " + quoted(detail)))
+        a->launchTwitter(kind, value, text, detail);
+}
+
+void NativeInterface::showAd(bool on)
+{
+    if (auto a = record("showAd", boolean(on))) a->showAd();
+}
+
+void NativeInterface::showGenuineAd(int n)
+{
+    if (auto a = record("showGenuineAd", std::to_string(n))) a->showGenuineAd(n);
+}
+
+void NativeInterface::showIconAd(int n)
+{
+    if (auto a = record("showIconAd", std::to_string(n))) a->showIconAd(n);
+}
+
+void NativeInterface::genuineAdPreparation()
+{
+    if (auto a = record("genuineAdPreparation", "")) a->genuineAdPreparation();
+}
+
+void NativeInterface::showAppliPromotion()
+{
+    if (auto a = record("showAppliPromotion", "")) a->showAppliPromotion();
+}
+
+void NativeInterface::showOptionalAdRank()
+{
+    if (auto a = record("showOptionalAdRank", "")) a->showOptionalAdRank();
+}
+
+void NativeInterface::showExitAd()
+{
+    if (auto a = record("showExitAd", "")) a->showExitAd();
+}
+
+void NativeInterface::showTapJoyWall()
+{
+    if (auto a = record("showTapJoyWall", "")) a->showTapJoyWall();
+}
+
+void NativeInterface::showAppDriverWall()
+{
+    if (auto a = record("showAppDriverWall", "")) a->showAppDriverWall();
+}
+
+void NativeInterface::leaderBoard()
+{
+    if (auto a = record("leaderBoard", "")) a->rankingLeaderBoard(0);
+}
+
+void NativeInterface::reportScoreAndroid(int score)
+{
+    if (auto a = record("reportScoreAndroid", std::to_string(score))) a->rankingReportScore(score, 1);
+}
+
+void NativeInterface::reportFlurryWithEvent(const std::string& name)
+{
+    if (auto a = record("reportFlurryWithEvent", quoted(name))) a->reportFlurryWithEvent(name);
+}
+
+void NativeInterface::setAmoadButton(int n, bool visible, float x, float y, float w, float h)
+{
+    if (auto a = record("setAmoadButton", std::to_string(n) + ", " + boolean(visible) + ", " + real(x) + ", " +
+                                              real(y) + ", " + real(w) + ", " + real(h)))
+        a->setAmoadButton(n, visible, x, y, w, h);
+}
+
+void NativeInterface::didTwitter(bool success)
+{
+    engine::Director::instance().post([success] {
+        engine::logLine(kTag, success ? "didTwitter:succeeded" : "didTwitter:failed");
+        std::function<void(bool)> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().tweetHandler;
+        }
+        if (handler) handler(success);
+    });
+}
+
+namespace {
+void deliverPoints(int points, const char* line)
+{
+    engine::Director::instance().post([points, line] {
+        engine::logLine(kTag, line);
+        std::function<void(int)> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().rewardHandler;
+        }
+        if (handler) handler(points);
+    });
+}
+}  // namespace
+
+void NativeInterface::addRewardPoint(int points) { deliverPoints(points, "addRewardPoint(JNI)"); }
+void NativeInterface::continueToGame(int points) { deliverPoints(points, "TapJoy:continueToGame"); }
+
+void NativeInterface::setTweetHandler(std::function<void(bool)> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().tweetHandler = std::move(handler);
+}
+
+void NativeInterface::setRewardPointHandler(std::function<void(int)> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().rewardHandler = std::move(handler);
+}
+
+void NativeInterface::installActivity(std::shared_ptr<Activity> activity)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().activity = std::move(activity);
+}
+
+std::vector<std::string> NativeInterface::takeCalls()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    std::vector<std::string> out;
+    out.swap(state().calls);
+    return out;
+}
+
+void NativeInterface::reset()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().calls.clear();
+    state().tweetHandler = nullptr;
+    state().rewardHandler = nullptr;
+}

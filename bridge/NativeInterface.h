@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/Activity.h"
+
+// The game's only way to the device-side activity. Every call is logged in the form the
+// `calls` script command prints (`reportFlurryWithEvent("T_GAME_START")`) and passed to the
+// installed activity; without one the call is skipped with a log line.
+class NativeInterface {
+public:
+    static void launchTwitter(int kind, int value, const std::string& text, const std::string& detail);
+    static void showAd(bool on);
+    static void showGenuineAd(int n);
+    static void showIconAd(int n);
+    static void genuineAdPreparation();
+    static void showAppliPromotion();
+    static void showOptionalAdRank();
+    static void showExitAd();
+    static void showTapJoyWall();
+    static void showAppDriverWall();
+    static void leaderBoard();
+    static void reportScoreAndroid(int score);
+    static void reportFlurryWithEvent(const std::string& name);
+    static void setAmoadButton(int n, bool visible, float x, float y, float w, float h);
+
+    // Callbacks from the activity, safe from any thread: each is handed to the game thread
+    // and runs at the start of the next frame.
+    static void didTwitter(bool success);
+    static void addRewardPoint(int points);
+    static void continueToGame(int points);
+
+    // What the game does with those callbacks (set by the game's screens and handlers).
+    static void setTweetHandler(std::function<void(bool success)> handler);
+    static void setRewardPointHandler(std::function<void(int points)> handler);
+
+    static void installActivity(std::shared_ptr<Activity> activity);
+    // The calls since the last takeCalls().
+    static std::vector<std::string> takeCalls();
+    // Forgets the handlers and the call log (a clean restart); the activity stays.
+    static void reset();
+};
