@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/RefCounted.h"
+#include "engine/core/Value.h"
+
+// The item catalogue ("ONIGIRI.plist"): every item's name, price, star value, lock type,
+// coin cost and four lab parameters, looked up by item number 1..N. A number outside the
+// catalogue gives a null value.
+class OnigiriData : public engine::RefCounted {
+public:
+    // Builds the shared instance and reads the file.
+    static OnigiriData* create();
+    static OnigiriData* sharedOnigiriData();
+    static void destroy();
+    bool init();
+
+    void setOnigiriData();
+    int getOnigiriDataCount() const;
+    const engine::Value& getOnigiriData(int n) const;
+    const engine::Value& getOnigiriName(int n) const { return field(n, "NAME"); }
+    const engine::Value& getOnigiriDescription(int n) const { return field(n, "DESCRIPTION"); }
+    const engine::Value& getOnigiriStar(int n) const { return field(n, "STAR"); }
+    const engine::Value& getOnigiriPrice(int n) const { return field(n, "PRICE"); }
+    const engine::Value& getOnigiriLocktype(int n) const { return field(n, "LOCKTYPE"); }
+    const engine::Value& getOnigiriUnLockCost(int n) const { return field(n, "COST"); }
+    const engine::Value& getOnigiriFileName(int n) const { return field(n, "FILENAME"); }
+    // The integer value of "A".."D" for type 1..4; 0 for another type.
+    int getOnigiriParameter(int n, int type) const;
+    // The success rank 1 (certain) to 4 (hopeless), from the lab levels and the tutorial.
+    int getRecipePer(int n) const;
+
+    int getOnigiriSetDataCount() const;
+    const engine::Value& getOnigiriSetData(int id) const;
+    const engine::Value& getOnigiriSetArray(int id) const;
+    int getOnigiriSetLocktypeByOnigiriSetId(int id) const;
+
+private:
+    const engine::Value& field(int n, const char* key) const;
+
+    engine::Value items_;
+    engine::Value sets_;
+};
