@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -27,8 +28,10 @@ public:
     void setDisplayFrame(const SpriteFrame& frame);
     const SpriteFrame& displayFrame() const { return frame_; }
     bool isFrameDisplayed(const SpriteFrame& frame) const { return frame_.name == frame.name; }
-    // Draw only part of the frame (points from the frame's lower-left); used by progress bars.
+    // Draw only part of the frame (points from the frame's lower-left, clipped to the frame);
+    // used by progress bars. The content size becomes the rectangle's size.
     void setTextureRect(const Rect& pointsInFrame);
+    const Rect& textureRect() const { return rectPoints_; }
 
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
@@ -36,6 +39,7 @@ public:
     void setFlipY(bool f) { flipY_ = f; }
     // Additive blending (for glows).
     void setAdditive(bool a) { additive_ = a; }
+    bool isAdditive() const { return additive_; }
 
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 

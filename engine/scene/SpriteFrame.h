@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -9,32 +8,18 @@ namespace engine {
 
 // A rectangle of a picture file: the whole file for a plain picture, or one frame of a sheet.
 struct SpriteFrame {
-    std::string name;      // the frame or file name the game asked for
-    std::string texture;   // full path of the picture file
-    Rect sourcePixels;     // inside the picture, pixels, origin top-left
-    Size sizePoints;       // sourcePixels' size divided by the content scale
-};
+    std::string name;        // the frame or file name the game asked for
+    std::string texture;     // full path of the picture file
+    Rect sourcePixels;       // inside the picture, pixels, origin top-left
+    Size sizePoints;         // sourcePixels' size divided by the content scale
+    Size textureSizePixels;  // the whole picture file, pixels (for texture coordinates)
 
-// The frames of every loaded sheet, by frame name. Sheets are our own plist format
-// (docs/formats.md); a missing frame is reported once and looked up as null.
-class SpriteFrameCache {
-public:
-    static SpriteFrameCache& shared();
-    // Loads a sheet plist found through the file search; false (reported) when it is missing or broken.
-    bool addSheet(const std::string& plistName);
-    bool hasSheet(const std::string& plistName) const;
-    // The frame, or null (reported once) when no loaded sheet has it.
-    const SpriteFrame* frame(const std::string& name) const;
-    // The same without reporting a miss.
-    const SpriteFrame* findFrame(const std::string& name) const;
-    // A frame for a plain picture file (reads its size from the file header); null when missing.
-    const SpriteFrame* pictureFrame(const std::string& fileName);
-    void clear();
-
-private:
-    std::map<std::string, SpriteFrame> frames_;
-    std::map<std::string, SpriteFrame> pictures_;
-    std::map<std::string, bool> sheets_;
+    bool isValid() const { return !texture.empty(); }
+    // Pixels per point of this frame (the content scale it was loaded at).
+    float pixelsPerPoint() const { return sizePoints.width > 0 ? sourcePixels.size.width / sizePoints.width : 1.0f; }
 };
 
 }  // namespace engine
+
+// The cache of frames is declared in its own header; callers that include only this one get it too.
+#include "engine/scene/SpriteFrameCache.h"
