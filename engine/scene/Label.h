@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalTextAlignment { Top, Center, Bottom };
+
+// Text in a TTF font. Without a box the content size is the measured text; with a box
+// (dimensions) the content size is the box, the text wraps at its width and is aligned inside it.
+// A box of height 0 wraps at its width and takes the text's height. Lines break at "\n";
+// Latin text wraps at spaces, Japanese text between any two characters, never putting
+// closing punctuation (。、」...) at the start of a line nor an opening bracket at its end.
+// The node's colour is the text colour.
+class Label : public Node {
+public:
+    static Ptr<Label> create(const std::string& text, const std::string& font, float pointSize);
+    static Ptr<Label> create(const std::string& text, const std::string& font, float pointSize, Size dimensions,
+                             TextAlignment alignment,
+                             VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+    bool init(const std::string& text, const std::string& font, float pointSize, Size dimensions,
+              TextAlignment alignment, VerticalTextAlignment verticalAlignment);
+    std::string kind() const override { return "Label"; }
+    std::string describe() const override { return text_; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& font);
+    const std::string& fontName() const { return font_; }
+    void setFontSize(float pointSize);
+    float fontSize() const { return size_; }
+    // The box; {0, 0} for none.
+    void setDimensions(Size dimensions);
+    Size dimensions() const { return box_; }
+    // Wraps at this width and keeps the box's height (0 turns wrapping off when no box height is set).
+    void setWidth(float width) { setDimensions({width, box_.height}); }
+    void setHorizontalAlignment(TextAlignment a);
+    TextAlignment horizontalAlignment() const { return align_; }
+    void setVerticalAlignment(VerticalTextAlignment a);
+    VerticalTextAlignment verticalAlignment() const { return valign_; }
+
+    // The laid-out lines, top to bottom.
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Width and height of the laid-out text itself (not the box).
+    Size textSize() const { return textSize_; }
+
+    void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
+
+    // Breaks text into lines no wider than maxWidth (no limit when maxWidth <= 0), measured with
+    // the current text metrics. Used by the layout and by anyone who needs the same breaks.
+    static std::vector<std::string> wrapText(const std::string& text, const std::string& font, float pointSize,
+                                             float maxWidth);
+
+private:
+    void layout();
+
+    std::string text_;
+    std::string font_;
+    float size_ = 12;
+    Size box_;
+    TextAlignment align_ = TextAlignment::Left;
+    VerticalTextAlignment valign_ = VerticalTextAlignment::Top;
+    std::vector<std::string> lines_;
+    std::vector<float> lineWidths_;
+    float lineHeight_ = 0;
+    Size textSize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/scene/Label.h"
+
+using namespace engine;
+
+namespace {
+
+// With the estimated metrics at 10 points: a Japanese character is 10 wide, a Latin one 5.5,
+// and a line is 12 high.
+constexpr float kSize = 10;
+constexpr const char* kFont = "ttf_fonts/MiuraLinerMidashi.ttf";
+
+using LabelTest = SceneFixture;
+
+TEST_F(LabelTest, WrapsJapaneseBetweenCharactersAndLatinAtSpaces)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"Japanese between any characters", "あいうえおかきくけこ", 35, {"あいう", "えおか", "きくけ", "こ"}},
+        {"closing punctuation stays on the line before", "あいう。えお", 30, {"あい", "う。え", "お"}},
+        {"comma and closing bracket too", "あいう、「え」お", 30, {"あい", "う、", "「え」", "お"}},
+        {"opening bracket goes with what it opens", "あい「うえ」", 30, {"あい", "「う", "え」"}},
+        {"Latin at spaces", "the quick brown fox", 60, {"the quick", "brown fox"}},
+        {"spaces at a break are dropped", "ab    cd", 12, {"ab", "cd"}},
+        {"a word wider than the line breaks inside", "abcdefghij", 30, {"abcde", "fghij"}},
+        {"Latin inside Japanese stays whole", "値段は1,000両です", 50, {"値段は", "1,000両で", "す"}},
+        {"explicit breaks, an empty line kept", "一行目\n\n三行目", 0, {"一行目", "", "三行目"}},
+        {"explicit break and wrapping together", "あいうえ\nお", 20, {"あい", "うえ", "お"}},
+        {"no width: one line", "あいうえおかきくけこ", 0, {"あいうえおかきくけこ"}},
+        {"everything fits", "ok", 100, {"ok"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Label::wrapText(c.text, kFont, kSize, c.width), c.expected);
+        // The label lays out the same lines in a box of that width.
+        auto label = Label::create(c.text, kFont, kSize, Size(c.width, 0), TextAlignment::Left);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->lines(), c.expected);
+    }
+}
+
+TEST_F(LabelTest, ContentSizeIsTheBoxOrTheMeasuredText)
+{
+    auto plain = Label::create("一行目\n\n三行目", kFont, kSize);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->contentSize(), Size(30, 36));
+    EXPECT_EQ(plain->describe(), "一行目\n\n三行目");
+    EXPECT_EQ(plain->kind(), "Label");
+
+    auto boxed = Label::create("あい", kFont, kSize, Size(100, 60), TextAlignment::Center,
+                               VerticalTextAlignment::Center);
+    EXPECT_EQ(boxed->contentSize(), Size(100, 60));
+    EXPECT_EQ(boxed->textSize(), Size(20, 12));
+
+    auto wrapOnly = Label::create("あいうえお", kFont, kSize, Size(25, 0), TextAlignment::Left);
+    EXPECT_EQ(wrapOnly->contentSize(), Size(25, 36));
+
+    // setString lays the text out again; so do a new size and a new wrapping width.
+    plain->setString("ab");
+    EXPECT_EQ(plain->contentSize(), Size(11, 12));
+    EXPECT_EQ(plain->describe(), "ab");
+    plain->setFontSize(20);
+    EXPECT_EQ(plain->contentSize(), Size(22, 24));
+    wrapOnly->setWidth(50);
+    EXPECT_EQ(wrapOnly->lines(), std::vector<std::string>{"あいうえお"});
+    EXPECT_EQ(wrapOnly->contentSize(), Size(50, 12));
+    plain->setString("");
+    EXPECT_EQ(plain->contentSize(), Size(0, 0));
+    EXPECT_FALSE(Label::create("x", kFont, 0));
+}
+
+TEST_F(LabelTest, LinesAreAlignedInsideTheBox)
+{
+    struct Case {
+        TextAlignment h;
+        VerticalTextAlignment v;
+        Point first, second;  // lower-left corners of the two line boxes in the label's space
+    };
+    // "あい" (20 wide) over "あいう" (30 wide), in a 100 x 60 box; the two lines are 24 high.
+    const Case cases[] = {
+        {TextAlignment::Left, VerticalTextAlignment::Top, {0, 48}, {0, 36}},
+        {TextAlignment::Center, VerticalTextAlignment::Center, {40, 30}, {35, 18}},
+        {TextAlignment::Right, VerticalTextAlignment::Bottom, {80, 12}, {70, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.h) * 10 + int(c.v));
+        auto label = Label::create("あい\nあいう", kFont, kSize, Size(100, 60), c.h, c.v);
+        RecordingCanvas canvas;
+        label->draw(canvas, Transform(), DrawState());
+        ASSERT_EQ(canvas.texts.size(), 2u);
+        EXPECT_EQ(canvas.texts[0].text, "あい");
+        EXPECT_EQ(canvas.texts[1].text, "あいう");
+        EXPECT_NEAR(canvas.texts[0].world.tx, c.first.x, 1e-3);
+        EXPECT_NEAR(canvas.texts[0].world.ty, c.first.y, 1e-3);
+        EXPECT_NEAR(canvas.texts[1].world.tx, c.second.x, 1e-3);
+        EXPECT_NEAR(canvas.texts[1].world.ty, c.second.y, 1e-3);
+    }
+
+    // Without a box the lines align inside the widest one.
+    auto centred = Label::create("あい\nあいう", kFont, kSize);
+    centred->setHorizontalAlignment(TextAlignment::Center);
+    RecordingCanvas canvas;
+    centred->draw(canvas, Transform(), DrawState());
+    ASSERT_EQ(canvas.texts.size(), 2u);
+    EXPECT_NEAR(canvas.texts[0].world.tx, 5, 1e-3);
+    EXPECT_NEAR(canvas.texts[1].world.tx, 0, 1e-3);
+}
+
+TEST_F(LabelTest, DrawsInTheWorldWithItsColourAndOpacity)
+{
+    auto parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setScale(2);
+    auto label = Label::create("あい", kFont, kSize);  // 20 x 12, anchored at its centre
+    label->setPosition(10, 0);
+    label->setColor({255, 218, 164});
+    label->setOpacity(51);
+    parent->addChild(label);
+
+    RecordingCanvas canvas;
+    parent->visit(canvas, Transform(), DrawState());
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    const auto& t = canvas.texts[0];
+    EXPECT_EQ(t.font, kFont);
+    EXPECT_EQ(t.size, kSize);
+    // The line's lower-left is the label's lower-left: (10 - 10, 0 - 6) in the parent, doubled.
+    Point ll = t.world.apply({0, 0});
+    EXPECT_NEAR(ll.x, 100, 1e-3);
+    EXPECT_NEAR(ll.y, 188, 1e-3);
+    EXPECT_NEAR(t.world.a, 2, 1e-5);
+    EXPECT_EQ(t.color.r, 255);
+    EXPECT_EQ(t.color.g, 218);
+    EXPECT_EQ(t.color.b, 164);
+    EXPECT_EQ(t.color.a, 51);
+    EXPECT_EQ(label->worldBoundingBox().size, Size(40, 24));
+}
+
+}  // namespace
