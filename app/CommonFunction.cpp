@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/action/SpriteActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "save/PrivateUserDefault.h"
@@ -69,4 +70,27 @@ std::vector<std::string> CommonFunction::frameNames(const std::string& format, i
         if (i == to) break;
     }
     return names;
+}
+
+engine::Ptr<engine::Animation> CommonFunction::createFrameAnimation(const std::string& format, int from, int to,
+                                                                    float delay)
+{
+    return createFrameAnimation(frameNames(format, from, to), delay);
+}
+
+engine::Ptr<engine::Animation> CommonFunction::createFrameAnimation(const std::vector<std::string>& names, float delay)
+{
+    return engine::Animation::createWithFrameNames(names, delay);
+}
+
+engine::Ptr<engine::FiniteTimeAction> CommonFunction::createFrameAnimate(const std::string& format, int from, int to,
+                                                                         float delay)
+{
+    return engine::Animate::create(createFrameAnimation(format, from, to, delay));
+}
+
+engine::Ptr<engine::FiniteTimeAction> CommonFunction::createFrameAnimate(const std::vector<std::string>& names,
+                                                                         float delay)
+{
+    return engine::Animate::create(createFrameAnimation(names, delay));
 }

@@ -6,8 +6,8 @@
 #include "engine/core/RefCounted.h"
 
 namespace engine {
+class Animation;
 class FiniteTimeAction;
-class Value;
 }  // namespace engine
 
 // One row of a fixed set table: five item numbers.
@@ -40,8 +40,13 @@ public:
     static bool isOrientationPortrait();
 
     // --- frame animations -----------------------------------------------------------------
-    // Frames format % i for i from `from` to `to` (counting down when from > to), `delay` s each.
+    // The names format % i for i from `from` to `to`, counting down when from > to.
     static std::vector<std::string> frameNames(const std::string& format, int from, int to);
+    // Animations of those frames (or of frames named in order), `delay` seconds each.
+    static engine::Ptr<engine::Animation> createFrameAnimation(const std::string& format, int from, int to,
+                                                               float delay);
+    static engine::Ptr<engine::Animation> createFrameAnimation(const std::vector<std::string>& names, float delay);
+    // The same, as an action that plays the animation once on a sprite.
     static engine::Ptr<engine::FiniteTimeAction> createFrameAnimate(const std::string& format, int from, int to,
                                                                      float delay);
     static engine::Ptr<engine::FiniteTimeAction> createFrameAnimate(const std::vector<std::string>& names,

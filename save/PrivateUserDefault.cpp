@@ -8,9 +8,15 @@
 
 namespace {
 
-SaveStoreHooks& hooks()
+struct Hooks {
+    SaveStoreListener listener;
+    std::function<int()> possessRecipeCount;
+    std::function<std::vector<int>()> firstRecommendSet;
+};
+
+Hooks& hooks()
 {
-    static SaveStoreHooks h;
+    static Hooks h;
     return h;
 }
 
@@ -28,8 +34,14 @@ constexpr int kStageThreeRecipes = 3, kStageFourRecipes = 6, kStageFiveRecipes =
 
 }  // namespace
 
-void PrivateUserDefault::setHooks(SaveStoreHooks h) { hooks() = std::move(h); }
-void PrivateUserDefault::clearHooks() { hooks() = SaveStoreHooks{}; }
+void PrivateUserDefault::setListener(SaveStoreListener listener) { hooks().listener = std::move(listener); }
+
+void PrivateUserDefault::setCatalogueHooks(std::function<int()> possessRecipeCount,
+                                           std::function<std::vector<int>()> firstRecommendSet)
+{
+    hooks().possessRecipeCount = std::move(possessRecipeCount);
+    hooks().firstRecommendSet = std::move(firstRecommendSet);
+}
 
 std::string PrivateUserDefault::getKeyName(const std::string& name) { return kPrefix + name; }
 
@@ -202,7 +214,7 @@ void PrivateUserDefault::armStage(int stage)
 void PrivateUserDefault::setTotalSales(int value)
 {
     setValue(key("TotalSales"), value);
-    if (hooks().totalSalesWritten) hooks().totalSalesWritten();
+    if (hooks().listener.totalSalesWritten) hooks().listener.totalSalesWritten();
 }
 
 void PrivateUserDefault::setLevelStore(int kind, int level)
@@ -242,7 +254,7 @@ void PrivateUserDefault::setPossessRecipe(int mode, int no, int value)
 void PrivateUserDefault::setAttainObjective(int index, int value)
 {
     setValue(key("AttainObjective", index), value);
-    if (value == 1 && hooks().objectiveAttained) hooks().objectiveAttained(index);
+    if (value == 1 && hooks().listener.objectiveAttained) hooks().listener.objectiveAttained(index);
 }
 
 void PrivateUserDefault::initPossessRecipe(int mode, int no) { setValue(recipeKey("PossessRecipe", mode, no), 0); }

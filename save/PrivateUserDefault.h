@@ -4,26 +4,25 @@
 #include <string>
 #include <vector>
 
-// What the save store tells the rest of the game after certain writes, and the two facts of
-// the catalogue it needs to arm tutorial stages. The main scene and the catalogue register
-// them at start-up, so this folder never includes theirs.
-struct SaveStoreHooks {
+// What the save store tells the main scene after certain writes.
+struct SaveStoreListener {
     // After every write of the total sales: report the score (the main scene's sendScore).
     std::function<void()> totalSalesWritten;
     // After an objective is marked attained: open its coin present (index 0..9).
     std::function<void(int index)> objectiveAttained;
-    // How many recipes the player owns, counted afresh.
-    std::function<int()> possessRecipeCount;
-    // The item numbers of the level-1 recommended set, in their order.
-    std::function<std::vector<int>()> firstRecommendSet;
 };
 
 // The game's only door to the save store: one typed getter and setter per saved value, so
 // no other part of the game ever spells a key. Every setter commits before it returns.
 class PrivateUserDefault {
 public:
-    static void setHooks(SaveStoreHooks hooks);
-    static void clearHooks();
+    // The main scene and the catalogue register these at start-up, so this folder never
+    // includes theirs; null functions are skipped.
+    static void setListener(SaveStoreListener listener);
+    // How many recipes the player owns, and the item numbers of the level-1 recommended set:
+    // the two catalogue facts that arm tutorial stages.
+    static void setCatalogueHooks(std::function<int()> possessRecipeCount,
+                                  std::function<std::vector<int>()> firstRecommendSet);
 
     // "Yugemi_" + name.
     static std::string getKeyName(const std::string& name);
