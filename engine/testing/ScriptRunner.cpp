@@ -1,0 +1,306 @@
+#include "engine/testing/ScriptRunner.h"
+
+#include <climits>
+#include <istream>
+#include <ostream>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/testing/NodePath.h"
+
+namespace engine {
+
+namespace {
+
+using Status = ScriptRunner::Status;
+using Call = ScriptRunner::Call;
+
+const char* const kAbsent = "<absent>";
+
+Status bad(Call& call, const std::string& message)
+{
+    call.message = message;
+    return Status::BadLine;
+}
+
+Status failed(Call& call, const std::string& message)
+{
+    call.message = message;
+    return Status::Failed;
+}
+
+// A text argument: `\n` is a line break; double quotes around it are dropped, so that empty
+// texts and texts with blanks at their ends can be written.
+std::string textArgument(const std::string& written)
+{
+    if (written.size() >= 2 && written.front() == '"' && written.back() == '"')
+        return ScriptText::unescape(written.substr(1, written.size() - 2));
+    return ScriptText::unescape(written);
+}
+
+bool wordCount(Call& call, size_t least, size_t most, const std::string& usage)
+{
+    if (call.size() >= least && call.size() <= most) return true;
+    call.message = "usage: " + usage;
+    return false;
+}
+
+bool countArgument(const std::string& text, int least, int& value)
+{
+    long long v = 0;
+    if (!ScriptText::parseInt(text, v) || v < least || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool pointArguments(const Call& call, size_t first, Point& p)
+{
+    double x = 0, y = 0;
+    if (!ScriptText::parseFloat(call.word(first), x) || !ScriptText::parseFloat(call.word(first + 1), y)) return false;
+    p = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+// Resolves the path argument; a path that does not parse is a bad line, one that leads
+// nowhere a failure (unless `missingIsFine`, then null comes back with Ok).
+Status findNode(HeadlessDriver& driver, Call& call, Node*& node, bool missingIsFine = false)
+{
+    bool badPath = false;
+    std::string error;
+    node = driver.find(call.word(0), error, &badPath);
+    if (node) return Status::Ok;
+    if (badPath) return bad(call, error);
+    if (missingIsFine) return Status::Ok;
+    return failed(call, error);
+}
+
+bool zeroOrOne(const std::string& text, bool& value)
+{
+    if (text != "0" && text != "1") return false;
+    value = text == "1";
+    return true;
+}
+
+}  // namespace
+
+std::string ScriptRunner::Call::restAfter(size_t n) const
+{
+    size_t from = argumentsStart;
+    if (n > 0 && n <= words.size()) from = argumentsStart + words[n - 1].end;
+    if (n > words.size()) return "";
+    return ScriptText::trim(line.substr(std::min(from, line.size())));
+}
+
+ScriptRunner::ScriptRunner(HeadlessDriver& driver) : driver_(driver)
+{
+    addBuiltins();
+}
+
+void ScriptRunner::addCommand(const std::string& name, Command command)
+{
+    commands_[name] = std::move(command);
+}
+
+ScriptRunner::Status ScriptRunner::runLine(const std::string& line, std::ostream& out, std::string& message)
+{
+    std::string text = ScriptText::trim(line);
+    if (text.empty() || text[0] == '#') return Status::Ok;
+    size_t nameEnd = text.find_first_of(" \t");
+    std::string name = text.substr(0, nameEnd);
+    auto it = commands_.find(name);
+    if (it == commands_.end()) {
+        message = "unknown command '" + name + "'";
+        return Status::BadLine;
+    }
+    Call call{text, {}, out, {}, nameEnd == std::string::npos ? text.size() : nameEnd};
+    if (!ScriptText::splitWords(text.substr(call.argumentsStart), call.words, message)) return Status::BadLine;
+    Status status = it->second(call);
+    if (status != Status::Ok) message = call.message.empty() ? text : call.message;
+    return status;
+}
+
+int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string message;
+        Status status = runLine(line, out, message);
+        out.flush();
+        if (status == Status::Ok) continue;
+        err << "line " << number << ": " << ScriptText::trim(line) << ": " << message << '\n';
+        err.flush();
+        return status == Status::Failed ? kExitFailed : kExitBadLine;
+    }
+    return kExitOk;
+}
+
+void ScriptRunner::addBuiltins()
+{
+    HeadlessDriver& d = driver_;
+
+    addCommand("frames", [&d](Call& c) {
+        int n = 0;
+        if (!wordCount(c, 1, 1, "frames N") || !countArgument(c.word(0), 0, n)) return bad(c, "usage: frames N");
+        d.runFrames(n);
+        return Status::Ok;
+    });
+    addCommand("sleep", [&d](Call& c) {
+        double s = 0;
+        if (!wordCount(c, 1, 1, "sleep S") || !ScriptText::parseFloat(c.word(0), s) || s < 0)
+            return bad(c, "usage: sleep S (seconds, not negative)");
+        d.sleep(s);
+        return Status::Ok;
+    });
+    addCommand("tap", [&d](Call& c) {
+        if (!wordCount(c, 1, 1, "tap PATH")) return Status::BadLine;
+        Node* node = nullptr;
+        if (Status s = findNode(d, c, node); s != Status::Ok) return s;
+        std::string error;
+        if (!d.tap(c.word(0), error)) return failed(c, error);
+        return Status::Ok;
+    });
+    addCommand("touch", [&d](Call& c) {
+        Point p;
+        if (!wordCount(c, 2, 2, "touch X Y") || !pointArguments(c, 0, p)) return bad(c, "usage: touch X Y");
+        d.touch(p);
+        return Status::Ok;
+    });
+    addCommand("drag", [&d](Call& c) {
+        const char* usage = "usage: drag X1 Y1 X2 Y2 [STEPS]";
+        Point a, b;
+        int steps = HeadlessDriver::kDefaultDragSteps;
+        if (!wordCount(c, 4, 5, usage) || !pointArguments(c, 0, a) || !pointArguments(c, 2, b) ||
+            (c.size() == 5 && !countArgument(c.word(4), 1, steps)))
+            return bad(c, usage);
+        d.drag(a, b, steps);
+        return Status::Ok;
+    });
+    addCommand("key", [&d](Call& c) {
+        if (c.size() != 1 || c.word(0) != "back") return bad(c, "usage: key back");
+        d.backKey();
+        return Status::Ok;
+    });
+    addCommand("background", [&d](Call& c) {
+        if (!wordCount(c, 0, 0, "background")) return Status::BadLine;
+        d.enterBackground();
+        return Status::Ok;
+    });
+    addCommand("foreground", [&d](Call& c) {
+        if (!wordCount(c, 0, 0, "foreground")) return Status::BadLine;
+        d.enterForeground();
+        return Status::Ok;
+    });
+    addCommand("restart", [&d](Call& c) {
+        if (!wordCount(c, 0, 0, "restart")) return Status::BadLine;
+        std::string error;
+        if (!d.restart(error)) return failed(c, error);
+        return Status::Ok;
+    });
+    addCommand("shot", [&d](Call& c) {
+        std::string file = textArgument(c.restAfter(0));
+        if (file.empty()) return bad(c, "usage: shot FILE");
+        std::string error;
+        if (!d.shot(file, error)) return failed(c, error);
+        return Status::Ok;
+    });
+    addCommand("tree", [&d](Call& c) {
+        if (!wordCount(c, 0, 1, "tree [PATH]")) return Status::BadLine;
+        std::string out, error;
+        bool badPath = false;
+        if (!d.tree(c.size() ? c.word(0) : "", out, error, &badPath)) return badPath ? bad(c, error) : failed(c, error);
+        c.out << out;
+        return Status::Ok;
+    });
+    addCommand("store", [&d](Call& c) {
+        if (!wordCount(c, 0, 1, "store [PREFIX]")) return Status::BadLine;
+        for (const auto& line : d.storeLines(c.size() ? c.word(0) : "")) c.out << line << '\n';
+        return Status::Ok;
+    });
+    addCommand("set", [&d](Call& c) {
+        const char* usage = "usage: set KEY int|bool|string VALUE";
+        if (c.size() < 2) return bad(c, usage);
+        const std::string& key = c.word(0);
+        const std::string& type = c.word(1);
+        std::string value = c.restAfter(2);
+        bool written = false;
+        if (type == "int") {
+            long long v = 0;
+            if (c.size() != 3 || !ScriptText::parseInt(value, v) || v < INT_MIN || v > INT_MAX)
+                return bad(c, "set " + key + " int: not a 32-bit integer: " + value);
+            written = d.store().setInt(key, static_cast<int>(v));
+        } else if (type == "bool") {
+            if (c.size() != 3 || (value != "true" && value != "false" && value != "1" && value != "0"))
+                return bad(c, "set " + key + " bool: expected true or false, got " + value);
+            written = d.store().setBool(key, value == "true" || value == "1");
+        } else if (type == "string") {
+            written = d.store().setString(key, textArgument(value));
+        } else {
+            return bad(c, usage);
+        }
+        if (!written) return failed(c, "the store did not take " + key);
+        return Status::Ok;
+    });
+    addCommand("expect-store", [&d](Call& c) {
+        if (c.size() < 1) return bad(c, "usage: expect-store KEY VALUE");
+        std::string want = c.restAfter(1);
+        auto have = d.storeValue(c.word(0));
+        std::string saw = have ? *have : kAbsent;
+        if (saw == want) return Status::Ok;
+        return failed(c, "expected " + c.word(0) + "=" + want + ", saw " + saw);
+    });
+    addCommand("expect-text", [&d](Call& c) {
+        if (c.size() < 1) return bad(c, "usage: expect-text PATH TEXT");
+        Node* node = nullptr;
+        if (Status s = findNode(d, c, node); s != Status::Ok) return s;
+        std::string want = textArgument(c.restAfter(1));
+        if (node->describe() == want) return Status::Ok;
+        return failed(c, "expected " + ScriptText::quote(want) + ", saw " + ScriptText::quote(node->describe()));
+    });
+    addCommand("expect-visible", [&d](Call& c) {
+        bool want = false;
+        if (!wordCount(c, 2, 2, "expect-visible PATH 0|1") || !zeroOrOne(c.word(1), want))
+            return bad(c, "usage: expect-visible PATH 0|1");
+        // A node that cannot be found is not visible (quoted names only ever find visible ones).
+        Node* node = nullptr;
+        if (Status s = findNode(d, c, node, !want); s != Status::Ok) return s;
+        bool shown = node && NodePath::isShown(node);
+        if (shown == want) return Status::Ok;
+        return failed(c, std::string("expected visible=") + (want ? "1" : "0") +
+                             ", saw visible=" + (shown ? "1" : "0") +
+                             (node && !node->isVisible() ? ""
+                              : node && !shown           ? " (an ancestor is hidden)"
+                                                         : ""));
+    });
+    addCommand("expect-exists", [&d](Call& c) {
+        bool want = false;
+        if (!wordCount(c, 2, 2, "expect-exists PATH 0|1") || !zeroOrOne(c.word(1), want))
+            return bad(c, "usage: expect-exists PATH 0|1");
+        Node* node = nullptr;
+        std::string error;
+        bool badPath = false;
+        node = d.find(c.word(0), error, &badPath);
+        if (badPath) return bad(c, error);
+        if ((node != nullptr) == want) return Status::Ok;
+        return failed(c, want ? error : "the node exists: " + node->kind() + " " + ScriptText::quote(node->describe()));
+    });
+    addCommand("sounds", [](Call& c) {
+        if (!wordCount(c, 0, 0, "sounds")) return Status::BadLine;
+        for (const auto& line : AudioEngine::shared().takeCalls()) c.out << line << '\n';
+        return Status::Ok;
+    });
+    addCommand("echo", [](Call& c) {
+        c.out << c.restAfter(0) << '\n';
+        return Status::Ok;
+    });
+    addCommand("monkey", [&d](Call& c) {
+        int n = 0;
+        if (!wordCount(c, 1, 1, "monkey N") || !countArgument(c.word(0), 0, n)) return bad(c, "usage: monkey N");
+        d.monkey(n);
+        return Status::Ok;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "platform/DesktopActivity.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "bridge/NativeInterface.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string jsonString(const std::string& s)
+{
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+DesktopActivity::DesktopActivity(fs::path dataFolder) : folder_(std::move(dataFolder)) {}
+
+void DesktopActivity::reportFlurryWithEvent(const std::string& name)
+{
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    std::ofstream out(folder_ / "events.log", std::ios::app);
+    out << "{\"time\":" << std::time(nullptr) << ",\"event\":" << jsonString(name) << "}\n";
+    if (!out) engine::logLine("activity", "could not append to " + (folder_ / "events.log").string());
+}
+
+void DesktopActivity::rankingReportScore(int score, int board)
+{
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    std::ofstream out(folder_ / "leaderboard.txt", std::ios::trunc);
+    out << "board " << board << " score " << score << "\n";
+}
+
+void DesktopActivity::launchTwitter(int kind, int value, const std::string& text, const std::string& detail)
+{
+    std::error_code ec;
+    fs::path shares = folder_ / "shares";
+    fs::create_directories(shares, ec);
+    std::string stem =
+        "share-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(kind) + "-" + std::to_string(value);
+    std::ofstream out(shares / (stem + ".txt"), std::ios::trunc);
+    out << text << "\n";
+    out.close();
+    bool ok = !ec && static_cast<bool>(out);
+    if (ok && !detail.empty()) {
+        // Only a picture the game itself saved is copied; the name inside shares/ is ours.
+        fs::path picture(detail);
+        if (fs::is_regular_file(picture, ec)) {
+            fs::copy_file(picture, shares / (stem + picture.extension().string()), fs::copy_options::overwrite_existing,
+                          ec);
+            ok = !ec;
+        } else {
+            ok = false;
+        }
+    }
+    engine::logLine("activity", std::string("share saved in ") + shares.string() + (ok ? "" : " (failed)"));
+    NativeInterface::didTwitter(ok);
+}
