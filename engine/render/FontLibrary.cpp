@@ -1,0 +1,83 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+namespace {
+// Asked of fontconfig when the game's font is absent: a gothic face that covers Japanese.
+constexpr const char* kJapanesePattern = "IPAGothic:lang=ja";
+}  // namespace
+
+FontLibrary::~FontLibrary() { clear(); }
+
+void FontLibrary::clear()
+{
+    for (auto& entry : fonts_)
+        if (entry.second) TTF_CloseFont(entry.second);
+    fonts_.clear();
+    paths_.clear();
+}
+
+std::string FontLibrary::systemJapaneseFont()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return "";
+    std::string file;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kJapanesePattern));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        if (match) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+                file = reinterpret_cast<const char*>(path);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return file;
+}
+
+std::string FontLibrary::resolve(const std::string& name)
+{
+    auto it = paths_.find(name);
+    if (it != paths_.end()) return it->second;
+    std::string path = Director::instance().files().fullPath(name);
+    if (path.empty()) {
+        if (!fallbackLooked_) {
+            fallback_ = systemJapaneseFont();
+            fallbackLooked_ = true;
+        }
+        path = fallback_;
+        if (path.empty())
+            logLine("font", "no font file for \"" + name + "\" and no Japanese system font; text is not drawn");
+        else
+            logLine("font", "\"" + name + "\" not found; using " + path);
+    }
+    paths_[name] = path;
+    return path;
+}
+
+TTF_Font* FontLibrary::font(const std::string& name, int pixelSize)
+{
+    if (pixelSize < 1) pixelSize = 1;
+    std::string path = resolve(name);
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(path, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) logLine("font", "cannot open " + path + ": " + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+}  // namespace engine

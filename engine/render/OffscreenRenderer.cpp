@@ -1,0 +1,98 @@
+#include "engine/render/OffscreenRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+namespace {
+constexpr Color4 kFrameBackground{0, 0, 0, 255};
+}  // namespace
+
+Ptr<OffscreenRenderer> OffscreenRenderer::create()
+{
+    Director& d = Director::instance();
+    float scale = d.contentScaleFactor();
+    return create(static_cast<int>(std::lround(d.designSize().width * scale)),
+                  static_cast<int>(std::lround(d.designSize().height * scale)));
+}
+
+Ptr<OffscreenRenderer> OffscreenRenderer::create(int widthPixels, int heightPixels)
+{
+    return makeObject<OffscreenRenderer>(widthPixels, heightPixels);
+}
+
+bool OffscreenRenderer::init(int widthPixels, int heightPixels)
+{
+    if (widthPixels <= 0 || heightPixels <= 0) return false;
+    if (!RenderSystem::start(false)) return false;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        logLine("render", std::string("cannot make an offscreen surface: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        logLine("render", std::string("cannot make a software renderer: ") + SDL_GetError());
+        return false;
+    }
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, RenderSystem::fonts());
+    return true;
+}
+
+OffscreenRenderer::~OffscreenRenderer()
+{
+    canvas_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::renderFrame()
+{
+    Director& d = Director::instance();
+    float designWidth = d.designSize().width > 0 ? d.designSize().width : 1;
+    float scale = width() / designWidth;
+    render(d.sceneToDraw(), Rect{0, 0, designWidth, height() / scale}, kFrameBackground);
+}
+
+void OffscreenRenderer::render(Node* root, const Rect& view, Color4 background, const Transform& parentWorld)
+{
+    if (!canvas_ || view.size.width <= 0) return;
+    canvas_->setView(width() / view.size.width, view);
+    canvas_->drawTree(root, background, parentWorld);
+    SDL_RenderFlush(renderer_);
+}
+
+bool OffscreenRenderer::savePng(const std::string& path) const
+{
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        logLine("render", "cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color4 OffscreenRenderer::pixel(int x, int y) const
+{
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color4{0, 0, 0, 0};
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+    Color4 c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+Color4 OffscreenRenderer::pixelAtPoint(Point world) const
+{
+    if (!canvas_) return Color4{0, 0, 0, 0};
+    SDL_FPoint p = canvas_->toPixels(world);
+    return pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/RefCounted.h"
+#include "engine/render/SdlCanvas.h"
+
+namespace engine {
+
+class Node;
+
+// Draws into a memory surface with SDL's software renderer: no display or video driver is
+// needed. Headless runs draw their frames here; `shot` saves them as PNG.
+class OffscreenRenderer : public RefCounted {
+public:
+    // A frame of the director's design size at its content scale (640 × 960 by default).
+    static Ptr<OffscreenRenderer> create();
+    static Ptr<OffscreenRenderer> create(int widthPixels, int heightPixels);
+    bool init(int widthPixels, int heightPixels);
+    ~OffscreenRenderer() override;
+
+    // Draws the director's current frame (its scene, or the fade between two) on black;
+    // the design width spans the surface.
+    void renderFrame();
+    // Clears to `background` and draws the tree under `root` with the world rectangle `view`
+    // filling the surface. `parentWorld` is the world transform of root's parent.
+    void render(Node* root, const Rect& view, Color4 background, const Transform& parentWorld = Transform{});
+
+    // Writes the surface as a PNG; false (logged) when the file cannot be written.
+    bool savePng(const std::string& path) const;
+    // One pixel, origin top left; transparent black outside the surface.
+    Color4 pixel(int x, int y) const;
+    // The pixel under a world point of the last view (origin lower left).
+    Color4 pixelAtPoint(Point world) const;
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    SDL_Surface* surface() const { return surface_; }
+    SdlCanvas& canvas() { return *canvas_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+};
+
+}  // namespace engine

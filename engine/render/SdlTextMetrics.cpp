@@ -1,0 +1,41 @@
+#include "engine/render/SdlTextMetrics.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+SdlTextMetrics::SdlTextMetrics(std::shared_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)) {}
+
+float SdlTextMetrics::textScale()
+{
+    float s = Director::instance().contentScaleFactor();
+    return s > 0 ? s : 1.0f;
+}
+
+int SdlTextMetrics::pixelSize(float pointSize)
+{
+    return std::max(1, static_cast<int>(std::lround(pointSize * textScale())));
+}
+
+float SdlTextMetrics::lineWidth(const std::string& font, float pointSize, const std::string& text)
+{
+    if (text.empty()) return 0;
+    TTF_Font* f = fonts_->font(font, pixelSize(pointSize));
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return estimate_.lineWidth(font, pointSize, text);
+    return w / textScale();
+}
+
+float SdlTextMetrics::lineHeight(const std::string& font, float pointSize)
+{
+    TTF_Font* f = fonts_->font(font, pixelSize(pointSize));
+    if (!f) return estimate_.lineHeight(font, pointSize);
+    return TTF_FontLineSkip(f) / textScale();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/TextLineCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TextLineCache::~TextLineCache() { clear(); }
+
+void TextLineCache::clear()
+{
+    for (auto& slot : order_)
+        if (slot.line.texture) SDL_DestroyTexture(slot.line.texture);
+    order_.clear();
+    lines_.clear();
+}
+
+const TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string& fontKey, const std::string& text)
+{
+    if (!font || text.empty()) return nullptr;
+    std::string key = fontKey;
+    key += '\n';
+    key += text;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        order_.splice(order_.begin(), order_, it->second);
+        return it->second->line.texture ? &it->second->line : nullptr;
+    }
+    Line line;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        line.width = surface->w;
+        line.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (line.texture) {
+            SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+        }
+    }
+    if (!line.texture) logLine("text", std::string("cannot render a line of text: ") + SDL_GetError());
+    order_.push_front(Slot{key, line});
+    lines_[key] = order_.begin();
+    while (order_.size() > capacity_) {
+        Slot& last = order_.back();
+        if (last.line.texture) SDL_DestroyTexture(last.line.texture);
+        lines_.erase(last.key);
+        order_.pop_back();
+    }
+    return line.texture ? &order_.front().line : nullptr;
+}
+
+}  // namespace engine

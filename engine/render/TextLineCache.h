@@ -1,0 +1,48 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine {
+
+// Lines of text rendered once (white, so any colour can tint them) and kept as textures of
+// one renderer; the least recently drawn lines are dropped when the cache is full.
+class TextLineCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // pixels
+    };
+
+    static constexpr size_t kDefaultCapacity = 256;
+
+    explicit TextLineCache(SDL_Renderer* renderer, size_t capacity = kDefaultCapacity)
+        : renderer_(renderer), capacity_(capacity > 0 ? capacity : 1)
+    {
+    }
+    TextLineCache(const TextLineCache&) = delete;
+    TextLineCache& operator=(const TextLineCache&) = delete;
+    ~TextLineCache();
+
+    // The rendered line, or null when the font cannot render it (empty text included).
+    const Line* get(_TTF_Font* font, const std::string& fontKey, const std::string& text);
+    void clear();
+    size_t size() const { return lines_.size(); }
+
+private:
+    struct Slot {
+        std::string key;
+        Line line;
+    };
+    SDL_Renderer* renderer_;
+    size_t capacity_;
+    std::list<Slot> order_;  // most recently used first
+    std::unordered_map<std::string, std::list<Slot>::iterator> lines_;
+};
+
+}  // namespace engine
