@@ -11,6 +11,11 @@ namespace engine {
 // Typed values (integer, boolean, text) under text keys, in one SQLite file. Every write is
 // its own committed transaction, durable before the setter returns; a read of an absent key
 // gives the caller's default. Keys only ever reach SQL as bound parameters.
+//
+// Reading a key stored with another type: integers and booleans read as each other (0 is
+// false, any other integer true; false is 0, true 1); text never reads as a number or flag,
+// nor a number as text: such a read, or an integer outside the int range, gives the default
+// (logged once per key). A write replaces the value and its type.
 class KeyValueStore {
 public:
     enum class Type { Integer, Boolean, Text };
@@ -39,8 +44,15 @@ public:
     // Writes are already durable; kept for callers that commit explicitly.
     void flush() {}
 
-    // Every entry whose key starts with `prefix`, sorted by key.
+    // The stored entry of a key, with its type; nothing when absent.
+    std::optional<Entry> find(const std::string& key) const;
+
+    // Every entry whose key starts with `prefix`, sorted by key (bytewise).
     std::vector<Entry> entries(const std::string& prefix = "") const;
+    // "KEY=VALUE": integers in decimal, booleans true/false, text as it is with each line
+    // break written \n. formatValue is the part after "=".
+    static std::string formatEntry(const Entry& entry);
+    static std::string formatValue(const Entry& entry);
     const std::string& path() const { return path_; }
 
     // The store the game uses (installed by the platform layer at start-up); null before that.
@@ -49,6 +61,8 @@ public:
 
 private:
     KeyValueStore() = default;
+    bool write(const std::string& key, int type, const int64_t* integer, const std::string* text);
+    void reportMismatch(const std::string& key, const char* wanted) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string path_;

@@ -1,27 +1,61 @@
 #include "engine/store/PropertyList.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace engine {
 
 namespace {
 
-// Line and column of a byte offset, for error messages.
+// Deeper nesting than any table of ours; refused so that a hostile file cannot exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+// Line and column (in characters, counting UTF-8 sequences as one) of a byte offset.
 std::string where(const std::string& text, ptrdiff_t offset)
 {
     int line = 1, column = 1;
-    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(text.size()); ++i) {
-        if (text[i] == '\n') {
+    ptrdiff_t end = std::min<ptrdiff_t>(offset, static_cast<ptrdiff_t>(text.size()));
+    for (ptrdiff_t i = 0; i < end; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
             ++line;
             column = 1;
-        } else {
+        } else if ((c & 0xC0) != 0x80) {
             ++column;
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string trimmed(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool isInteger(const std::string& s)
+{
+    size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+bool isReal(const std::string& s)
+{
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
 }
 
 struct Reader {
@@ -29,26 +63,79 @@ struct Reader {
     const std::string& name;
     std::string error;
 
+    // Records the first error, placed at the node's "<" (or at the first visible character of a text).
     void fail(const pugi::xml_node& node, const std::string& what)
     {
         if (!error.empty()) return;
-        error = name + ": " + where(text, node.offset_debug()) + ": " + what;
+        ptrdiff_t offset = node.offset_debug();
+        if (offset > 0 && node.type() == pugi::node_element) --offset;
+        if (offset >= 0 && node.type() == pugi::node_pcdata) {
+            while (offset < static_cast<ptrdiff_t>(text.size()) && std::strchr(" \t\r\n", text[offset]) &&
+                   text[offset] != '\0') {
+                ++offset;
+            }
+        }
+        error = name + ": " + (offset >= 0 ? where(text, offset) + ": " : "") + what;
+    }
+
+    // The text of a scalar element, or an error when it holds elements instead of text.
+    bool scalarText(const pugi::xml_node& node, std::string& out)
+    {
+        out.clear();
+        for (auto child : node.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                out += child.value();
+            } else if (child.type() == pugi::node_element) {
+                fail(child, "<" + std::string(child.name()) + "> inside <" + node.name() + ">");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Text directly inside a <dict> or <array> is a value without its element.
+    bool strayText(const pugi::xml_node& child, const pugi::xml_node& parent)
+    {
+        if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) return false;
+        fail(child,
+             "text \"" + trimmed(child.value()).substr(0, 40) + "\" outside any element in <" + parent.name() + ">");
+        return true;
     }
 
     Value read(const pugi::xml_node& node, int depth)
     {
-        if (depth > 256) {
+        if (depth > kMaxDepth) {
             fail(node, "nesting too deep");
             return {};
         }
         std::string tag = node.name();
-        if (tag == "string" || tag == "integer" || tag == "real" || tag == "date" || tag == "data")
-            return Value(std::string(node.text().get()));
-        if (tag == "true") return Value(std::string("true"));
-        if (tag == "false") return Value(std::string("false"));
+        if (tag == "string" || tag == "date" || tag == "data") {
+            std::string s;
+            if (!scalarText(node, s)) return {};
+            return Value(std::move(s));
+        }
+        if (tag == "integer" || tag == "real") {
+            std::string s;
+            if (!scalarText(node, s)) return {};
+            s = trimmed(s);
+            if (tag == "integer" ? !isInteger(s) : !isReal(s)) {
+                fail(node, "<" + tag + "> holds \"" + s.substr(0, 40) + "\", which is not " +
+                               (tag == "integer" ? "an integer" : "a number"));
+                return {};
+            }
+            return Value(std::move(s));
+        }
+        if (tag == "true" || tag == "false") {
+            if (node.first_child()) {
+                fail(node, "<" + tag + "/> must be empty");
+                return {};
+            }
+            return Value(tag);
+        }
         if (tag == "array") {
             Value::Array items;
             for (auto child : node.children()) {
+                if (strayText(child, node)) return {};
                 if (child.type() != pugi::node_element) continue;
                 items.push_back(read(child, depth + 1));
                 if (!error.empty()) return {};
@@ -58,29 +145,34 @@ struct Reader {
         if (tag == "dict") {
             Value::Dictionary dict;
             std::string key;
-            bool haveKey = false;
+            pugi::xml_node keyNode;
             for (auto child : node.children()) {
+                if (strayText(child, node)) return {};
                 if (child.type() != pugi::node_element) continue;
                 if (std::string(child.name()) == "key") {
-                    if (haveKey) {
-                        fail(child, "key \"" + key + "\" has no value");
+                    if (keyNode) {
+                        fail(keyNode, "key \"" + key + "\" has no value");
                         return {};
                     }
-                    key = child.text().get();
-                    haveKey = true;
+                    if (!scalarText(child, key)) return {};
+                    if (dict.count(key)) {
+                        fail(child, "key \"" + key + "\" appears twice in the same <dict>");
+                        return {};
+                    }
+                    keyNode = child;
                     continue;
                 }
-                if (!haveKey) {
+                if (!keyNode) {
                     fail(child, "<" + std::string(child.name()) + "> without a <key> in a dictionary");
                     return {};
                 }
                 Value v = read(child, depth + 1);
                 if (!error.empty()) return {};
-                dict[key] = std::move(v);
-                haveKey = false;
+                dict.emplace(key, std::move(v));
+                keyNode = pugi::xml_node();
             }
-            if (haveKey) {
-                fail(node, "key \"" + key + "\" has no value");
+            if (keyNode) {
+                fail(keyNode, "key \"" + key + "\" has no value");
                 return {};
             }
             return Value(std::move(dict));
@@ -96,10 +188,16 @@ void writeValue(std::ostringstream& out, const Value& v, int indent)
     auto escape = [](const std::string& s) {
         std::string r;
         for (char c : s) {
-            if (c == '&') r += "&amp;";
-            else if (c == '<') r += "&lt;";
-            else if (c == '>') r += "&gt;";
-            else r += c;
+            if (c == '&')
+                r += "&amp;";
+            else if (c == '<')
+                r += "&lt;";
+            else if (c == '>')
+                r += "&gt;";
+            else if (c == '\r')
+                r += "&#13;";  // a bare CR would come back as a line feed
+            else
+                r += c;
         }
         return r;
     };
@@ -127,25 +225,38 @@ PropertyListResult PropertyList::parse(const std::string& xml, const std::string
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        result.error = name + ": " + where(xml, parsed.offset) + ": " + parsed.description();
-        return result;
-    }
-    pugi::xml_node root = doc.child("plist");
-    pugi::xml_node top;
-    if (root) {
-        for (auto child : root.children())
-            if (child.type() == pugi::node_element) {
-                top = child;
-                break;
-            }
-    } else {
-        top = doc.document_element();
-    }
-    if (!top) {
-        result.error = name + ": no property list in the file";
+        std::string what = parsed.description();
+        // The parser reports a missing end tag as a mismatch at the end of the text.
+        if (parsed.status == pugi::status_end_element_mismatch &&
+            xml.find_first_not_of(" \t\r\n", static_cast<size_t>(parsed.offset)) == std::string::npos) {
+            what = "the file ends before every element is closed";
+        }
+        result.error = name + ": " + where(xml, parsed.offset) + ": " + what;
         return result;
     }
     Reader reader{xml, name, {}};
+    pugi::xml_node top = doc.document_element();
+    if (std::string(top.name()) == "plist") {
+        pugi::xml_node plist = top;
+        top = pugi::xml_node();
+        for (auto child : plist.children()) {
+            if (reader.strayText(child, plist)) break;
+            if (child.type() != pugi::node_element) continue;
+            if (top) {
+                reader.fail(child, "more than one value in <plist>");
+                break;
+            }
+            top = child;
+        }
+        if (!reader.error.empty()) {
+            result.error = reader.error;
+            return result;
+        }
+        if (!top) {
+            result.error = name + ": " + where(xml, plist.offset_debug() - 1) + ": <plist> holds no value";
+            return result;
+        }
+    }
     result.value = reader.read(top, 0);
     result.error = reader.error;
     if (!result.ok()) result.value = Value();
@@ -154,10 +265,13 @@ PropertyListResult PropertyList::parse(const std::string& xml, const std::string
 
 PropertyListResult PropertyList::readFile(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {Value(), path + ": is a folder, not a property list"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {Value(), path + ": cannot be read"};
+    if (!in) return {Value(), path + ": cannot be read (" + std::strerror(errno) + ")"};
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return {Value(), path + ": cannot be read"};
     return parse(ss.str(), path);
 }
 
