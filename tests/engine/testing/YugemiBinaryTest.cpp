@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +32,7 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
-    void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
     int yugemi(const std::string& arguments, const std::string& stdinFile = "")
     {
@@ -43,7 +45,7 @@ protected:
     }
     int script(const std::string& text)
     {
-        write(dir + "/script", text);
+        writeFile(dir + "/script", text);
         return yugemi("--headless --save '" + save + "' --clock 1700000000 --seed 3 --script '" + dir + "/script'");
     }
 
@@ -91,16 +93,87 @@ TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
 
 TEST_F(YugemiBinaryTest, ScriptFromStandardInput)
 {
-    write(dir + "/in", "tap 3\necho one\nexpect-store Demo_Taps 1\necho two\n");
+    writeFile(dir + "/in", "tap 3\necho one\nexpect-store Demo_Taps 1\necho two\n");
     ASSERT_EQ(yugemi("--headless --save '" + save + "' --clock 1700000000 --script -", dir + "/in"), 0) << err;
     EXPECT_EQ(out, "one\ntwo\n");
+}
+
+// Reads from `fd` up to and including the next line break; "" at the end of the stream. The
+// wait is bounded only so that a runner that keeps its answer buffered fails instead of hanging.
+std::string readLine(int fd)
+{
+    constexpr int kDeadlockGuardMs = 30000;
+    std::string line;
+    char c = 0;
+    while (true) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, kDeadlockGuardMs) <= 0) return line + "<no answer>";
+        if (read(fd, &c, 1) != 1) return line;
+        line += c;
+        if (c == '\n') return line;
+    }
+}
+
+TEST_F(YugemiBinaryTest, AnswersEachCommandBeforeTheNextArrivesThroughAPipe)
+{
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    std::string errFile = dir + "/err";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(toChild[0], 0);
+        dup2(fromChild[1], 1);
+        FILE* e = std::fopen(errFile.c_str(), "w");
+        if (e) dup2(fileno(e), 2);
+        close(toChild[1]);
+        close(fromChild[0]);
+        execl(YUGEMI_BINARY, "yugemi", "--headless", "--save", save.c_str(), "--clock", "1700000000", "--script", "-",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    auto send = [&](const std::string& text) {
+        ASSERT_EQ(::write(toChild[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    // The pipe stays open: each answer must come while the runner waits for more input.
+    send("tap 3\nstore Demo_\necho ready\n");
+    EXPECT_EQ(readLine(fromChild[0]), "Demo_Taps=1\n");
+    EXPECT_EQ(readLine(fromChild[0]), "ready\n");
+    send("tap 3\nexpect-store Demo_Taps 2\necho again\n");
+    EXPECT_EQ(readLine(fromChild[0]), "again\n");
+    close(toChild[1]);
+    EXPECT_EQ(readLine(fromChild[0]), "");
+    close(fromChild[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(errFile);
+}
+
+TEST_F(YugemiBinaryTest, ShotWritesTheFrameAsAPng)
+{
+    ASSERT_EQ(script("shot " + dir + "/frame.png\n"), 0) << err;
+    std::string png = slurp(dir + "/frame.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    // The frame is the design size at content scale 2.
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 960u);
+    EXPECT_EQ(script("shot /no/such/folder/frame.png\n"), 1);
 }
 
 TEST_F(YugemiBinaryTest, AStoreThatIsNotADatabaseStopsTheRunAndIsLeftAlone)
 {
     const std::string junk = "this is not a database, it is a shopping list\n";
-    write(save, junk);
-    write(dir + "/script", "echo ran\n");
+    writeFile(save, junk);
+    writeFile(dir + "/script", "echo ran\n");
     EXPECT_EQ(yugemi("--headless --save '" + save + "' --script '" + dir + "/script'"), 1);
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find(save), std::string::npos) << err;
@@ -109,7 +182,7 @@ TEST_F(YugemiBinaryTest, AStoreThatIsNotADatabaseStopsTheRunAndIsLeftAlone)
 
 TEST_F(YugemiBinaryTest, DefaultSaveFileLivesInTheDataFolder)
 {
-    write(dir + "/script", "tap 3\n");
+    writeFile(dir + "/script", "tap 3\n");
     std::string env = "XDG_DATA_HOME='" + dir + "/data' ";
     std::string command = env + "'" + YUGEMI_BINARY + "' --headless --script '" + dir + "/script' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
