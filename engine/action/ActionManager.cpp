@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
-ActionManager::~ActionManager() { removeAll(); }
+ActionManager::~ActionManager()
+{
+    removeAll();
+}
 
 ActionManager::Entry* ActionManager::find(Node* target)
 {
@@ -23,6 +28,11 @@ const ActionManager::Entry* ActionManager::find(Node* target) const
 void ActionManager::addAction(const Ptr<Action>& action, Node* target, bool paused)
 {
     if (!action || !target) return;
+    // One action keeps the state of one run; a second run would step it twice a frame.
+    if (action->isRunning()) {
+        logLine("action", "an action that is already running was run again; the second run is ignored");
+        return;
+    }
     Entry* e = find(target);
     if (!e) {
         entries_.push_back(Entry{Ptr<Node>(target), {}, paused});
@@ -71,9 +81,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     for (auto& a : stopped) a->stop();
     if (!updating_) {
         // The entry may have moved while stopping; look it up again.
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [&](const Entry& x) { return x.target.get() == target; }),
-                       entries_.end());
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.target.get() == target; }),
+            entries_.end());
     }
 }
 
@@ -84,6 +94,12 @@ void ActionManager::removeAll()
     for (auto& e : old)
         for (auto& a : e.actions)
             if (a) a->stop();
+    if (updating_) {
+        // Called from inside an action: the running update still uses the targets and actions
+        // it is stepping, so they are released when it ends.
+        cleared_ = true;
+        for (auto& e : old) released_.push_back(std::move(e));
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const
@@ -115,9 +131,10 @@ void ActionManager::resumeTarget(Node* target)
 void ActionManager::update(float dt)
 {
     updating_ = true;
+    cleared_ = false;
     // Walk by index: actions started during the update append entries and are stepped from the next frame.
     size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+    for (size_t i = 0; i < count && i < entries_.size() && !cleared_; ++i) {
         if (entries_[i].paused) continue;
         size_t n = entries_[i].actions.size();
         for (size_t j = 0; j < n; ++j) {
@@ -125,7 +142,7 @@ void ActionManager::update(float dt)
             Ptr<Action> a = entries_[i].actions[j];
             if (!a) continue;
             a->step(dt);
-            if (i >= entries_.size() || j >= entries_[i].actions.size()) break;
+            if (cleared_ || i >= entries_.size() || j >= entries_[i].actions.size()) break;
             if (entries_[i].actions[j] == a && a->isDone()) {
                 entries_[i].actions[j] = nullptr;
                 a->stop();
@@ -134,6 +151,8 @@ void ActionManager::update(float dt)
         }
     }
     updating_ = false;
+    cleared_ = false;
+    released_.clear();
     for (auto& e : entries_)
         e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), Ptr<Action>()), e.actions.end());
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.actions.empty(); }),

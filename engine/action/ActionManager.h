@@ -13,6 +13,8 @@ namespace engine {
 class ActionManager {
 public:
     ~ActionManager();
+    // Starts the action on the target at once; it is stepped from the next update. An action
+    // that is already running (on this or another node) is not started twice.
     void addAction(const Ptr<Action>& action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
@@ -36,6 +38,9 @@ private:
 
     std::vector<Entry> entries_;
     bool updating_ = false;
+    // removeAll() ran during the update: stop stepping; released_ holds what it dropped.
+    bool cleared_ = false;
+    std::vector<Entry> released_;
 };
 
 }  // namespace engine
