@@ -5,7 +5,8 @@
 namespace engine {
 
 // Runs another action with its progress reshaped by a curve; it lasts as long as that action
-// and ends on its exact end state. Subclasses give the curve.
+// and ends on its exact end state. Subclasses give the curve. Sequences and repeats inside only
+// move forward, so a curve that dips back (a bounce) does not rewind children already ended.
 class ActionEase : public IntervalAction {
 public:
     bool init(const Ptr<FiniteTimeAction>& action);
