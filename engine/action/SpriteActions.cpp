@@ -31,7 +31,10 @@ bool Animation::init(std::vector<SpriteFrame> frames, float delayPerFrame)
     return true;
 }
 
-Ptr<Animate> Animate::create(const Ptr<Animation>& animation) { return makeObject<Animate>(animation); }
+Ptr<Animate> Animate::create(const Ptr<Animation>& animation)
+{
+    return makeObject<Animate>(animation);
+}
 
 bool Animate::init(const Ptr<Animation>& animation)
 {
@@ -65,14 +68,20 @@ void Animate::show(size_t index)
     showing_ = true;
 }
 
-Ptr<FlipX> FlipX::create(bool flipped) { return makeObject<FlipX>(flipped); }
+Ptr<FlipX> FlipX::create(bool flipped)
+{
+    return makeObject<FlipX>(flipped);
+}
 
 void FlipX::execute()
 {
     if (auto* s = dynamic_cast<Sprite*>(target_)) s->setFlipX(flipped_);
 }
 
-Ptr<FlipY> FlipY::create(bool flipped) { return makeObject<FlipY>(flipped); }
+Ptr<FlipY> FlipY::create(bool flipped)
+{
+    return makeObject<FlipY>(flipped);
+}
 
 void FlipY::execute()
 {

@@ -44,7 +44,10 @@ Ptr<BitmapFont> BitmapFont::load(const std::string& fntName)
     return font;
 }
 
-void BitmapFont::purgeCache() { loadedFonts().clear(); }
+void BitmapFont::purgeCache()
+{
+    loadedFonts().clear();
+}
 
 bool BitmapFont::init(const std::string& fntName, const std::string& path)
 {

@@ -29,13 +29,21 @@ char32_t codePoint(const std::string& ch)
     if (c < 0x80 || ch.size() == 1) return c;
     if (ch.size() == 2) return char32_t(c & 0x1F) << 6 | (byte(1) & 0x3F);
     if (ch.size() == 3) return char32_t(c & 0x0F) << 12 | char32_t(byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    return char32_t(c & 0x07) << 18 | char32_t(byte(1) & 0x3F) << 12 | char32_t(byte(2) & 0x3F) << 6 |
-           (byte(3) & 0x3F);
+    return char32_t(c & 0x07) << 18 | char32_t(byte(1) & 0x3F) << 12 | char32_t(byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
 }
 
-bool isSpace(const std::string& ch) { return ch == " " || ch == "\t"; }
-bool isBreakable(const std::string& ch) { return codePoint(ch) >= kFirstBreakableCodePoint; }
-bool inSet(std::u32string_view set, const std::string& ch) { return set.find(codePoint(ch)) != set.npos; }
+bool isSpace(const std::string& ch)
+{
+    return ch == " " || ch == "\t";
+}
+bool isBreakable(const std::string& ch)
+{
+    return codePoint(ch) >= kFirstBreakableCodePoint;
+}
+bool inSet(std::u32string_view set, const std::string& ch)
+{
+    return set.find(codePoint(ch)) != set.npos;
+}
 
 // A piece of text that is never broken (unless it is wider than a whole line), with the
 // spaces that came before it.
@@ -188,9 +196,15 @@ void Label::setDimensions(Size dimensions)
     layout();
 }
 
-void Label::setHorizontalAlignment(TextAlignment a) { align_ = a; }
+void Label::setHorizontalAlignment(TextAlignment a)
+{
+    align_ = a;
+}
 
-void Label::setVerticalAlignment(VerticalTextAlignment a) { valign_ = a; }
+void Label::setVerticalAlignment(VerticalTextAlignment a)
+{
+    valign_ = a;
+}
 
 void Label::layout()
 {
@@ -204,8 +218,8 @@ void Label::layout()
     }
     lineHeight_ = metrics.lineHeight(font_, size_);
     textSize_ = {widest, lineHeight_ * float(lines_.size())};
-    Node::setContentSize({box_.width > 0 ? box_.width : textSize_.width,
-                          box_.height > 0 ? box_.height : textSize_.height});
+    Node::setContentSize(
+        {box_.width > 0 ? box_.width : textSize_.width, box_.height > 0 ? box_.height : textSize_.height});
 }
 
 void Label::draw(Canvas& canvas, const Transform& world, const DrawState& state)

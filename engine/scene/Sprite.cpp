@@ -30,7 +30,10 @@ Ptr<Sprite> Sprite::createWithFrame(const SpriteFrame& frame)
     return s;
 }
 
-Ptr<Sprite> Sprite::create() { return makeObject<Sprite>(); }
+Ptr<Sprite> Sprite::create()
+{
+    return makeObject<Sprite>();
+}
 
 bool Sprite::init()
 {

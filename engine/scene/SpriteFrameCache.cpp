@@ -108,8 +108,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
         std::optional<Rect> r = parseRect(rectValue.asString());
         if (!r || r->maxX() > pictureSize->width || r->maxY() > pictureSize->height) {
             logLine(kLogTag, plistName + ": frame \"" + name + "\": bad rectangle \"" + rectValue.asString() +
-                                 "\" (x y w h inside a picture of " + std::to_string(int(pictureSize->width)) +
-                                 " x " + std::to_string(int(pictureSize->height)) + " pixels)");
+                                 "\" (x y w h inside a picture of " + std::to_string(int(pictureSize->width)) + " x " +
+                                 std::to_string(int(pictureSize->height)) + " pixels)");
             return false;
         }
         SpriteFrame f;
@@ -129,7 +129,10 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
     return true;
 }
 
-bool SpriteFrameCache::hasSheet(const std::string& plistName) const { return sheets_.count(plistName) > 0; }
+bool SpriteFrameCache::hasSheet(const std::string& plistName) const
+{
+    return sheets_.count(plistName) > 0;
+}
 
 const SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const
 {

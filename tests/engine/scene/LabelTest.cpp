@@ -55,8 +55,8 @@ TEST_F(LabelTest, ContentSizeIsTheBoxOrTheMeasuredText)
     EXPECT_EQ(plain->describe(), "一行目\n\n三行目");
     EXPECT_EQ(plain->kind(), "Label");
 
-    auto boxed = Label::create("あい", kFont, kSize, Size(100, 60), TextAlignment::Center,
-                               VerticalTextAlignment::Center);
+    auto boxed =
+        Label::create("あい", kFont, kSize, Size(100, 60), TextAlignment::Center, VerticalTextAlignment::Center);
     EXPECT_EQ(boxed->contentSize(), Size(100, 60));
     EXPECT_EQ(boxed->textSize(), Size(20, 12));
 

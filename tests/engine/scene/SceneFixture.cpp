@@ -88,7 +88,8 @@ void SceneFixture::SetUp()
     SpriteFrameCache::shared().clear();
     TextMetrics::install(nullptr);
     resetMissingReports();
-    setMissingListener([this](const std::string& kind, const std::string& name) { missing.push_back(kind + ":" + name); });
+    setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing.push_back(kind + ":" + name); });
 }
 
 void SceneFixture::TearDown()

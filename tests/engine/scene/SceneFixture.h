@@ -52,8 +52,7 @@ public:
 
     void drawImage(const std::string& texture, const engine::Rect& sourcePixels, const engine::Point corners[4],
                    engine::Color4 tint) override;
-    void drawTriangles(const std::vector<engine::Vertex>& vertices, const std::string& texture,
-                       bool additive) override;
+    void drawTriangles(const std::vector<engine::Vertex>& vertices, const std::string& texture, bool additive) override;
     void drawText(const std::string& font, float pointSize, const std::string& text, const engine::Transform& world,
                   engine::Color4 color) override;
     void pushClip(const engine::Rect&) override {}

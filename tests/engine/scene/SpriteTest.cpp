@@ -83,8 +83,7 @@ TEST_F(SpriteTest, BrokenSheetsAddNothingAndAreReported)
         {"frame not four numbers", sheetXml("small.png", {{"x5.png", "0 0 2"}}), "sheet:broken.plist"},
         {"frame with trailing text", sheetXml("small.png", {{"x6.png", "0 0 2 2 px"}}), "sheet:broken.plist"},
         {"frame of no size", sheetXml("small.png", {{"x7.png", "0 0 0 2"}}), "sheet:broken.plist"},
-        {"no frames", "<plist><dict><key>picture</key><string>small.png</string></dict></plist>",
-         "sheet:broken.plist"},
+        {"no frames", "<plist><dict><key>picture</key><string>small.png</string></dict></plist>", "sheet:broken.plist"},
         {"not a property list", "<plist><dict><key>", "sheet:broken.plist"},
     };
     for (const Case& c : cases) {
