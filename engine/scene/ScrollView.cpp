@@ -15,18 +15,21 @@ bool ScrollView::init(Size viewSize, const Ptr<Node>& container)
 {
     if (!Layer::init()) return false;
     setAnchorPoint({0, 0});
-    viewSize_ = viewSize;
+    setViewSize(viewSize);
     setContainer(container ? container : Node::create());
     setTouchMode(priority_, swallows_);
     setTouchEnabled(true);
     return true;
 }
 
-void ScrollView::setViewSize(Size s) { viewSize_ = s; }
+void ScrollView::setViewSize(Size s)
+{
+    viewSize_ = s;
+    Node::setContentSize(s);
+}
 
 void ScrollView::setContentSize(Size s)
 {
-    Node::setContentSize(s);
     if (container_) container_->setContentSize(s);
 }
 
@@ -42,7 +45,6 @@ void ScrollView::setContainer(const Ptr<Node>& container)
     container_->setPosition(0, 0);
     if (container_->parent()) container_->removeFromParent(false);
     addChild(container_);
-    Node::setContentSize(container_->contentSize());
 }
 
 Point ScrollView::contentOffset() const { return container_ ? container_->position() : Point{}; }

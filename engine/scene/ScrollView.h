@@ -31,9 +31,11 @@ public:
     std::string kind() const override { return "ScrollView"; }
 
     // --- geometry --------------------------------------------------------------------------
+    // The window's size. The node's own contentSize() is the window's too, so that its box (and
+    // a tap on its centre) is what shows on screen.
     void setViewSize(Size s);
     Size viewSize() const { return viewSize_; }
-    // The content (the container's size). The scroll view's own content size follows it.
+    // Sets the size of the scrolled content, that is of the container (not the window).
     void setContentSize(Size s) override;
     Size scrollContentSize() const;
     Node* container() const { return container_.get(); }

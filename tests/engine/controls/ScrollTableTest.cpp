@@ -73,6 +73,7 @@ protected:
 TEST_F(TableTest, FillsFromTheTopWithOnlyVisibleCellsAlive)
 {
     EXPECT_EQ(table->scrollContentSize(), Size(320, 5000));
+    EXPECT_EQ(table->boundingBox(), Rect(0, 100, 320, 200)) << "the node's box is its window";
     EXPECT_EQ(table->contentOffset(), Point(0, -4800));
     EXPECT_EQ(liveIndices(), (std::set<int>{0, 1, 2, 3}));
     // Row 0 is the top row of the view: its world box is y 250..300.
