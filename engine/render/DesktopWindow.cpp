@@ -26,6 +26,14 @@ constexpr double kMaxFramesBehind = 3;
 double secondsSince(Uint64 from, Uint64 to) { return static_cast<double>(to - from) / SDL_GetPerformanceFrequency(); }
 }  // namespace
 
+}  // namespace engine
+
+// SDL's X11 video keeps a D-Bus connection whose library never frees one buffer, even after
+// SDL_Quit; the leak checker of sanitised builds must not fail the window for it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace engine {
+
 DesktopWindow::~DesktopWindow() { close(); }
 
 Size DesktopWindow::initialSize(Size design, float contentScale, Size usableDisplay)
