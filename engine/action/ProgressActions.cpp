@@ -27,9 +27,15 @@ void ProgressFromTo::update(float t)
     if (bar_) bar_->setPercentage(from_ + (to_ - from_) * t);
 }
 
-Ptr<ProgressTo> ProgressTo::create(float duration, float toPercent) { return makeObject<ProgressTo>(duration, toPercent); }
+Ptr<ProgressTo> ProgressTo::create(float duration, float toPercent)
+{
+    return makeObject<ProgressTo>(duration, toPercent);
+}
 
-bool ProgressTo::init(float duration, float toPercent) { return ProgressFromTo::init(duration, 0, toPercent); }
+bool ProgressTo::init(float duration, float toPercent)
+{
+    return ProgressFromTo::init(duration, 0, toPercent);
+}
 
 void ProgressTo::startWithTarget(Node* target)
 {

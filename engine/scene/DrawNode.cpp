@@ -5,7 +5,10 @@
 
 namespace engine {
 
-Ptr<DrawNode> DrawNode::create() { return makeObject<DrawNode>(); }
+Ptr<DrawNode> DrawNode::create()
+{
+    return makeObject<DrawNode>();
+}
 
 void DrawNode::addTriangle(Point a, Point b, Point c, Color4 color)
 {
@@ -35,9 +38,9 @@ void DrawNode::drawSegment(Point a, Point b, float radius, Color4 color)
     Point d = b - a;
     float len = d.length();
     if (len <= 0 || radius <= 0 || color.a == 0) return;
-    Point u = d * (1 / len);            // along the segment
+    Point u = d * (1 / len);                 // along the segment
     Point nrm{-u.y * radius, u.x * radius};  // to its left side
-    Point ext = u * radius;             // square ends reach past both points
+    Point ext = u * radius;                  // square ends reach past both points
     Point a0 = a - ext, b0 = b + ext;
     addQuad(a0 - nrm, b0 - nrm, b0 + nrm, a0 + nrm, color);
 }
@@ -59,7 +62,8 @@ void DrawNode::draw(Canvas& canvas, const Transform& world, const DrawState& sta
     std::vector<Vertex> v;
     v.reserve(triangles_.size());
     for (const Corner& c : triangles_) {
-        Color4 col{static_cast<uint8_t>(c.color.r * state.tint.r / 255), static_cast<uint8_t>(c.color.g * state.tint.g / 255),
+        Color4 col{static_cast<uint8_t>(c.color.r * state.tint.r / 255),
+                   static_cast<uint8_t>(c.color.g * state.tint.g / 255),
                    static_cast<uint8_t>(c.color.b * state.tint.b / 255),
                    static_cast<uint8_t>(c.color.a * state.opacity + 0.5f)};
         v.push_back({world.apply(c.position), col, {}});

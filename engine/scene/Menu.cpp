@@ -7,9 +7,15 @@
 
 namespace engine {
 
-Ptr<Menu> Menu::create() { return makeObject<Menu>(std::vector<Ptr<MenuItem>>{}); }
+Ptr<Menu> Menu::create()
+{
+    return makeObject<Menu>(std::vector<Ptr<MenuItem>>{});
+}
 
-Ptr<Menu> Menu::create(const std::vector<Ptr<MenuItem>>& items) { return makeObject<Menu>(items); }
+Ptr<Menu> Menu::create(const std::vector<Ptr<MenuItem>>& items)
+{
+    return makeObject<Menu>(items);
+}
 
 bool Menu::init(const std::vector<Ptr<MenuItem>>& items)
 {
@@ -129,7 +135,10 @@ void Menu::onTouchEnded(const Touch& touch)
     if (act) item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch&) { clearSelection(); }
+void Menu::onTouchCancelled(const Touch&)
+{
+    clearSelection();
+}
 
 void Menu::onExit()
 {

@@ -2,7 +2,10 @@
 
 namespace engine {
 
-Ptr<MenuItem> MenuItem::create(Callback callback) { return makeObject<MenuItem>(std::move(callback)); }
+Ptr<MenuItem> MenuItem::create(Callback callback)
+{
+    return makeObject<MenuItem>(std::move(callback));
+}
 
 bool MenuItem::init(Callback callback)
 {

@@ -16,8 +16,7 @@ public:
     {
         return create(normal, selected, "", std::move(callback));
     }
-    bool init(const std::string& normal, const std::string& selected, const std::string& disabled,
-              Callback callback);
+    bool init(const std::string& normal, const std::string& selected, const std::string& disabled, Callback callback);
 
     // The sprite for a frame or picture name, or null (reported) when it is nowhere.
     static Ptr<Node> pictureNamed(const std::string& name);

@@ -20,7 +20,10 @@ bool MenuItemSprite::init(const Ptr<Node>& normal, const Ptr<Node>& selected, co
     return true;
 }
 
-std::string MenuItemSprite::describe() const { return normal_ ? normal_->describe() : ""; }
+std::string MenuItemSprite::describe() const
+{
+    return normal_ ? normal_->describe() : "";
+}
 
 void MenuItemSprite::replace(Ptr<Node>& slot, const Ptr<Node>& image)
 {

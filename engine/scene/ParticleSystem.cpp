@@ -21,7 +21,10 @@ constexpr const char* kLogTag = "ParticleSystem";
 constexpr float kKeepStartSize = -1;
 constexpr float kForever = -1;
 
-float number(const Value& root, const char* key) { return root[key].asFloat(); }
+float number(const Value& root, const char* key)
+{
+    return root[key].asFloat();
+}
 
 // Reads up to `n` space-separated numbers; missing ones stay 0.
 void numbers(const Value& root, const char* key, float* out, int n)
@@ -40,7 +43,10 @@ Point pointOf(const Value& root, const char* key)
     return {v[0], v[1]};
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -61,8 +67,8 @@ bool ParticleSystem::parseConfig(const Value& root, ParticleConfig& c, std::stri
     c.lifespanVariance = number(root, "lifespanVariance");
     c.duration = number(root, "duration");
     c.emissionRate = root.contains("emissionRate") ? number(root, "emissionRate")
-                     : c.lifespan > 0                ? c.maxParticles / c.lifespan
-                                                     : 0;
+                     : c.lifespan > 0              ? c.maxParticles / c.lifespan
+                                                   : 0;
     c.angle = number(root, "angle");
     c.angleVariance = number(root, "angleVariance");
     c.speed = number(root, "speed");
@@ -162,7 +168,8 @@ void ParticleSystem::emit()
     float speed = c.speed + c.speedVariance * r.nextSigned();
     p.velocity = Point{std::cos(angle), std::sin(angle)} * speed;
     p.startSize = std::max(0.0f, c.startSize + c.startSizeVariance * r.nextSigned());
-    p.endSize = c.endSize == kKeepStartSize ? p.startSize : std::max(0.0f, c.endSize + c.endSizeVariance * r.nextSigned());
+    p.endSize =
+        c.endSize == kKeepStartSize ? p.startSize : std::max(0.0f, c.endSize + c.endSizeVariance * r.nextSigned());
     p.startSpin = c.startSpin + c.startSpinVariance * r.nextSigned();
     p.endSpin = c.endSpin + c.endSpinVariance * r.nextSigned();
     for (int i = 0; i < 4; ++i) {
@@ -180,8 +187,9 @@ void ParticleSystem::update(float dt)
         p.velocity = p.velocity + config_.gravity * dt;
         p.position = p.position + p.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
 
     if (active_) {
         if (config_.duration == 0) {

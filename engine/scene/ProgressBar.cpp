@@ -8,11 +8,17 @@ namespace engine {
 
 namespace {
 
-Point clampUnit(Point p) { return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)}; }
+Point clampUnit(Point p)
+{
+    return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
+}
 
 }  // namespace
 
-Ptr<ProgressBar> ProgressBar::create(const Ptr<Sprite>& sprite) { return makeObject<ProgressBar>(sprite); }
+Ptr<ProgressBar> ProgressBar::create(const Ptr<Sprite>& sprite)
+{
+    return makeObject<ProgressBar>(sprite);
+}
 
 Ptr<ProgressBar> ProgressBar::createWithFrameName(const std::string& frameName)
 {
@@ -30,11 +36,20 @@ bool ProgressBar::init(const Ptr<Sprite>& sprite)
     return true;
 }
 
-void ProgressBar::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float percent)
+{
+    percentage_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
-void ProgressBar::setMidpoint(Point m) { midpoint_ = clampUnit(m); }
+void ProgressBar::setMidpoint(Point m)
+{
+    midpoint_ = clampUnit(m);
+}
 
-void ProgressBar::setBarChangeRate(Point r) { rate_ = clampUnit(r); }
+void ProgressBar::setBarChangeRate(Point r)
+{
+    rate_ = clampUnit(r);
+}
 
 Rect ProgressBar::shownRect() const
 {

@@ -33,7 +33,10 @@ void ScrollView::setContentSize(Size s)
     if (container_) container_->setContentSize(s);
 }
 
-Size ScrollView::scrollContentSize() const { return container_ ? container_->contentSize() : Size{}; }
+Size ScrollView::scrollContentSize() const
+{
+    return container_ ? container_->contentSize() : Size{};
+}
 
 void ScrollView::setContainer(const Ptr<Node>& container)
 {
@@ -47,7 +50,10 @@ void ScrollView::setContainer(const Ptr<Node>& container)
     addChild(container_);
 }
 
-Point ScrollView::contentOffset() const { return container_ ? container_->position() : Point{}; }
+Point ScrollView::contentOffset() const
+{
+    return container_ ? container_->position() : Point{};
+}
 
 Point ScrollView::minContainerOffset() const
 {

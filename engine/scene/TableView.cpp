@@ -203,7 +203,8 @@ void TableView::touchFinished(const Touch&, bool tap)
     Ptr<TableViewCell> cell = touched_;
     Ptr<TableView> keep(this);
     unhighlight();
-    if (tap && cell && cell->parent() == container() && tableDelegate_) tableDelegate_->tableCellTouched(this, cell.get());
+    if (tap && cell && cell->parent() == container() && tableDelegate_)
+        tableDelegate_->tableCellTouched(this, cell.get());
 }
 
 }  // namespace engine

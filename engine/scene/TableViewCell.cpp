@@ -2,6 +2,9 @@
 
 namespace engine {
 
-Ptr<TableViewCell> TableViewCell::create() { return makeObject<TableViewCell>(); }
+Ptr<TableViewCell> TableViewCell::create()
+{
+    return makeObject<TableViewCell>();
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ void ControlsFixture::SetUp()
     d.setRandom(std::make_shared<RandomSource>(1234));
     SpriteFrameCache::shared().clear();
     resetMissingReports();
-    setMissingListener([this](const std::string& kind, const std::string& name) { missing.push_back(kind + ":" + name); });
+    setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing.push_back(kind + ":" + name); });
     scene = Scene::create();
     d.runWithScene(scene);
 }

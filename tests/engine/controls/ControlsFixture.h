@@ -21,8 +21,7 @@ protected:
     // A file that passes as a PNG of the given pixel size (header only: nothing decodes it here).
     void writePngHeader(const std::string& relativePath, int width, int height);
     // A sprite of a made-up frame: `w` × `h` points at content scale 2, from (x, y) pixels of "sheet.png".
-    static engine::Ptr<engine::Sprite> frameSprite(const std::string& name, float w, float h, float x = 0,
-                                                   float y = 0);
+    static engine::Ptr<engine::Sprite> frameSprite(const std::string& name, float w, float h, float x = 0, float y = 0);
     void frames(int n, float dt = 1.0f / 24);
 
     void down(float x, float y) { engine::Director::instance().touchDispatcher().touchDown({x, y}); }
@@ -63,7 +62,11 @@ public:
         triangles.push_back({v, texture, additive});
     }
     void drawText(const std::string&, float, const std::string&, const engine::Transform&, engine::Color4) override {}
-    void pushClip(const engine::Rect& r) override { clips.push_back(r); ++depth; }
+    void pushClip(const engine::Rect& r) override
+    {
+        clips.push_back(r);
+        ++depth;
+    }
     void popClip() override { --depth; }
     size_t triangleCount() const
     {

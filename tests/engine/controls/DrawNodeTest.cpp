@@ -39,22 +39,34 @@ TEST_F(DrawNodeTest, ShapeTriangleCounts)
         void (*add)(DrawNode&);
         size_t triangles;
     };
-    const Color4 c{10, 20, 30, 255};
-    (void)c;
     const Case cases[] = {
         {"filled pentagon with border",
          [](DrawNode& n) {
              n.drawPolygon({{0, 0}, {10, 0}, {12, 8}, {5, 12}, {-2, 8}}, {1, 2, 3, 255}, 2, {4, 5, 6, 255});
          },
          3 + 10},
-        {"filled triangle, no border", [](DrawNode& n) { n.drawPolygon({{0, 0}, {1, 0}, {0, 1}}, {1, 2, 3, 255}, 0, {}); }, 1},
-        {"segment", [](DrawNode& n) { n.drawSegment({0, 0}, {10, 10}, 1, {1, 1, 1, 255}); }, 2},
-        {"dot", [](DrawNode& n) { n.drawDot({5, 5}, 3, {1, 1, 1, 255}); }, size_t(DrawNode::kDotSegments)},
-        {"degenerate shapes", [](DrawNode& n) {
+        {"filled triangle, no border",
+         [](DrawNode& n) {
+             n.drawPolygon({{0, 0}, {1, 0}, {0, 1}}, {1, 2, 3, 255}, 0, {});
+         },
+         1},
+        {"segment",
+         [](DrawNode& n) {
+             n.drawSegment({0, 0}, {10, 10}, 1, {1, 1, 1, 255});
+         },
+         2},
+        {"dot",
+         [](DrawNode& n) {
+             n.drawDot({5, 5}, 3, {1, 1, 1, 255});
+         },
+         size_t(DrawNode::kDotSegments)},
+        {"degenerate shapes",
+         [](DrawNode& n) {
              n.drawPolygon({{0, 0}, {1, 1}}, {1, 1, 1, 255}, 1, {1, 1, 1, 255});
              n.drawSegment({3, 3}, {3, 3}, 1, {1, 1, 1, 255});
              n.drawDot({0, 0}, 0, {1, 1, 1, 255});
-         }, 0},
+         },
+         0},
     };
     for (const Case& k : cases) {
         auto node = DrawNode::create();

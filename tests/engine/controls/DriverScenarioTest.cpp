@@ -54,7 +54,10 @@ public:
         cell->setTag(index);
         return cell;
     }
-    void tableCellTouched(TableView*, TableViewCell* cell) override { touchedRows += std::to_string(cell->index()) + " "; }
+    void tableCellTouched(TableView*, TableViewCell* cell) override
+    {
+        touchedRows += std::to_string(cell->index()) + " ";
+    }
 
     int okTaps = 0;
     std::string soundStates, touchedRows;

@@ -38,8 +38,7 @@ protected:
         ControlsFixture::SetUp();
         a = MenuItemSprite::create(frameSprite("btn_a.png", 40, 20), frameSprite("btn_a_on.png", 40, 20),
                                    [this](Node*) { log.push_back("a"); });
-        b = MenuItemSprite::create(frameSprite("btn_b.png", 40, 20), nullptr,
-                                   [this](Node*) { log.push_back("b"); });
+        b = MenuItemSprite::create(frameSprite("btn_b.png", 40, 20), nullptr, [this](Node*) { log.push_back("b"); });
         menu = Menu::create({a, b});
         menu->setPosition(160, 240);
         menu->alignItemsHorizontallyWithPadding(10);
@@ -199,9 +198,8 @@ TEST_F(MenuTest, ToggleAdvancesBeforeCallingBack)
     auto off = MenuItemSprite::create(frameSprite("speaker_off.png", 30, 30), nullptr, nullptr);
     auto mute = MenuItemSprite::create(frameSprite("speaker_mute.png", 30, 30), nullptr, nullptr);
     Ptr<MenuItemToggle> toggle;
-    toggle = MenuItemToggle::create({on, off, mute}, [&](Node* sender) {
-        seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
-    });
+    toggle = MenuItemToggle::create(
+        {on, off, mute}, [&](Node* sender) { seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex()); });
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->describe(), "speaker_on.png");
     auto m = Menu::create({toggle});

@@ -17,8 +17,8 @@ protected:
     // A particle file with the given extra keys (already XML).
     void writeParticle(const std::string& name, const std::string& keys)
     {
-        writeResource("particle/" + name, "<plist><dict><key>picture</key><string>particle_dot.png</string>" + keys +
-                                              "</dict></plist>");
+        writeResource("particle/" + name,
+                      "<plist><dict><key>picture</key><string>particle_dot.png</string>" + keys + "</dict></plist>");
     }
     static std::string key(const std::string& k, const std::string& v)
     {
@@ -27,10 +27,9 @@ protected:
     std::string steady(const std::string& duration, const std::string& lifespan, const std::string& max)
     {
         return key("maxParticles", max) + key("lifespan", lifespan) + key("duration", duration) +
-               key("emissionRate", "10") + key("speed", "40") + key("speedVariance", "10") +
-               key("angle", "90") + key("angleVariance", "30") + key("positionVariance", "20 4") +
-               key("startSize", "16") + key("startColor", "1 1 1 1") + key("endColor", "1 1 1 1") +
-               key("additive", "true");
+               key("emissionRate", "10") + key("speed", "40") + key("speedVariance", "10") + key("angle", "90") +
+               key("angleVariance", "30") + key("positionVariance", "20 4") + key("startSize", "16") +
+               key("startColor", "1 1 1 1") + key("endColor", "1 1 1 1") + key("additive", "true");
     }
 };
 
@@ -133,9 +132,9 @@ TEST_F(ParticleSystemTest, MissingFilesPicturesAndKeysGiveNull)
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0], "particle:particle_none.plist");
 
-    writeResource("particle/particle_nopic.plist",
-                  "<plist><dict><key>picture</key><string>absent.png</string>" + key("maxParticles", "3") +
-                      key("lifespan", "1") + "</dict></plist>");
+    writeResource("particle/particle_nopic.plist", "<plist><dict><key>picture</key><string>absent.png</string>" +
+                                                       key("maxParticles", "3") + key("lifespan", "1") +
+                                                       "</dict></plist>");
     EXPECT_FALSE(ParticleSystem::create("particle_nopic.plist"));
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_NE(missing[1].find("absent.png"), std::string::npos);

@@ -158,7 +158,7 @@ TEST_F(TableTest, TapVersusDrag)
 
 TEST_F(TableTest, TouchesOutsideTheViewAreNotClaimed)
 {
-    tap(100, 50);  // below the table
+    tap(100, 50);   // below the table
     tap(100, 350);  // above it
     EXPECT_TRUE(rows.touched.empty());
     EXPECT_TRUE(rows.highlighted.empty());
@@ -277,8 +277,8 @@ TEST(TapTrackerTest, TenPointRule)
         TapTracker t;
         t.began(c.path.front());
         for (size_t i = 1; i + 1 < c.path.size(); ++i) t.moved(c.path[i]);
-        EXPECT_EQ(t.ended(c.path.back()), c.tap) << "path of " << c.path.size() << " points ending at y "
-                                                  << c.path.back().y;
+        EXPECT_EQ(t.ended(c.path.back()), c.tap)
+            << "path of " << c.path.size() << " points ending at y " << c.path.back().y;
         EXPECT_FALSE(t.isTracking());
         EXPECT_EQ(t.travelled(), 0);
     }
