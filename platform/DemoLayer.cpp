@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -15,6 +17,8 @@ constexpr Color4 kBackground{236, 200, 150, 255};
 constexpr Color4 kButtonColour{170, 60, 40, 255};
 constexpr Color3 kTextColour{60, 30, 10};
 constexpr Size kButtonSize{160, 48};
+constexpr float kGreetingHeightShare = 0.62f;
+constexpr float kButtonHeightShare = 0.35f;  // the button's centre, as a share of the height
 const char* const kButtonSound = "SE_Button_3.mp3";
 }  // namespace
 
@@ -42,21 +46,22 @@ bool DemoLayer::init()
     greeting_ = Label::create(greeting(taps), kFont, kGreetingSize, {area.width, 0}, TextAlignment::Center);
     if (!greeting_) return false;
     greeting_->setAnchorPoint({0.5f, 0.5f});
-    greeting_->setPosition(area.width / 2, area.height * 0.62f);
+    greeting_->setPosition(area.width / 2, area.height * kGreetingHeightShare);
     greeting_->setColor(kTextColour);
     addChild(greeting_, kTagGreeting, kTagGreeting);
 
-    Ptr<ColorLayer> button = ColorLayer::create(kButtonColour, kButtonSize.width, kButtonSize.height);
-    button->setPosition((area.width - kButtonSize.width) / 2, area.height * 0.3f);
+    Ptr<ColorLayer> face = ColorLayer::create(kButtonColour, kButtonSize.width, kButtonSize.height);
     Ptr<Label> caption = Label::create("いらっしゃい", kFont, kCaptionSize);
-    if (!caption) return false;
+    if (!face || !caption) return false;
     caption->setAnchorPoint({0.5f, 0.5f});
     caption->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
-    button->addChild(caption, kTagCaption, kTagCaption);
-    addChild(button, kTagButton, kTagButton);
-    button_ = button;
-
-    setTouchEnabled(true);
+    face->addChild(caption, kTagCaption, kTagCaption);
+    Ptr<MenuItemSprite> button = MenuItemSprite::create(face, nullptr, [this](Node*) { buttonTouched(); });
+    if (!button) return false;
+    button->setTag(kTagButton);
+    Ptr<Menu> menu = Menu::create({button});
+    menu->setPosition(area.width / 2, area.height * kButtonHeightShare);
+    addChild(menu, kTagMenu, kTagMenu);
     return true;
 }
 
@@ -64,16 +69,6 @@ std::string DemoLayer::greeting(int taps)
 {
     if (taps <= 0) return "ゆげみ屋へようこそ";
     return "いらっしゃいませ\n" + std::to_string(taps) + "杯目";
-}
-
-bool DemoLayer::onTouchBegan(const Touch& touch)
-{
-    return button_->isVisible() && button_->worldBoundingBox().contains(touch.location);
-}
-
-void DemoLayer::onTouchEnded(const Touch& touch)
-{
-    if (button_->worldBoundingBox().contains(touch.location)) buttonTouched();
 }
 
 void DemoLayer::buttonTouched()

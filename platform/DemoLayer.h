@@ -6,12 +6,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
-// The demo screen. Tags: background, greeting, button (with its caption inside).
+// The demo screen. Tags: 1 background, 2 greeting, 3 the menu holding the button (3/1), whose
+// face carries the caption.
 class DemoLayer : public engine::Layer {
 public:
     static constexpr int kTagBackground = 1;
     static constexpr int kTagGreeting = 2;
-    static constexpr int kTagButton = 3;
+    static constexpr int kTagMenu = 3;
+    static constexpr int kTagButton = 1;
     static constexpr int kTagCaption = 1;
     // The store key counting the button's taps.
     static constexpr const char* kTapsKey = "Demo_Taps";
@@ -21,15 +23,11 @@ public:
     bool init();
     std::string kind() const override { return "DemoLayer"; }
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // The greeting after `taps` taps.
     static std::string greeting(int taps);
 
 private:
     void buttonTouched();
 
-    engine::Ptr<engine::Node> button_;
     engine::Ptr<engine::Label> greeting_;
 };

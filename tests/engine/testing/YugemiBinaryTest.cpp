@@ -55,20 +55,21 @@ protected:
 TEST_F(YugemiBinaryTest, HeadlessScriptPlaysTheDemoScreenOnItsSaveFile)
 {
     ASSERT_EQ(script("expect-text 2 ゆげみ屋へようこそ\n"
-                     "tap 3\n"
+                     "tap 3/1\n"
                      "frames 24\n"
                      "tap \"いらっしゃい\"\n"
                      "expect-text 2 いらっしゃいませ\\n2杯目\n"
                      "expect-store Demo_Taps 2\n"
                      "store Demo_\n"
+                     "sounds\n"
                      "echo end\n"),
               0)
         << err;
-    EXPECT_EQ(out, "Demo_Taps=2\nend\n");
+    EXPECT_EQ(out, "Demo_Taps=2\neffect SE_Button_3.mp3\neffect SE_Button_3.mp3\nend\n");
     // A second run on the same file starts from what the first one stored.
-    ASSERT_EQ(script("expect-text 2 いらっしゃいませ\\n2杯目\ntree 3\n"), 0) << err;
-    EXPECT_EQ(out.substr(0, out.find(' ')), "3");
-    EXPECT_NE(out.find("\n  1 Label visible=1 "), std::string::npos) << out;
+    ASSERT_EQ(script("expect-text 2 いらっしゃいませ\\n2杯目\ntree 3/1\n"), 0) << err;
+    EXPECT_EQ(out.substr(0, out.find(' ')), "1");
+    EXPECT_NE(out.find("\n    1 Label visible=1 "), std::string::npos) << out;
 }
 
 TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
@@ -93,7 +94,7 @@ TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
 
 TEST_F(YugemiBinaryTest, ScriptFromStandardInput)
 {
-    writeFile(dir + "/in", "tap 3\necho one\nexpect-store Demo_Taps 1\necho two\n");
+    writeFile(dir + "/in", "tap 3/1\necho one\nexpect-store Demo_Taps 1\necho two\n");
     ASSERT_EQ(yugemi("--headless --save '" + save + "' --clock 1700000000 --script -", dir + "/in"), 0) << err;
     EXPECT_EQ(out, "one\ntwo\n");
 }
@@ -139,10 +140,10 @@ TEST_F(YugemiBinaryTest, AnswersEachCommandBeforeTheNextArrivesThroughAPipe)
         ASSERT_EQ(::write(toChild[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     };
     // The pipe stays open: each answer must come while the runner waits for more input.
-    send("tap 3\nstore Demo_\necho ready\n");
+    send("tap 3/1\nstore Demo_\necho ready\n");
     EXPECT_EQ(readLine(fromChild[0]), "Demo_Taps=1\n");
     EXPECT_EQ(readLine(fromChild[0]), "ready\n");
-    send("tap 3\nexpect-store Demo_Taps 2\necho again\n");
+    send("tap 3/1\nexpect-store Demo_Taps 2\necho again\n");
     EXPECT_EQ(readLine(fromChild[0]), "again\n");
     close(toChild[1]);
     EXPECT_EQ(readLine(fromChild[0]), "");
@@ -182,7 +183,7 @@ TEST_F(YugemiBinaryTest, AStoreThatIsNotADatabaseStopsTheRunAndIsLeftAlone)
 
 TEST_F(YugemiBinaryTest, DefaultSaveFileLivesInTheDataFolder)
 {
-    writeFile(dir + "/script", "tap 3\n");
+    writeFile(dir + "/script", "tap 3/1\n");
     std::string env = "XDG_DATA_HOME='" + dir + "/data' ";
     std::string command = env + "'" + YUGEMI_BINARY + "' --headless --script '" + dir + "/script' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
