@@ -1,0 +1,79 @@
+#include "app/GameApplication.h"
+
+#include "app/TitleLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "save/PrivateUserDefault.h"
+
+const char* const GameApplication::kMusic[2] = {"BGM_InGame.mp3", "BGM_Title.mp3"};
+
+const char* const GameApplication::kEffects[11] = {
+    "SE_Button_1.mp3", "SE_Button_2.mp3", "SE_Button_3.mp3", "SE_Button_4.mp3", "SE_Button_5.mp3", "SE_LevelUp.mp3",
+    "SE_Money.mp3",    "SE_Recipe.mp3",   "SE_Register.mp3", "SE_Smoke.mp3",    "SE_Success.mp3",
+};
+
+const char* const GameApplication::kSheets[12] = {
+    "main_gameimage_btn.plist",   "main_gameimage_shop1.plist",  "main_gameimage_study.plist",
+    "main_gameimage_sozai_o.plist", "main_gameimage_guest.plist", "loading_gameimage.plist",
+    "alertviewimage.plist",       "main_gameimage_temp1.plist",  "main_gameimage_temp2.plist",
+    "main_gameimage_temp3.plist", "main_gameimage_temp8.plist",  "main_gameimage_temp9.plist",
+};
+
+namespace {
+constexpr double kFrameInterval = 1.0 / 24.0;
+constexpr float kPortraitWidth = 320, kPortraitHeight = 480;
+
+// Whether the main game scene is up (the title is the only other scene).
+bool mainSceneShowing()
+{
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return false;
+    for (const auto& child : scene->children())
+        if (child->kind() == "HelloWorld") return true;
+    return false;
+}
+
+void storeNow() { PrivateUserDefault::setPreviousTime(static_cast<int>(engine::Director::instance().wallClock().now())); }
+}  // namespace
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    engine::Director& director = engine::Director::instance();
+    director.setAnimationInterval(kFrameInterval);
+    engine::Size frame = director.frameSize();
+    bool portrait = frame.width < frame.height;
+    float designW = portrait ? kPortraitWidth : kPortraitHeight;
+    float designH = portrait ? kPortraitHeight : kPortraitWidth;
+    director.files().setSearchPaths({"iphonehd", "particle"});
+    director.setContentScaleFactor((portrait ? 960.0f : 640.0f) / designH);
+    director.setDesignResolution(designW, designH);
+
+    director.runWithScene(TitleLayer::scene());
+
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    for (const char* music : kMusic) audio.preloadMusic(music);
+    for (const char* effect : kEffects) audio.preloadEffect(effect);
+    for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground()
+{
+    engine::Director& director = engine::Director::instance();
+    if (!mainSceneShowing()) director.pause();
+    director.stopAnimation();
+    engine::AudioEngine::shared().pauseMusic();
+    storeNow();
+}
+
+void GameApplication::applicationWillEnterForeground()
+{
+    engine::Director& director = engine::Director::instance();
+    director.resume();
+    director.startAnimation();
+    if (PrivateUserDefault::getSound()) engine::AudioEngine::shared().resumeMusic();
+}
+
+void GameApplication::applicationWillResignActive() { storeNow(); }
+void GameApplication::applicationWillTerminate() { storeNow(); }

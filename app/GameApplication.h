@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/runtime/Application.h"
+
+// The application object: configures the engine, preloads the sounds and sprite sheets,
+// runs the title, and answers the platform's lifecycle hooks.
+class GameApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void applicationWillResignActive() override;
+    void applicationWillTerminate() override;
+
+    // The two preload tables, walked in order.
+    static const char* const kEffects[11];
+    static const char* const kSheets[12];
+    static const char* const kMusic[2];
+};
