@@ -29,7 +29,9 @@ void drawFigure(Painter& p, const Figure& f)
     cairo_t* cr = p.cr();
     double w = p.width(), h = p.height();
     double headR = std::min(w * 0.3, h * 0.2);
-    double cx = w / 2, headY = headR + h * 0.04;
+    // Tall hats need room above the head.
+    double hatRoom = f.hat == Hat::Chef ? headR * 0.65 : f.hat == Hat::Bun ? headR * 0.4 : 0;
+    double cx = w / 2, headY = headR + h * 0.04 + hatRoom;
     double bodyTop = headY + headR * 0.8, bodyBottom = h * 0.82;
     double bodyW = headR * 1.5;
     Rgba line = Rgba::hex(0x3a2414);
@@ -39,7 +41,7 @@ void drawFigure(Painter& p, const Figure& f)
     p.fill({0, 0, 0, 0.2});
     double legW = bodyW * 0.28;
     for (int side : {-1, 1}) {
-        double lift = (f.step == side) ? -3 : 0;
+        double lift = (f.step == side) ? -5 : 0;
         double x = cx + side * bodyW * 0.25 - legW / 2 + (f.view == View::Side ? side * -bodyW * 0.15 + f.step * side * 3 : 0);
         p.roundRect(x, bodyBottom - 4, legW, h - 4 - bodyBottom + 4 + lift, legW / 2);
         p.fill(Rgba::hex(0x4a3a5a), true);

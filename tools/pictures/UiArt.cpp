@@ -249,6 +249,20 @@ void header(Painter& p, const AssetEntry& e)
     p.text(e.caption, w / 2, h * 0.43, w * 0.78, h * 0.7, kWhite, base.darker(0.6), 1.8, h * 0.55);
 }
 
+// A full-width title bar; the screens put their back button on its left end.
+void titleBar(Painter& p, const AssetEntry& e)
+{
+    Rgba base = paramColor(e);
+    double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h - 4);
+    p.fillVertical(base.lighter(0.2), base.darker(0.2), 0, h - 4);
+    cairo_rectangle(p.cr(), 0, h - 4, w, 4);
+    p.fill(Rgba::named("gold"));
+    cairo_rectangle(p.cr(), 0, h * 0.08, w, (h - 4) * 0.35);
+    p.fill({1, 1, 1, 0.18});
+    p.text(e.caption, w / 2, (h - 4) / 2, w * 0.55, h * 0.7, kWhite, base.darker(0.6), 2, h * 0.55);
+}
+
 void soldOut(Painter& p, const AssetEntry& e)
 {
     double w = p.width(), h = p.height();
@@ -645,6 +659,7 @@ void addUiArt(ArtBook& book)
     book.add("levelsign", levelSign);
     book.add("namesign", nameSign);
     book.add("header", header);
+    book.add("titlebar", titleBar);
     book.add("soldout", soldOut);
     book.add("tag", tagSign);
     book.add("panel", panel);
