@@ -108,20 +108,22 @@ int Launcher::runHeadless(const CommandLine& options)
     driverOptions.resourceDir = resources;
     driverOptions.clockStart = options.clockStart;
     if (options.seed) driverOptions.seed = *options.seed;
-    engine::HeadlessDriver driver(&Launcher::makeApplication, driverOptions);
-    driver.setRestartHook(&Launcher::resetGame);
     // Shots and label sizes use the real fonts; without them the run goes on, minus shots.
-    if (engine::RenderSystem::start(false))
-        driver.setCaptureHook(captureFrame);
-    else
-        complain("offscreen drawing is unavailable; shot will fail");
-
-    if (!driver.boot(error)) {
-        complain(error);
-        return kExitFailure;
+    bool drawing = engine::RenderSystem::start(false);
+    if (!drawing) complain("offscreen drawing is unavailable; shot will fail");
+    int code = kExitFailure;
+    {
+        engine::HeadlessDriver driver(&Launcher::makeApplication, driverOptions);
+        driver.setRestartHook(&Launcher::resetGame);
+        if (drawing) driver.setCaptureHook(captureFrame);
+        if (driver.boot(error)) {
+            engine::ScriptRunner runner(driver);
+            code = runner.run(options.script == "-" ? std::cin : file, std::cout, std::cerr);
+        } else {
+            complain(error);
+        }
     }
-    engine::ScriptRunner runner(driver);
-    int code = runner.run(options.script == "-" ? std::cin : file, std::cout, std::cerr);
+    if (drawing) engine::RenderSystem::stop();
     std::cout.flush();
     return code;
 }

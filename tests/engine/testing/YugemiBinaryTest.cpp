@@ -86,6 +86,12 @@ TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
     EXPECT_EQ(yugemi("--no-such-option"), 2);
     EXPECT_NE(err.find("unknown option"), std::string::npos) << err;
     EXPECT_EQ(yugemi("--headless --save '" + save + "'"), 2) << "headless needs a script";
+    const std::string untouched = dir + "/untouched.db";
+    EXPECT_EQ(yugemi("--headless --clock soon --save '" + untouched + "' --script -"), 2);
+    EXPECT_NE(err.find("--clock needs whole seconds"), std::string::npos) << err;
+    EXPECT_EQ(yugemi("--seed -1 --save '" + untouched + "'"), 2);
+    EXPECT_EQ(yugemi("--clock 5 --save '" + untouched + "'"), 2) << "a fixed clock is for headless runs only";
+    EXPECT_FALSE(fs::exists(untouched)) << "a usage error touches no save file";
     EXPECT_EQ(yugemi("--version"), 0);
     EXPECT_EQ(out.rfind("yugemi ", 0), 0u) << out;
     EXPECT_EQ(yugemi("--help"), 0);
