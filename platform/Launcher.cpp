@@ -47,6 +47,11 @@ void Launcher::resetGame()
     // The game's singletons (catalogues, save accessors, bridge) are reset here.
 }
 
+void Launcher::addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDriver& driver)
+{
+    // The bridge's commands are registered here with runner.addCommand(name, handler).
+}
+
 std::string Launcher::savePath(const CommandLine& options, std::string& error)
 {
     if (!options.savePath.empty()) return options.savePath;
@@ -118,6 +123,7 @@ int Launcher::runHeadless(const CommandLine& options)
         if (drawing) driver.setCaptureHook(captureFrame);
         if (driver.boot(error)) {
             engine::ScriptRunner runner(driver);
+            addGameCommands(runner, driver);
             code = runner.run(options.script == "-" ? std::cin : file, std::cout, std::cerr);
         } else {
             complain(error);

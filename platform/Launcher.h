@@ -6,6 +6,11 @@
 #include "engine/runtime/Application.h"
 #include "platform/CommandLine.h"
 
+namespace engine {
+class HeadlessDriver;
+class ScriptRunner;
+}  // namespace engine
+
 // Starts the game in the mode the command line asks for and returns the exit code.
 class Launcher {
 public:
@@ -17,6 +22,9 @@ public:
     static std::unique_ptr<engine::Application> makeApplication();
     // Resets the game's own singletons after the game has been killed (headless restart).
     static void resetGame();
+
+    // Adds the script commands of the game and the activity stand-in (calls, reward, tweet).
+    static void addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDriver& driver);
 
     static int runHeadless(const CommandLine& options);
     static int runWindow(const CommandLine& options);
