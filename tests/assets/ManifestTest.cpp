@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/store/PropertyList.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
@@ -241,6 +242,29 @@ TEST_F(ShippedManifest, SizesFitTheLayoutRules)
     // The investment gauges are quarters of the chart.
     EXPECT_EQ(2 * w("shop_graph_gauge.png"), w("shop_graph_back.png"));
     EXPECT_EQ(2 * w("study_graph_gauge.png"), w("study_graph_back.png"));
+}
+
+// Staff pictures are named by level: every level of the staff tables needs its pictures.
+TEST_F(ShippedManifest, StaffPicturesCoverEveryLevelOfTheTables)
+{
+    auto store = engine::PropertyList::readFile(std::string(YUGEMI_SOURCE_DIR) + "/resources/STORE.plist");
+    auto labo = engine::PropertyList::readFile(std::string(YUGEMI_SOURCE_DIR) + "/resources/LABO.plist");
+    ASSERT_TRUE(store.ok()) << store.error;
+    ASSERT_TRUE(labo.ok()) << labo.error;
+    size_t shopLevels = store.value["STORE"]["ASSISTANT"].size();
+    size_t labLevels = labo.value["LABO"]["ASSISTANT"].size();
+    ASSERT_GT(shopLevels, 0u);
+    ASSERT_GT(labLevels, 0u);
+    for (int frame = 1; frame <= 2; ++frame) {
+        std::string f = "_" + std::to_string(frame) + ".png";
+        EXPECT_TRUE(entries.count("shop_hire_0" + f)) << "the shopkeeper";
+        for (size_t level = 1; level <= shopLevels; ++level)
+            EXPECT_TRUE(entries.count("shop_hire_" + std::to_string(level) + f)) << "shop staff " << level;
+        for (size_t level = 1; level <= labLevels; ++level) {
+            EXPECT_TRUE(entries.count("study_hire_" + std::to_string(level) + f)) << "assistant " << level;
+            EXPECT_TRUE(entries.count("hire_now_" + std::to_string(level) + f)) << "assistant at work " << level;
+        }
+    }
 }
 
 TEST_F(ShippedManifest, ButtonsCarryTheirWords)

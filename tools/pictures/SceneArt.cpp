@@ -321,12 +321,13 @@ void logo(Painter& p, const AssetEntry& e)
         double x = w / 2 + i * 50;
         cairo_move_to(cr, x, h * 0.45);
         cairo_curve_to(cr, x - 20, h * 0.3, x + 20, h * 0.2, x, h * 0.05);
-        p.stroke({1, 1, 1, 0.8}, 7);
+        p.stroke({1, 1, 1, 0.6}, 7);
     }
-    p.roundRect(10, h * 0.28, w - 20, h * 0.5, 24);
-    p.fillVertical(Rgba::hex(0xd9463b), Rgba::hex(0x9a2a1e), h * 0.28, h * 0.78, true);
+    // The plate sits low in the picture: the title's icon row comes close above its centre.
+    p.roundRect(10, h * 0.32, w - 20, h * 0.48, 24);
+    p.fillVertical(Rgba::hex(0xd9463b), Rgba::hex(0x9a2a1e), h * 0.32, h * 0.8, true);
     p.stroke(Rgba::hex(0xfff0c8), 4);
-    p.text(e.caption, w / 2, h * 0.53, w * 0.85, h * 0.42, Rgba::hex(0xfff4c8), Rgba::hex(0x5a1a10), 3, 64);
+    p.text(e.caption, w / 2, h * 0.56, w * 0.85, h * 0.4, Rgba::hex(0xfff4c8), Rgba::hex(0x5a1a10), 3, 64);
     p.text("YUGEMI SHOP", w / 2, h * 0.88, w * 0.7, h * 0.16, Rgba::hex(0x7a3a10), {1, 1, 1, 0.9}, 2, 20);
 }
 
@@ -473,12 +474,14 @@ void effect(Painter& p, const AssetEntry& e)
         p.text("UP!", w / 2, h / 2 - t * 10, w * 0.6, h * 0.3, Rgba::named("red").withAlpha(1 - t * 0.5),
                {1, 1, 1, 1 - t * 0.5}, 2, 22);
     } else if (type == 3) {
+        // Puffs spread out and thin away; they stay inside the frame at the last frame.
         for (int i = 0; i < 6; ++i) {
-            double a = i * M_PI / 3 + 0.3, d = w * 0.3 * t;
-            p.circle(w / 2 + std::cos(a) * d, h / 2 + std::sin(a) * d, w * (0.15 + 0.12 * t));
+            double a = i * M_PI / 3 + 0.3, d = w * 0.2 * t;
+            p.circle(w / 2 + std::cos(a) * d, h / 2 + std::sin(a) * d, w * (0.12 + 0.1 * t));
         }
-        p.circle(w / 2, h / 2, w * (0.2 + 0.15 * t));
-        p.fill(Rgba::hex(0xe8e8e8).withAlpha(0.95 - 0.8 * t));
+        p.circle(w / 2, h / 2, w * (0.16 + 0.12 * t));
+        p.fill(Rgba::hex(0xd6d6d6).withAlpha(0.95 - 0.75 * t), true);
+        p.stroke(Rgba::hex(0x9a9a9a).withAlpha(0.8 - 0.7 * t), 1.5);
     } else if (type == 4 || type == 5) {
         Rgba colour = type == 4 ? Rgba::hex(0xffe45c) : Rgba::hex(0xff9ac8);
         for (int i = 0; i < 5; ++i) {
