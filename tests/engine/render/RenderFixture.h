@@ -14,6 +14,14 @@
 // A clean director, the SDL drawing pieces started headless, a temporary resource folder for
 // fixture pictures, and a small offscreen target. Missing assets fail the test.
 class RenderFixture : public ::testing::Test {
+public:
+    // The pixel rectangle (x0, y0, x1, y1 inclusive, origin top left) of every pixel that is not
+    // the background; all -1 when there is none.
+    struct PixelBox {
+        int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+        bool empty() const { return x0 < 0; }
+    };
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,12 +35,6 @@ protected:
     // Draws `root` on the target with a black background.
     void draw(engine::OffscreenRenderer& target, engine::Node* root);
 
-    // The pixel rectangle (x0, y0, x1, y1 inclusive, origin top left) of every pixel that is not
-    // the background; all -1 when there is none.
-    struct PixelBox {
-        int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
-        bool empty() const { return x0 < 0; }
-    };
     static PixelBox paintedBox(const engine::OffscreenRenderer& target, engine::Color4 background);
 
     std::filesystem::path root;
