@@ -20,17 +20,17 @@ constexpr const char* kStartingItemName = "むすび昆布";  // the opening tut
 constexpr int kTutorialResearchItem = 2;                 // researched, certain, in the opening tutorial
 constexpr int kTopItem = 100;
 constexpr int kSetSize = 5;
-constexpr int kLevels = 10;                 // every department runs from level 1 to 10
-constexpr int kMinRecommendedSets = 10;     // one per market-research level
-constexpr int kMinStaffLevels = 10;         // one per staffing level; the lab opens its first 10
+constexpr int kLevels = 10;              // every department runs from level 1 to 10
+constexpr int kMinRecommendedSets = 10;  // one per market-research level
+constexpr int kMinStaffLevels = 10;      // one per staffing level; the lab opens its first 10
 constexpr int kOpenLabAssistantRows = 10;
 constexpr int kObjectiveCount = 10;
-constexpr int kLastObjectiveType = 4;       // 0 sales, 1 kinds of sets, 2 researches, 3 offers, 4 share
+constexpr int kLastObjectiveType = 4;  // 0 sales, 1 kinds of sets, 2 researches, 3 offers, 4 share
 constexpr int kSalesKindsType = 1;
-constexpr int kMaxSalesKindsADay = 10;      // a day records at most ten distinct sets
-constexpr int kShareType = 4;               // the share counter only ever reads 1
+constexpr int kMaxSalesKindsADay = 10;  // a day records at most ten distinct sets
+constexpr int kShareType = 4;           // the share counter only ever reads 1
 constexpr int kMaxStar = 3;
-constexpr int kMaxParameter = kLevels;      // a parameter above the top level could never be met
+constexpr int kMaxParameter = kLevels;  // a parameter above the top level could never be met
 
 // Bounds that keep every sum the game forms within its 32-bit money: a sale takes at most
 // kMaxShelfCount sets of five pieces at kMaxItemPrice each (5 × 10^5 × 10^3 < 2^31).
@@ -126,7 +126,8 @@ public:
             return std::nullopt;
         }
         if (*n < lo || *n > hi) {
-            report_.add(name_, key, std::to_string(*n) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+            report_.add(name_, key,
+                        std::to_string(*n) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
             return std::nullopt;
         }
         return n;
@@ -143,7 +144,8 @@ public:
             return std::nullopt;
         }
         if (above ? *d <= lo : *d < lo) {
-            report_.add(name_, key, formatNumber(*d) + " must be " + (above ? "above " : "at least ") + formatNumber(lo));
+            report_.add(name_, key,
+                        formatNumber(*d) + " must be " + (above ? "above " : "at least ") + formatNumber(lo));
             return std::nullopt;
         }
         if (*d > hi) {
@@ -199,7 +201,8 @@ std::map<int, const Value*> numberedRecords(Report& report, const Value& table, 
         if (otherKeys.count(key)) continue;
         std::optional<int> n = recordNumber(key);
         if (!n) {
-            report.add("key " + tableName + ": key " + quoted(key) + " is not a record number (records are keyed 1, 2, 3, ...)");
+            report.add("key " + tableName + ": key " + quoted(key) +
+                       " is not a record number (records are keyed 1, 2, 3, ...)");
             continue;
         }
         highest = std::max(highest, *n);
@@ -252,8 +255,9 @@ std::vector<int> itemList(Report& report, RecordCheck& check, const Value& recor
         std::optional<int> n = itemNumber(list.at(i), count);
         if (!n) {
             std::string shown = list.at(i).isString() ? quoted(list.at(i).asString()) : kindOf(list.at(i));
-            report.add(check.name(), key,
-                       "entry " + std::to_string(i + 1) + ": " + shown + " is not an item number 1.." + std::to_string(count));
+            report.add(
+                check.name(), key,
+                "entry " + std::to_string(i + 1) + ": " + shown + " is not an item number 1.." + std::to_string(count));
             sound = false;
             continue;
         }
@@ -285,11 +289,13 @@ ItemFacts checkItems(Report& report, const Value& root)
             std::optional<int64_t> params[4];
             for (int k = 0; k < 4; ++k) params[k] = check.integer(kParameterKeys[k], 0, kMaxParameter);
             if (lock) facts.lockType[n] = static_cast<int>(*lock);
-            if (lock == 2 && cost == 0) report.add(check.name(), "COST", "a recipe sold for coins must cost at least 1");
+            if (lock == 2 && cost == 0)
+                report.add(check.name(), "COST", "a recipe sold for coins must cost at least 1");
 
             if (n == kStartingItem && name && *name != kStartingItemName)
-                report.add(check.name(), "NAME", quoted(*name) + " must be " + quoted(kStartingItemName) +
-                                                     ": the opening tutorial asks for five of it by that name");
+                report.add(check.name(), "NAME",
+                           quoted(*name) + " must be " + quoted(kStartingItemName) +
+                               ": the opening tutorial asks for five of it by that name");
             if ((n == kStartingItem || n == kTutorialResearchItem || n == kTopItem) && lock && *lock != 1)
                 report.add(check.name(), "LOCKTYPE", "must be 1: this recipe is obtained in the lab");
             if (n == kTutorialResearchItem) {
@@ -338,20 +344,26 @@ void checkRecommend(Report& report, const Value& root, const ItemFacts& items)
     if (first.size() == kSetSize) {
         int present = first[kSetSize - 1];
         if (present == kStartingItem || present == kTopItem)
-            report.add("set 1", "SET", "entry 5: item " + std::to_string(present) +
-                                          " cannot be the recipe present of the recommended-set tutorial");
+            report.add("set 1", "SET",
+                       "entry 5: item " + std::to_string(present) +
+                           " cannot be the recipe present of the recommended-set tutorial");
         if (lockOf(present) == 2)
-            report.add("set 1", "SET", "entry 5: item " + std::to_string(present) +
-                                          " is sold for coins; the fifth item is obtained only as a present");
+            report.add("set 1", "SET",
+                       "entry 5: item " + std::to_string(present) +
+                           " is sold for coins; the fifth item is obtained only as a present");
         for (int i = 0; i + 1 < kSetSize; ++i) {
             int item = first[i];
             std::string entry = "entry " + std::to_string(i + 1) + ": item " + std::to_string(item);
             if (item == present)
-                report.add("set 1", "SET", entry + " is also the fifth item, which can never be researched; "
-                                                   "the recommended-set tutorial would never start");
+                report.add("set 1", "SET",
+                           entry +
+                               " is also the fifth item, which can never be researched; "
+                               "the recommended-set tutorial would never start");
             else if (item == kTopItem || (second.size() == kSetSize && item == second[kSetSize - 1]))
-                report.add("set 1", "SET", entry + " cannot be researched before the recommended-set tutorial, "
-                                                   "which needs the first four items of this set");
+                report.add("set 1", "SET",
+                           entry +
+                               " cannot be researched before the recommended-set tutorial, "
+                               "which needs the first four items of this set");
         }
     }
     if (second.size() == kSetSize) {
@@ -461,10 +473,12 @@ void checkObjectives(Report& report, const Value& root)
         std::optional<int64_t> value = check.integer("VALUE", 1, kMaxObjectiveTarget);
         if (check.has("COIN")) check.integer("COIN", 0, kMaxCoins);
         if (type == kShareType && value && *value != 1)
-            report.add(check.name(), "VALUE", std::to_string(*value) + " can never be reached: sharing counts once a day");
+            report.add(check.name(), "VALUE",
+                       std::to_string(*value) + " can never be reached: sharing counts once a day");
         if (type == kSalesKindsType && value && *value > kMaxSalesKindsADay)
-            report.add(check.name(), "VALUE", std::to_string(*value) + " can never be reached: a day counts at most " +
-                                                  std::to_string(kMaxSalesKindsADay) + " kinds of sets");
+            report.add(check.name(), "VALUE",
+                       std::to_string(*value) + " can never be reached: a day counts at most " +
+                           std::to_string(kMaxSalesKindsADay) + " kinds of sets");
     }
 }
 
@@ -539,14 +553,22 @@ std::vector<std::string> checkGameData(const engine::FileSearch& files)
         Report report(out, name);
         std::optional<Value> root = load(files, name, report, out);
         if (!root) continue;
-        if (name == "ONIGIRI.plist") items = checkItems(report, *root);
-        else if (name == "RECOMMEND.plist") checkRecommend(report, *root, items);
-        else if (name == "STORE.plist") checkStore(report, *root);
-        else if (name == "LABO.plist") checkLabo(report, *root);
-        else if (name == "SERIF.plist") checkSerif(report, *root);
-        else if (name == "OBJECTIVE.plist") checkObjectives(report, *root);
-        else if (name == "HOWTOPLAY.plist") checkHowToPlay(report, *root);
-        else if (name == "LOADING.plist") checkLoading(report, *root);
+        if (name == "ONIGIRI.plist")
+            items = checkItems(report, *root);
+        else if (name == "RECOMMEND.plist")
+            checkRecommend(report, *root, items);
+        else if (name == "STORE.plist")
+            checkStore(report, *root);
+        else if (name == "LABO.plist")
+            checkLabo(report, *root);
+        else if (name == "SERIF.plist")
+            checkSerif(report, *root);
+        else if (name == "OBJECTIVE.plist")
+            checkObjectives(report, *root);
+        else if (name == "HOWTOPLAY.plist")
+            checkHowToPlay(report, *root);
+        else if (name == "LOADING.plist")
+            checkLoading(report, *root);
     }
     return out;
 }

@@ -27,13 +27,34 @@ const Value& table(const std::string& file)
     return it->second;
 }
 
-const Value& items() { return table("ONIGIRI.plist")["ONIGIRI"]; }
-const Value& item(int n) { return items()[std::to_string(n)]; }
-int field(int n, const char* key) { return item(n)[key].asInt(); }
-int itemCount() { return static_cast<int>(items().size()); }
-const Value& recommended() { return table("RECOMMEND.plist")["RECOMMEND"]; }
-const Value& store(const char* t) { return table("STORE.plist")["STORE"][t]; }
-const Value& labo() { return table("LABO.plist")["LABO"]; }
+const Value& items()
+{
+    return table("ONIGIRI.plist")["ONIGIRI"];
+}
+const Value& item(int n)
+{
+    return items()[std::to_string(n)];
+}
+int field(int n, const char* key)
+{
+    return item(n)[key].asInt();
+}
+int itemCount()
+{
+    return static_cast<int>(items().size());
+}
+const Value& recommended()
+{
+    return table("RECOMMEND.plist")["RECOMMEND"];
+}
+const Value& store(const char* t)
+{
+    return table("STORE.plist")["STORE"][t];
+}
+const Value& labo()
+{
+    return table("LABO.plist")["LABO"];
+}
 
 std::vector<int> recommendedSet(int level)
 {
@@ -62,7 +83,10 @@ struct Rule {
     std::function<std::string()> check;
 };
 
-std::string unless(bool holds, const std::string& why) { return holds ? "" : why; }
+std::string unless(bool holds, const std::string& why)
+{
+    return holds ? "" : why;
+}
 
 const Rule kRules[] = {
     {"EveryStarValueIsCommonEnoughToMatter",
@@ -136,7 +160,8 @@ const Rule kRules[] = {
      [] {
          std::set<std::string> names;
          for (int n = 1; n <= itemCount(); ++n)
-             if (!names.insert(item(n)["NAME"].asString()).second) return "item " + std::to_string(n) + " repeats a name";
+             if (!names.insert(item(n)["NAME"].asString()).second)
+                 return "item " + std::to_string(n) + " repeats a name";
          return std::string();
      }},
     {"TheSetTableHasAFewEntries",
@@ -179,9 +204,9 @@ const Rule kRules[] = {
      [] {
          // The last set gathers late recipes, the first early ones.
          std::vector<int> first = recommendedSet(1), last = recommendedSet(10);
-         return unless(*std::max_element(first.begin(), first.end()) <= 15 &&
-                           *std::min_element(last.begin(), last.end()) >= 80,
-                       "sets do not climb");
+         return unless(
+             *std::max_element(first.begin(), first.end()) <= 15 && *std::min_element(last.begin(), last.end()) >= 80,
+             "sets do not climb");
      }},
     {"ShelvesGrowAndPromotionsShorten",
      [] {
@@ -224,7 +249,8 @@ const Rule kRules[] = {
          int perSet = 5 * field(1, "PRICE");
          int earned = kTutorialPresent + kSessionSeconds / kSecondsPerSet * perSet;
          int cheapest = labo()["2"]["PRICE"].asInt();
-         for (const char* t : {"SHELF", "SPEED", "PART", "RESEARCH"}) cheapest = std::min(cheapest, store(t)["2"]["PRICE"].asInt());
+         for (const char* t : {"SHELF", "SPEED", "PART", "RESEARCH"})
+             cheapest = std::min(cheapest, store(t)["2"]["PRICE"].asInt());
          return unless(cheapest <= earned, "the cheapest investment costs " + std::to_string(cheapest));
      }},
     {"AllRecipesWithinWeeksOfDailyPlay",
@@ -234,8 +260,10 @@ const Rule kRules[] = {
          constexpr int kMonth = 30, kCoinsADay = 10, kLabHoursADay = 4;
          int minutes = 0, coins = 0;
          for (int n = 2; n <= itemCount(); ++n) {
-             if (field(n, "LOCKTYPE") == 2) coins += field(n, "COST");
-             else minutes += (field(n, "A") + field(n, "B") + field(n, "C") + field(n, "D") + 2);
+             if (field(n, "LOCKTYPE") == 2)
+                 coins += field(n, "COST");
+             else
+                 minutes += (field(n, "A") + field(n, "B") + field(n, "C") + field(n, "D") + 2);
          }
          return unless(minutes <= kMonth * kLabHoursADay * 60 && coins <= kMonth * kCoinsADay,
                        std::to_string(minutes) + " research minutes, " + std::to_string(coins) + " coins");
@@ -250,17 +278,20 @@ const Rule kRules[] = {
     {"ObjectivesUseAllFiveCounters",
      [] {
          std::set<int> types;
-         for (const auto& [n, o] : table("OBJECTIVE.plist")["OBJECTIVE"].asDictionary()) types.insert(o["TYPE"].asInt());
+         for (const auto& [n, o] : table("OBJECTIVE.plist")["OBJECTIVE"].asDictionary())
+             types.insert(o["TYPE"].asInt());
          return unless(types == std::set<int>{0, 1, 2, 3, 4}, "some counter has no objective");
      }},
     {"HelpCoversEveryFeature",
      [] {
          // At least ten pages, and every feature named in some page title.
          std::string titles;
-         for (const auto& [n, p] : table("HOWTOPLAY.plist")["HOWTOPLAY"].asDictionary()) titles += p["TITLE"].asString();
+         for (const auto& [n, p] : table("HOWTOPLAY.plist")["HOWTOPLAY"].asDictionary())
+             titles += p["TITLE"].asString();
          std::ostringstream why;
          if (table("HOWTOPLAY.plist")["HOWTOPLAY"].size() < 10) why << "fewer than ten pages; ";
-         for (const char* word : {"セット", "販売", "人気", "オススメ", "レシピ", "投資", "店員", "助手", "コイン", "目標", "出稼ぎ"})
+         for (const char* word :
+              {"セット", "販売", "人気", "オススメ", "レシピ", "投資", "店員", "助手", "コイン", "目標", "出稼ぎ"})
              if (titles.find(word) == std::string::npos) why << word << " has no page; ";
          return why.str();
      }},
@@ -275,7 +306,10 @@ const Rule kRules[] = {
 };
 
 // Names the rule in test output instead of dumping its bytes.
-void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
+void PrintTo(const Rule& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
 
 class ContentRuleTest : public testing::TestWithParam<Rule> {};
 

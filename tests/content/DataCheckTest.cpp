@@ -88,23 +88,44 @@ void setSetEntry(Value& root, const char* set, size_t index, const char* item)
 }
 
 const BrokenCase kBrokenCases[] = {
-    {"missing key", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI", "37"}).erase("PRICE"); },
+    {"missing key", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "37"}).erase("PRICE");
+     },
      "ONIGIRI.plist: item 37: key PRICE: missing"},
-    {"not a number", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI", "37"})["PRICE"] = Value("abc"); },
+    {"not a number", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "37"})["PRICE"] = Value("abc");
+     },
      "ONIGIRI.plist: item 37: key PRICE: \"abc\" is not a whole number"},
     {"missing item", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI"}).erase("50"); },
      "ONIGIRI.plist: item 50: missing"},
-    {"star out of range", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI", "12"})["STAR"] = Value("4"); },
+    {"star out of range", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "12"})["STAR"] = Value("4");
+     },
      "ONIGIRI.plist: item 12: key STAR: 4 is outside 1..3"},
-    {"record not a number", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI"})["x"] = at(r, {"ONIGIRI", "5"}); },
+    {"record not a number", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI"})["x"] = at(r, {"ONIGIRI", "5"});
+     },
      "ONIGIRI.plist: key ONIGIRI: key \"x\" is not a record number (records are keyed 1, 2, 3, ...)"},
-    {"tutorial research not certain", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI", "2"})["C"] = Value("2"); },
+    {"tutorial research not certain", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "2"})["C"] = Value("2");
+     },
      "ONIGIRI.plist: item 2: key C: 2 is above 1: the opening tutorial researches this item and needs it certain "
      "with every department at level 1"},
-    {"starting item renamed", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI", "1"})["NAME"] = Value("昆布"); },
+    {"starting item renamed", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "1"})["NAME"] = Value("昆布");
+     },
      "ONIGIRI.plist: item 1: key NAME: \"昆布\" must be \"むすび昆布\": the opening tutorial asks for five of it by "
      "that name"},
-    {"set names no item", "ONIGIRI.plist", [](Value& r) { at(r, {"SET", "1"})["SET"].mutableArray()[0] = Value("101"); },
+    {"set names no item", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"SET", "1"})["SET"].mutableArray()[0] = Value("101");
+     },
      "ONIGIRI.plist: set 1: key SET: entry 1: \"101\" is not an item number 1..100"},
     {"present among the four", "RECOMMEND.plist", [](Value& r) { setSetEntry(r, "1", 0, "11"); },
      "RECOMMEND.plist: set 1: key SET: entry 1: item 11 is also the fifth item, which can never be researched; the "
@@ -112,22 +133,38 @@ const BrokenCase kBrokenCases[] = {
     {"lab tutorial item sold for coins", "RECOMMEND.plist", [](Value& r) { setSetEntry(r, "2", 4, "8"); },
      "RECOMMEND.plist: set 2: key SET: entry 5: item 8 must have LOCKTYPE 1: the lab tutorial orders it as a "
      "research"},
-    {"four items", "RECOMMEND.plist", [](Value& r) { at(r, {"RECOMMEND", "3"})["SET"].mutableArray().pop_back(); },
+    {"four items", "RECOMMEND.plist",
+     [](Value& r) {
+         at(r, {"RECOMMEND", "3"})["SET"].mutableArray().pop_back();
+     },
      "RECOMMEND.plist: set 3: key SET: holds 4 items; a set is exactly 5"},
     {"set entry not a number", "RECOMMEND.plist", [](Value& r) { setSetEntry(r, "4", 1, "x"); },
      "RECOMMEND.plist: set 4: key SET: entry 2: \"x\" is not an item number 1..100"},
-    {"shelf count missing", "STORE.plist", [](Value& r) { at(r, {"STORE", "SHELF", "5"}).erase("COUNT"); },
+    {"shelf count missing", "STORE.plist",
+     [](Value& r) {
+         at(r, {"STORE", "SHELF", "5"}).erase("COUNT");
+     },
      "STORE.plist: SHELF level 5: key COUNT: missing"},
-    {"promotion slows sales", "STORE.plist", [](Value& r) { at(r, {"STORE", "SPEED", "3"})["SPEED"] = Value("1.5"); },
+    {"promotion slows sales", "STORE.plist",
+     [](Value& r) {
+         at(r, {"STORE", "SPEED", "3"})["SPEED"] = Value("1.5");
+     },
      "STORE.plist: SPEED level 3: key SPEED: 1.5 is above 1"},
     {"staff that saves nothing", "STORE.plist",
-     [](Value& r) { at(r, {"STORE", "ASSISTANT", "4"})["SPEED"] = Value("1"); },
+     [](Value& r) {
+         at(r, {"STORE", "ASSISTANT", "4"})["SPEED"] = Value("1");
+     },
      "STORE.plist: ASSISTANT level 4: key SPEED: 1 must be above 1"},
     {"first employee paid in coins", "STORE.plist",
-     [](Value& r) { at(r, {"STORE", "ASSISTANT", "1"})["LOCKTYPE"] = Value("2"); },
+     [](Value& r) {
+         at(r, {"STORE", "ASSISTANT", "1"})["LOCKTYPE"] = Value("2");
+     },
      "STORE.plist: ASSISTANT level 1: key LOCKTYPE: must be 1: the staff tutorial gives money for the first "
      "employee's wage"},
-    {"missing price level", "STORE.plist", [](Value& r) { at(r, {"STORE", "RESEARCH"}).erase("10"); },
+    {"missing price level", "STORE.plist",
+     [](Value& r) {
+         at(r, {"STORE", "RESEARCH"}).erase("10");
+     },
      "STORE.plist: RESEARCH level 10: missing"},
     {"no coin assistant", "LABO.plist",
      [](Value& r) {
@@ -136,17 +173,29 @@ const BrokenCase kBrokenCases[] = {
      "LABO.plist: key ASSISTANT: no assistant among levels 1 to 10 is paid in coins (LOCKTYPE 2); the assistant "
      "tutorial hires the first such one"},
     {"missing lab level", "LABO.plist", [](Value& r) { at(r, {"LABO"}).erase("7"); }, "LABO.plist: level 7: missing"},
-    {"empty line", "SERIF.plist", [](Value& r) { at(r, {"SERIF", "TRIVIA", "3"})["DESCRIPTION"] = Value(" "); },
+    {"empty line", "SERIF.plist",
+     [](Value& r) {
+         at(r, {"SERIF", "TRIVIA", "3"})["DESCRIPTION"] = Value(" ");
+     },
      "SERIF.plist: TRIVIA line 3: key DESCRIPTION: is empty"},
-    {"missing group", "SERIF.plist", [](Value& r) { at(r, {"SERIF"}).erase("PLAY"); }, "SERIF.plist: key PLAY: missing"},
-    {"objective type", "OBJECTIVE.plist", [](Value& r) { at(r, {"OBJECTIVE", "4"})["TYPE"] = Value("5"); },
+    {"missing group", "SERIF.plist", [](Value& r) { at(r, {"SERIF"}).erase("PLAY"); },
+     "SERIF.plist: key PLAY: missing"},
+    {"objective type", "OBJECTIVE.plist",
+     [](Value& r) {
+         at(r, {"OBJECTIVE", "4"})["TYPE"] = Value("5");
+     },
      "OBJECTIVE.plist: objective 4: key TYPE: 5 is outside 0..4"},
     {"ninth objective gone", "OBJECTIVE.plist", [](Value& r) { at(r, {"OBJECTIVE"}).erase("9"); },
      "OBJECTIVE.plist: objective 9: missing"},
-    {"share target unreachable", "OBJECTIVE.plist", [](Value& r) { at(r, {"OBJECTIVE", "10"})["VALUE"] = Value("2"); },
+    {"share target unreachable", "OBJECTIVE.plist",
+     [](Value& r) {
+         at(r, {"OBJECTIVE", "10"})["VALUE"] = Value("2");
+     },
      "OBJECTIVE.plist: objective 10: key VALUE: 2 can never be reached: sharing counts once a day"},
     {"title is an array", "HOWTOPLAY.plist",
-     [](Value& r) { at(r, {"HOWTOPLAY", "3"})["TITLE"] = Value(Value::Array{Value("a")}); },
+     [](Value& r) {
+         at(r, {"HOWTOPLAY", "3"})["TITLE"] = Value(Value::Array{Value("a")});
+     },
      "HOWTOPLAY.plist: page 3: key TITLE: is an array, not a single value"},
     {"every shown tip locked", "LOADING.plist",
      [](Value& r) {
@@ -154,7 +203,10 @@ const BrokenCase kBrokenCases[] = {
      },
      "LOADING.plist: key LOADING: no tip among 1 to 13 is unlocked (LOCK 0); before the tutorial ends the tip "
      "rotation would find nothing to show"},
-    {"tip lock missing", "LOADING.plist", [](Value& r) { at(r, {"LOADING", "5"}).erase("LOCK"); },
+    {"tip lock missing", "LOADING.plist",
+     [](Value& r) {
+         at(r, {"LOADING", "5"}).erase("LOCK");
+     },
      "LOADING.plist: tip 5: key LOCK: missing"},
     {"tip keyed with a leading zero", "LOADING.plist",
      [](Value& r) {
@@ -173,7 +225,8 @@ TEST(DataCheckTest, BrokenCopiesNameFileRecordAndKey)
         copy.edit(c.file, c.breakIt);
         std::vector<std::string> problems = checkGameData(copy.root());
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end())
-            << "expected: " << c.expected << "\ngot:\n" << joined(problems);
+            << "expected: " << c.expected << "\ngot:\n"
+            << joined(problems);
         // Only the broken file is blamed.
         for (const auto& p : problems) EXPECT_EQ(p.rfind(std::string(c.file) + ": ", 0), 0u) << p;
     }
