@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/TitleLayer.h"
+#include "catalogue/DataCheck.h"
+#include "engine/core/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -48,6 +50,11 @@ bool GameApplication::applicationDidFinishLaunching()
     director.files().setSearchPaths({"iphonehd", "particle"});
     director.setContentScaleFactor((portrait ? 960.0f : 640.0f) / designH);
     director.setDesignResolution(designW, designH);
+
+    // A broken table would crash a screen later; refuse to start and say what is wrong.
+    std::vector<std::string> problems = checkGameData(director.files());
+    for (const auto& p : problems) engine::logLine("data", p);
+    if (!problems.empty()) return false;
 
     director.runWithScene(TitleLayer::scene());
 

@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,7 +15,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
-#include "platform/DemoApplication.h"
+#include "app/GameApplication.h"
+#include "bridge/NativeInterface.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DataCheck.h"
+#include "platform/DesktopActivity.h"
+#include "save/PrivateUserDefault.h"
 
 namespace fs = std::filesystem;
 
@@ -36,20 +42,52 @@ bool captureFrame(const std::string& file)
 
 }  // namespace
 
-std::unique_ptr<engine::Application> Launcher::makeApplication()
-{
-    // The game's title scene takes this place once it exists.
-    return std::make_unique<DemoApplication>();
-}
+std::unique_ptr<engine::Application> Launcher::makeApplication() { return std::make_unique<GameApplication>(); }
 
 void Launcher::resetGame()
 {
-    // The game's singletons (catalogues, save accessors, bridge) are reset here.
+    Catalogue::destroyAll();
+    PrivateUserDefault::setListener({});
+    NativeInterface::reset();
 }
 
-void Launcher::addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDriver& driver)
+void Launcher::installActivity(const std::string& savePath)
 {
-    // The bridge's commands are registered here with runner.addCommand(name, handler).
+    NativeInterface::installActivity(std::make_shared<DesktopActivity>(fs::absolute(savePath).parent_path()));
+}
+
+namespace {
+engine::ScriptRunner::Status badLine(engine::ScriptRunner::Call& call, const std::string& usage)
+{
+    call.message = "usage: " + usage;
+    return engine::ScriptRunner::Status::BadLine;
+}
+}  // namespace
+
+void Launcher::addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDriver&)
+{
+    using Status = engine::ScriptRunner::Status;
+    using Call = engine::ScriptRunner::Call;
+    runner.addCommand("calls", [](Call& call) {
+        if (call.size() != 0) return badLine(call, "calls");
+        for (const auto& line : NativeInterface::takeCalls()) call.out << line << "\n";
+        return Status::Ok;
+    });
+    // The activity's callbacks, through the same hand-over to the game thread as in the window.
+    runner.addCommand("reward", [](Call& call) {
+        if (call.size() != 1) return badLine(call, "reward N");
+        char* end = nullptr;
+        long points = std::strtol(call.word(0).c_str(), &end, 10);
+        if (*end != '\0' || points < 0 || points > 2147483647L) return badLine(call, "reward N");
+        NativeInterface::addRewardPoint(static_cast<int>(points));
+        return Status::Ok;
+    });
+    runner.addCommand("tweet", [](Call& call) {
+        if (call.size() != 1 || (call.word(0) != "ok" && call.word(0) != "failed"))
+            return badLine(call, "tweet ok|failed");
+        NativeInterface::didTwitter(call.word(0) == "ok");
+        return Status::Ok;
+    });
 }
 
 std::string Launcher::savePath(const CommandLine& options, std::string& error)
@@ -121,6 +159,7 @@ int Launcher::runHeadless(const CommandLine& options)
         engine::HeadlessDriver driver(&Launcher::makeApplication, driverOptions);
         driver.setRestartHook(&Launcher::resetGame);
         if (drawing) driver.setCaptureHook(captureFrame);
+        installActivity(save);
         if (driver.boot(error)) {
             engine::ScriptRunner runner(driver);
             addGameCommands(runner, driver);
@@ -148,6 +187,7 @@ int Launcher::runWindow(const CommandLine& options)
         return kExitFailure;
     }
     engine::KeyValueStore::install(std::move(store));
+    installActivity(save);
 
     engine::Director& director = engine::Director::instance();
     director.files().setRoots({resourceDir(options)});
@@ -165,4 +205,16 @@ int Launcher::runWindow(const CommandLine& options)
     resetGame();
     engine::KeyValueStore::install(nullptr);
     return code;
+}
+
+int Launcher::checkData(const CommandLine& options)
+{
+    engine::FileSearch files;
+    files.setRoots({resourceDir(options)});
+    files.setSearchPaths({"iphonehd", "particle"});
+    std::vector<std::string> problems = checkGameData(files);
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) return kExitFailure;
+    std::printf("the game's tables are sound\n");
+    return kExitOk;
 }

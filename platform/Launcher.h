@@ -22,6 +22,10 @@ public:
     static std::unique_ptr<engine::Application> makeApplication();
     // Resets the game's own singletons after the game has been killed (headless restart).
     static void resetGame();
+    // The desktop stand-in for the phone's activity, keeping its files beside the save file.
+    static void installActivity(const std::string& savePath);
+    // Prints every problem of the game's tables; the exit code.
+    static int checkData(const CommandLine& options);
 
     // Adds the script commands of the game and the activity stand-in (calls, reward, tweet).
     static void addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDriver& driver);

@@ -21,10 +21,6 @@ int main(int argc, char** argv)
         std::printf("yugemi %s\n", gameVersion());
         return Launcher::kExitOk;
     }
-    if (options.checkData) {
-        // The content checks of every table run here once they are wired in.
-        std::fputs("yugemi: --check-data is not available in this build yet\n", stderr);
-        return Launcher::kExitFailure;
-    }
+    if (options.checkData) return Launcher::checkData(options);
     return options.headless ? Launcher::runHeadless(options) : Launcher::runWindow(options);
 }

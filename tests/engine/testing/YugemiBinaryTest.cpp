@@ -52,29 +52,55 @@ protected:
     std::string dir, save, out, err;
 };
 
-TEST_F(YugemiBinaryTest, HeadlessScriptPlaysTheDemoScreenOnItsSaveFile)
+TEST_F(YugemiBinaryTest, HeadlessScriptPlaysTheTitleOnItsSaveFile)
 {
-    ASSERT_EQ(script("expect-text 2 ゆげみ屋へようこそ\n"
-                     "tap 3/1\n"
+    ASSERT_EQ(script("expect-store Yugemi_Sound <absent>\n"
+                     "tap 11/19\n"
                      "frames 24\n"
-                     "tap \"いらっしゃい\"\n"
-                     "expect-text 2 いらっしゃいませ\\n2杯目\n"
-                     "expect-store Demo_Taps 2\n"
-                     "store Demo_\n"
+                     "expect-store Yugemi_Sound false\n"
+                     "tap \"title_icon_speaker_off.png\"\n"
+                     "store Yugemi_Sound\n"
                      "sounds\n"
+                     "tap 11/19\n"
+                     "tap 11/20\n"
+                     "calls\n"
                      "echo end\n"),
               0)
         << err;
-    EXPECT_EQ(out, "Demo_Taps=2\neffect SE_Button_3.mp3\neffect SE_Button_3.mp3\nend\n");
+    EXPECT_EQ(out,
+              "Yugemi_Sound=true\n"
+              "music BGM_Title.mp3 loop\nmusic-stop\nmusic BGM_Title.mp3 loop\n"
+              "showAd(true)\nshowGenuineAd(0)\nshowIconAd(1)\n"
+              "setAmoadButton(0, true, 0.3688, 0.875, 0.1375, 0.0917)\n"
+              "reportFlurryWithEvent(\"T_TWITTER\")\nlaunchTwitter(1, 0, \"m\", \"\")\nend\n");
     // A second run on the same file starts from what the first one stored.
-    ASSERT_EQ(script("expect-text 2 いらっしゃいませ\\n2杯目\ntree 3/1\n"), 0) << err;
-    EXPECT_EQ(out.substr(0, out.find(' ')), "1");
-    EXPECT_NE(out.find("\n    1 Label visible=1 "), std::string::npos) << out;
+    ASSERT_EQ(script("expect-store Yugemi_Sound false\ntree 11\n"), 0) << err;
+    EXPECT_EQ(out.substr(0, out.find('\n')).substr(0, 8), "11 Menu ") << out;
+    EXPECT_NE(out.find("\"title_icon_speaker_off.png\""), std::string::npos) << out;
+}
+
+TEST_F(YugemiBinaryTest, CheckDataPassesTheShippedTablesAndNamesABrokenOne)
+{
+    EXPECT_EQ(yugemi("--check-data"), 0) << err;
+    const std::string broken = dir + "/resources";
+    fs::copy(YUGEMI_RESOURCE_DIR, broken, fs::copy_options::recursive);
+    std::string onigiri = slurp(broken + "/ONIGIRI.plist");
+    size_t at = onigiri.find("<key>PRICE</key>");
+    ASSERT_NE(at, std::string::npos);
+    onigiri.replace(at, 16, "<key>PRIZE</key>");
+    writeFile(broken + "/ONIGIRI.plist", onigiri);
+    EXPECT_EQ(yugemi("--check-data --resources '" + broken + "'"), 1);
+    EXPECT_NE(err.find("ONIGIRI.plist"), std::string::npos) << err;
+    EXPECT_NE(err.find("PRICE"), std::string::npos) << err;
+    // The game refuses to start on it rather than failing later on a screen.
+    writeFile(dir + "/script", "echo ran\n");
+    EXPECT_EQ(yugemi("--headless --resources '" + broken + "' --save '" + save + "' --script '" + dir + "/script'"), 1);
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
 {
-    EXPECT_EQ(script("echo a\nexpect-store Demo_Taps 5\necho b\n"), 1);
+    EXPECT_EQ(script("echo a\nexpect-store Yugemi_Nothing 5\necho b\n"), 1);
     EXPECT_EQ(out, "a\n");
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     EXPECT_NE(err.find("saw <absent>"), std::string::npos) << err;
@@ -100,7 +126,7 @@ TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
 
 TEST_F(YugemiBinaryTest, ScriptFromStandardInput)
 {
-    writeFile(dir + "/in", "tap 3/1\necho one\nexpect-store Demo_Taps 1\necho two\n");
+    writeFile(dir + "/in", "tap 11/19\necho one\nexpect-store Yugemi_Sound false\necho two\n");
     ASSERT_EQ(yugemi("--headless --save '" + save + "' --clock 1700000000 --script -", dir + "/in"), 0) << err;
     EXPECT_EQ(out, "one\ntwo\n");
 }
@@ -146,10 +172,10 @@ TEST_F(YugemiBinaryTest, AnswersEachCommandBeforeTheNextArrivesThroughAPipe)
         ASSERT_EQ(::write(toChild[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     };
     // The pipe stays open: each answer must come while the runner waits for more input.
-    send("tap 3/1\nstore Demo_\necho ready\n");
-    EXPECT_EQ(readLine(fromChild[0]), "Demo_Taps=1\n");
+    send("tap 11/19\nstore Yugemi_Sound\necho ready\n");
+    EXPECT_EQ(readLine(fromChild[0]), "Yugemi_Sound=false\n");
     EXPECT_EQ(readLine(fromChild[0]), "ready\n");
-    send("tap 3/1\nexpect-store Demo_Taps 2\necho again\n");
+    send("tap 11/19\nexpect-store Yugemi_Sound true\necho again\n");
     EXPECT_EQ(readLine(fromChild[0]), "again\n");
     close(toChild[1]);
     EXPECT_EQ(readLine(fromChild[0]), "");
@@ -189,7 +215,7 @@ TEST_F(YugemiBinaryTest, AStoreThatIsNotADatabaseStopsTheRunAndIsLeftAlone)
 
 TEST_F(YugemiBinaryTest, DefaultSaveFileLivesInTheDataFolder)
 {
-    writeFile(dir + "/script", "tap 3/1\n");
+    writeFile(dir + "/script", "tap 11/19\n");
     std::string env = "XDG_DATA_HOME='" + dir + "/data' ";
     std::string command = env + "'" + YUGEMI_BINARY + "' --headless --script '" + dir + "/script' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
