@@ -1,0 +1,362 @@
+#include "kit/AlertLayer.h"
+
+#include "app/CommonFunction.h"
+#include "engine/action/Actions.h"
+#include "engine/action/SpriteActions.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "kit/BaseAlertLayer.h"
+#include "kit/KitConstants.h"
+#include "kit/MainGameScene.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color4 kClear{0, 0, 0, 0};
+constexpr Color4 kOutlineRed{255, 0, 0, 255};
+
+const char* const kMiddlePicture = "tmp_ballon_2.png";
+const char* const kTopPicture = "tmp_ballon_1.png";
+const char* const kBottomPicture = "tmp_ballon_3.png";
+const char* const kTabBarPicture = "main_btn_back.png";
+const char* const kCharacterFormat = "shop_hire_0_%d.png";
+const char* const kPointerFrames[] = {"tmp_point_1.png", "tmp_point_2.png"};
+const char* const kArrowFrames[] = {"tmp_point2_1.png", "tmp_point2_2.png"};
+const char* const kConfettiLeft = "particle_Kamifubuki7L.plist";
+const char* const kConfettiRight = "particle_Kamifubuki7R.plist";
+
+constexpr float kTextSize = 16;
+// The text wraps at this share of the middle piece's width.
+constexpr float kTextWidthShare = 0.9082397f;
+// The middle first stands this far above the centre of the screen.
+constexpr float kCentreLift = 25;
+// Space kept between the balloon and the screen's edges, beyond the top piece's height.
+constexpr float kEdgeGap = 5;
+// The pieces overlap the middle by one point.
+constexpr float kPieceOverlap = 1;
+// The character's feet lie at this height of its picture.
+constexpr float kCharacterFeet = 0.12987013f;
+
+// The red outline around an outline-only button.
+constexpr float kOutlineWidth = 3;
+constexpr float kOutlineMargin = 3;
+constexpr float kOutlineMarginAtEdge = -1.5f;
+
+constexpr float kArrowBobSeconds = 0.5f;
+constexpr float kConfettiLeftX = 0.4f, kConfettiRightX = 0.6f, kConfettiY = 1.2f;
+
+// Swaps two frames every 0.2 s and pulses, for ever (the pointer and the blue arrow).
+void runPointerActions(Sprite* sprite, const char* const frames[2])
+{
+    sprite->runAction(RepeatForever::create(CommonFunction::createFrameAnimate(
+        std::vector<std::string>{frames[0], frames[1]}, KitConstants::kPointerFrameSeconds)));
+    float sx = sprite->scaleX(), sy = sprite->scaleY();
+    sprite->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(KitConstants::kPulseSeconds, KitConstants::kPulseScaleX * sx, KitConstants::kPulseScaleY * sy),
+        ScaleTo::create(KitConstants::kPulseSeconds, sx, sy))));
+}
+
+float frameHeight(const char* name)
+{
+    const SpriteFrame* f = SpriteFrameCache::shared().frame(name);
+    return f ? f->sizePoints.height : 0;
+}
+}  // namespace
+
+Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int position, bool pointerBelow,
+                                   bool tapAnywhere, bool outlineOnly, const std::string& okPicture,
+                                   AlertHandler okHandler, Point okPosition, float okScale,
+                                   const std::string& cancelPicture, AlertHandler cancelHandler, Point, float)
+{
+    (void)okScale;
+    Node* host = mainGameSceneNode();
+    if (!host) {
+        logLine("kit", "no running scene to put the balloon on");
+        return nullptr;
+    }
+    Ptr<AlertLayer> layer = makeObject<AlertLayer>(text, target, position, pointerBelow, tapAnywhere, outlineOnly,
+                                                   okPicture, std::move(okHandler), okPosition, cancelPicture,
+                                                   std::move(cancelHandler));
+    if (!layer) return nullptr;
+    if (!host->getChildByTag(KitConstants::kTagBlocker)) BaseAlertLayer::create();
+    host->addChild(layer, KitConstants::kTagBalloon, KitConstants::kTagBalloon);
+    return layer;
+}
+
+Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int position, bool pointerBelow,
+                                   bool tapAnywhere, bool outlineOnly, const std::string& okPicture,
+                                   AlertHandler okHandler, Point okPosition, float okScale)
+{
+    return create(text, target, position, pointerBelow, tapAnywhere, outlineOnly, okPicture, std::move(okHandler),
+                  okPosition, okScale, "", nullptr, Point{}, 1);
+}
+
+bool AlertLayer::init(const std::string& text, Node* target, int position, bool pointerBelow, bool tapAnywhere,
+                      bool outlineOnly, const std::string& okPicture, AlertHandler okHandler, Point okPosition,
+                      const std::string& cancelPicture, AlertHandler cancelHandler)
+{
+    Size win = Director::instance().visibleSize();
+    if (!ColorLayer::init(kClear, win.width, win.height)) return false;
+    target_ = target;
+    okHandler_ = std::move(okHandler);
+    cancelHandler_ = std::move(cancelHandler);
+    text_ = text;
+    tapAnywhere_ = tapAnywhere;
+    setTouchMode(KitConstants::kPriorityBlocker, true);
+    setTouchEnabled(true);
+
+    Ptr<Sprite> middle = Sprite::createWithFrameName(kMiddlePicture);
+    if (!middle) return false;
+    middle->setPosition(win.width / 2, win.height / 2 + kCentreLift);
+    addChild(middle, kTagMiddle, kTagMiddle);
+
+    if (text_.empty())
+        middle->setVisible(false);
+    else
+        buildText(middle.get(), position);
+
+    if (tapAnywhere_) return true;
+    buildButtons(middle.get(), pointerBelow, outlineOnly, okPicture, okPosition, cancelPicture);
+    return true;
+}
+
+void AlertLayer::buildText(Sprite* middle, int position)
+{
+    Size win = Director::instance().visibleSize();
+    float wrap = kTextWidthShare * middle->contentSize().width;
+    Ptr<Label> label = Label::create(text_, KitConstants::kTextFont, kTextSize, Size{wrap, 0}, TextAlignment::Left);
+    if (!label) return;
+    float textHeight = label->textSize().height;
+    float middleHeight = middle->contentSize().height;
+    if (middleHeight > 0) middle->setScaleY(textHeight / middleHeight);
+
+    float m = frameHeight(kTopPicture) + kEdgeGap;
+    float y = middle->position().y;
+    switch (position) {
+    case kPositionTop: y = win.height - textHeight / 2 - m; break;
+    case kPositionLow: y = CommonFunction::getAdHeight() + textHeight / 2 + m; break;
+    case kPositionAboveTabBar:
+        y = CommonFunction::getAdHeight() + frameHeight(kTabBarPicture) * CommonFunction::getButtonScale() +
+            textHeight / 2 + m;
+        break;
+    default: break;
+    }
+    middle->setPosition(win.width / 2, y);
+    label->setColor(kBlack);
+    label->setPosition(middle->position());
+    addChild(label, kTagText, kTagText);
+
+    // Low balloons turn upside down: the tail piece goes on top, pointing up.
+    bool low = position == kPositionLow || position == kPositionAboveTabBar;
+    Ptr<Sprite> top = Sprite::createWithFrameName(low ? kBottomPicture : kTopPicture);
+    Ptr<Sprite> bottom = Sprite::createWithFrameName(low ? kTopPicture : kBottomPicture);
+    float middleTop = y + textHeight / 2, middleBottom = y - textHeight / 2;
+    if (top) {
+        top->setFlipY(low);
+        top->setAnchorPoint({0.5f, 0});
+        top->setPosition(win.width / 2, middleTop - kPieceOverlap);
+        addChild(top, kTagTop, kTagTop);
+    }
+    if (bottom) {
+        bottom->setFlipY(low);
+        bottom->setAnchorPoint({0.5f, 1});
+        bottom->setPosition(win.width / 2, middleBottom + kPieceOverlap);
+        addChild(bottom, kTagBottom, kTagBottom);
+    }
+    buildCharacter(top.get(), bottom.get(), position);
+}
+
+void AlertLayer::buildCharacter(Sprite* top, Sprite* bottom, int position)
+{
+    bool low = position == kPositionLow || position == kPositionAboveTabBar;
+    Sprite* piece = low ? top : bottom;
+    if (!piece) return;
+    Ptr<Sprite> character = Sprite::createWithFrameName(CommonFunction::frameNames(kCharacterFormat, 1, 1).front());
+    if (!character) return;
+    character->setAnchorPoint({0.5f, kCharacterFeet});
+    Rect box = piece->boundingBox();
+    if (low)
+        character->setPosition(box.maxX(), box.maxY());  // standing on the top piece
+    else
+        character->setPosition(box.maxX(), box.minY() - character->contentSize().height / 2);
+
+    // Looks about, blinks, turns round and back.
+    auto hold = [](float seconds) { return CommonFunction::createFrameAnimate(kCharacterFormat, 1, 1, seconds); };
+    auto blink = [](float seconds) { return CommonFunction::createFrameAnimate(kCharacterFormat, 1, 2, seconds); };
+    character->runAction(RepeatForever::create(Sequence::create(std::vector<Ptr<FiniteTimeAction>>{
+        DelayTime::create(1.0f), blink(0.25f), hold(1.25f), blink(0.25f), hold(1.25f), FlipX::create(true),
+        hold(1.25f), Repeat::create(blink(0.125f), 2), hold(2.5f), FlipX::create(false), hold(2.5f)})));
+    addChild(character, kTagCharacter, kTagCharacter);
+}
+
+void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
+                              Point okPosition, const std::string& cancelPicture)
+{
+    Size win = Director::instance().visibleSize();
+    Ptr<AlertLayer> self(this);
+    Ptr<MenuItemImage> ok = MenuItemImage::create(okPicture, "", [this](Node* sender) { menuAlertOK(sender); });
+    if (!ok) {
+        logLine("kit", "the balloon's OK button has no picture: " + okPicture);
+        return;
+    }
+    ok->setTag(kTagOk);
+    if (outlineOnly) {
+        for (Node* image : {ok->normalImage(), ok->selectedImage(), ok->disabledImage()})
+            if (image) image->setOpacity(0);
+        buildOutline(ok.get(), okPosition);
+    }
+    buildPointer(ok.get(), pointerBelow);
+
+    float middleHeight = middle->contentSize().height * middle->scaleY();
+    Ptr<Menu> menu;
+    if (cancelHandler_) {
+        Ptr<MenuItemImage> cancel =
+            MenuItemImage::create(cancelPicture, "", [this](Node* sender) { menuAlertClose(sender); });
+        std::vector<Ptr<MenuItem>> items{ok};
+        if (cancel) {
+            cancel->setTag(kTagCancel);
+            items.push_back(cancel);
+        }
+        menu = Menu::create(items);
+        float cancelWidth = cancel ? cancel->contentSize().width : 0;
+        menu->alignItemsHorizontallyWithPadding((middle->contentSize().width - 2 * cancelWidth) / 3);
+        menu->setPosition(middle->position().x, middle->position().y - middleHeight / 4);
+    } else {
+        menu = Menu::create({Ptr<MenuItem>(ok)});
+        ok->setPosition(0, 0);
+        if (okPosition.x == 0 && okPosition.y == 0)
+            menu->setPosition(win.width / 2, win.height / 2 - middleHeight / 4);
+        else
+            menu->setPosition(okPosition);
+    }
+    menu->setTouchPriority(KitConstants::kPriorityOverlayButtons);
+    addChild(menu, kTagMenu, kTagMenu);
+}
+
+void AlertLayer::buildOutline(Node* button, Point okPosition)
+{
+    float width = Director::instance().visibleSize().width;
+    Size s = button->contentSize();
+    float halfW = s.width / 2, halfH = s.height / 2 + kOutlineMargin;
+    // Where a full margin would cross the screen's edge the outline pulls in on that side.
+    float left = okPosition.x - (halfW + kOutlineMargin) < 0 ? kOutlineMarginAtEdge : kOutlineMargin;
+    float right = okPosition.x + (halfW + kOutlineMargin) > width ? kOutlineMarginAtEdge : kOutlineMargin;
+    float x0 = okPosition.x - halfW - left, x1 = okPosition.x + halfW + right;
+    float y0 = okPosition.y - halfH, y1 = okPosition.y + halfH;
+    Ptr<DrawNode> outline = DrawNode::create();
+    outline->drawPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, kClear, kOutlineWidth, kOutlineRed);
+    addChild(outline, kTagOutline, kTagOutline);
+}
+
+void AlertLayer::buildPointer(Node* button, bool pointerBelow)
+{
+    Ptr<Sprite> pointer = Sprite::createWithFrameName(kPointerFrames[0]);
+    if (!pointer) return;
+    Size b = button->contentSize();
+    if (pointerBelow) {
+        pointer->setPosition(b.width / 2, -pointer->contentSize().height / 2);
+    } else {
+        pointer->setPosition(b.width / 2, b.height);
+        pointer->setRotation(180);
+    }
+    runPointerActions(pointer.get(), kPointerFrames);
+    button->addChild(pointer, 1);
+}
+
+Sprite* AlertLayer::createBlueArrow(Point point, Size size)
+{
+    Ptr<Sprite> arrow = Sprite::createWithFrameName(kArrowFrames[0]);
+    if (!arrow) return nullptr;
+    Size win = Director::instance().visibleSize();
+    Size a = arrow->contentSize();
+    Point centre{point.x, point.y - a.height / 2};
+    float scale = 1;
+    if (a.width > 0 && (centre.x - a.width / 2 < 0 || centre.x + a.width / 2 > win.width))
+        scale = std::min(scale, size.width / a.width);
+    if (a.height > 0 &&
+        (centre.y - a.height / 2 < CommonFunction::getAdHeight() || centre.y + a.height / 2 > win.height))
+        scale = std::min(scale, size.height / a.height);
+    arrow->setScale(scale);
+    arrow->setPosition(centre);
+    runPointerActions(arrow.get(), kArrowFrames);
+    Point bob{0, -a.height / 2};
+    arrow->runAction(RepeatForever::create(Sequence::create(MoveBy::create(kArrowBobSeconds, bob),
+                                                            MoveBy::create(kArrowBobSeconds, Point{0, -bob.y}))));
+    addChild(arrow);
+    return arrow.get();
+}
+
+void AlertLayer::createCongratulations()
+{
+    Size win = Director::instance().visibleSize();
+    struct Fall {
+        const char* file;
+        float x;
+    };
+    for (Fall fall : {Fall{kConfettiLeft, kConfettiLeftX}, Fall{kConfettiRight, kConfettiRightX}}) {
+        if (Ptr<ParticleSystem> confetti = ParticleSystem::create(fall.file)) {
+            confetti->setPosition(fall.x * win.width, kConfettiY * win.height);
+            addChild(confetti, kTagConfetti, kTagConfetti);
+        }
+    }
+}
+
+bool AlertLayer::onTouchBegan(const Touch&) { return true; }
+
+void AlertLayer::onTouchEnded(const Touch&)
+{
+    if (tapAnywhere_) menuAlertOK(this);
+}
+
+void AlertLayer::menuAlertOK(Node* sender)
+{
+    if (closed_) return;
+    Ptr<AlertLayer> self(this);
+    Ptr<Node> target = target_;
+    AlertHandler handler = okHandler_;
+    if (handler) handler(this);
+    menuAlertClose(sender);
+}
+
+void AlertLayer::menuAlertClose(Node* sender)
+{
+    Ptr<AlertLayer> self(this);
+    Ptr<Node> target = target_;
+    AlertHandler cancel = cancelHandler_;
+    bool byCancel = sender && sender->tag() == kTagCancel;
+    if (closed_) return;
+    if (tapAnywhere_) CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    detach();
+    if (byCancel && cancel) cancel(this);
+}
+
+void AlertLayer::removeAlert()
+{
+    Ptr<AlertLayer> self(this);
+    detach();
+}
+
+bool AlertLayer::detach()
+{
+    if (closed_) return false;
+    closed_ = true;
+    setTouchEnabled(false);
+    removeFromParent();
+    return true;
+}
+
+void AlertLayer::cleanup()
+{
+    ColorLayer::cleanup();
+    // The handlers and the target are not needed once the balloon is off the scene; dropping
+    // them here also breaks the loop when the target is the scene that holds the balloon.
+    target_.reset();
+    okHandler_ = nullptr;
+    cancelHandler_ = nullptr;
+}

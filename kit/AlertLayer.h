@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+#include "kit/AlertHandler.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The speech balloon of the tutorial and of the result and present dialogs: a balloon of three
+// pieces with the text, the shopkeeper standing by it, and an OK button (with a pointing hand)
+// plus an optional cancel button. It lives on the main game scene above the touch blocker,
+// which it creates when none is there and leaves in place when it closes.
+class AlertLayer : public engine::ColorLayer {
+public:
+    enum Tag {
+        kTagOutline = 1,
+        kTagTop = 2,
+        kTagBottom = 3,
+        kTagMiddle = 4,
+        kTagCharacter = 5,
+        kTagText = 6,
+        kTagOk = 7,
+        kTagCancel = 8,
+        kTagMenu = 9,
+        kTagConfetti = 10,
+    };
+    // Where the balloon stands.
+    enum Position {
+        kPositionTop = 0,
+        kPositionCentre = 1,
+        kPositionLow = 2,
+        kPositionAboveTabBar = 3,
+    };
+
+    // Builds the balloon and adds it to the main game scene (tag and z 20001); null when no
+    // scene runs or the balloon's middle picture is missing. An empty text makes a balloon of
+    // buttons only. The OK scale and the cancel position and scale are accepted and not used.
+    static engine::Ptr<AlertLayer> create(const std::string& text, engine::Node* target, int position,
+                                          bool pointerBelow, bool tapAnywhere, bool outlineOnly,
+                                          const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
+                                          float okScale, const std::string& cancelPicture, AlertHandler cancelHandler,
+                                          engine::Point cancelPosition, float cancelScale);
+    static engine::Ptr<AlertLayer> create(const std::string& text, engine::Node* target, int position,
+                                          bool pointerBelow, bool tapAnywhere, bool outlineOnly,
+                                          const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
+                                          float okScale);
+    bool init(const std::string& text, engine::Node* target, int position, bool pointerBelow, bool tapAnywhere,
+              bool outlineOnly, const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
+              const std::string& cancelPicture, AlertHandler cancelHandler);
+    std::string kind() const override { return "AlertLayer"; }
+
+    // The OK handler with the balloon (when given), then menuAlertClose.
+    void menuAlertOK(engine::Node* sender);
+    // Closes the balloon; a sender tagged 8 then calls the cancel handler with the balloon.
+    void menuAlertClose(engine::Node* sender);
+    // Takes the balloon off the scene without calling any handler.
+    void removeAlert();
+    // A pulsing, bobbing blue arrow whose tip points down at `point`; shrunk towards `size`
+    // where it would leave the screen. Returns the arrow (null when its pictures are missing).
+    engine::Sprite* createBlueArrow(engine::Point point, engine::Size size);
+    // Confetti falling from above the top of the screen.
+    void createCongratulations();
+
+    const std::string& text() const { return text_; }
+    bool isTapAnywhere() const { return tapAnywhere_; }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void cleanup() override;
+
+private:
+    void buildText(engine::Sprite* middle, int position);
+    void buildCharacter(engine::Sprite* top, engine::Sprite* bottom, int position);
+    void buildButtons(engine::Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
+                      engine::Point okPosition, const std::string& cancelPicture);
+    void buildOutline(engine::Node* button, engine::Point okPosition);
+    void buildPointer(engine::Node* button, bool pointerBelow);
+    // Takes the balloon off its parent; false when it was already closed.
+    bool detach();
+
+    engine::Ptr<engine::Node> target_;  // kept alive while the balloon may still call it
+    AlertHandler okHandler_;
+    AlertHandler cancelHandler_;
+    std::string text_;
+    bool tapAnywhere_ = false;
+    bool closed_ = false;
+};

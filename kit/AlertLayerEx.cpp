@@ -1,0 +1,37 @@
+#include "kit/AlertLayerEx.h"
+
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color4 kDimmed{0, 0, 0, 100};
+// The message wraps at this share of the window's width, an eighth of its height above its centre.
+constexpr float kMessageWidthShare = 0.765625f;
+constexpr float kMessageLift = 1.0f / 8;
+}  // namespace
+
+Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style, const std::string&,
+                                       AlertHandler okHandler, const std::string&, AlertHandler cancelHandler)
+{
+    return makeObject<AlertLayerEx>(message, target, style, std::move(okHandler), std::move(cancelHandler));
+}
+
+Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style,
+                                       const std::string& okText, AlertHandler okHandler)
+{
+    return create(message, target, style, okText, std::move(okHandler), "", nullptr);
+}
+
+bool AlertLayerEx::init(const std::string& message, Node* target, int style, AlertHandler okHandler,
+                        AlertHandler cancelHandler)
+{
+    if (!initWindow(kDimmed, target, style, std::move(okHandler), std::move(cancelHandler),
+                    {kTagYes, kTagNo, kTagMenu}))
+        return false;
+    Size w = window()->contentSize();
+    addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    buildButtons();
+    armTutorial();
+    return true;
+}

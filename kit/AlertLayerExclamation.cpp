@@ -1,0 +1,54 @@
+#include "kit/AlertLayerExclamation.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+#include "kit/KitConstants.h"
+#include "kit/MainGameScene.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color4 kClear{0, 0, 0, 0};
+constexpr Color3 kWarningRed{255, 0, 0};
+// The warning spans the window's width, above the question.
+constexpr float kWarningLift = 1.0f / 3.5f;
+constexpr float kMessageWidthShare = 0.765625f;
+constexpr float kMessageLift = 1.0f / 8;
+}  // namespace
+
+Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warning, const std::string& message,
+                                                         Node* target, int style, const std::string&,
+                                                         AlertHandler okHandler, const std::string&,
+                                                         AlertHandler cancelHandler)
+{
+    Node* host = mainGameSceneNode();
+    if (!host) {
+        logLine("kit", "no running scene to put the warning window on");
+        return nullptr;
+    }
+    Ptr<AlertLayerExclamation> layer = makeObject<AlertLayerExclamation>(warning, message, target, style,
+                                                                         std::move(okHandler), std::move(cancelHandler));
+    if (layer) host->addChild(layer, KitConstants::kTagWarningWindow, KitConstants::kTagWarningWindow);
+    return layer;
+}
+
+Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warning, const std::string& message,
+                                                         Node* target, int style, const std::string& okText,
+                                                         AlertHandler okHandler)
+{
+    return create(warning, message, target, style, okText, std::move(okHandler), "", nullptr);
+}
+
+bool AlertLayerExclamation::init(const std::string& warning, const std::string& message, Node* target, int style,
+                                 AlertHandler okHandler, AlertHandler cancelHandler)
+{
+    if (!initWindow(kClear, target, style, std::move(okHandler), std::move(cancelHandler),
+                    {kTagYes, kTagNo, kTagMenu}))
+        return false;
+    Size w = window()->contentSize();
+    addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);
+    addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    buildButtons();
+    armTutorial();
+    return true;
+}

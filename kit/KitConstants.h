@@ -1,0 +1,29 @@
+#pragma once
+
+// Tags, z orders and touch priorities of the overlays the kit puts on the main game scene.
+namespace KitConstants {
+
+// Children of the main game scene (a child's z order equals its tag).
+inline constexpr int kTagConfirmWindow = 303;
+inline constexpr int kTagWarningWindow = 10000;
+inline constexpr int kTagBlocker = 20000;
+inline constexpr int kTagBalloon = 20001;
+
+// Touch priorities, lower served first.
+inline constexpr int kPriorityOverlayButtons = -130;
+inline constexpr int kPriorityBlocker = -129;
+inline constexpr int kPriorityWindow = -128;
+
+// The font of every text label.
+inline constexpr const char* kTextFont = "ttf_fonts/MiuraLinerMidashi.ttf";
+// The ordinary button tap.
+inline constexpr const char* kButtonSound = "SE_Button_1.mp3";
+
+// The pointer and the blue arrow: frames swap every kPointerFrameSeconds, and they pulse to
+// kPulseScaleX × kPulseScaleY of their scale over kPulseSeconds and back.
+inline constexpr float kPointerFrameSeconds = 0.2f;
+inline constexpr float kPulseSeconds = 0.8f;
+inline constexpr float kPulseScaleX = 0.95f;
+inline constexpr float kPulseScaleY = 0.9f;
+
+}  // namespace KitConstants
