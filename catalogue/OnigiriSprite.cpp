@@ -1,0 +1,27 @@
+#include "catalogue/OnigiriSprite.h"
+
+#include <cstdio>
+
+#include "engine/scene/SpriteFrameCache.h"
+
+std::string OnigiriSprite::frameName(int no)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "o_%03d.png", no);
+    return name;
+}
+
+engine::Ptr<OnigiriSprite> OnigiriSprite::createWithOnigiriID(int no)
+{
+    engine::Ptr<OnigiriSprite> sprite(new OnigiriSprite());
+    if (!sprite->initWithOnigiriID(no)) return nullptr;
+    return sprite;
+}
+
+bool OnigiriSprite::initWithOnigiriID(int no)
+{
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().frame(frameName(no));
+    if (!frame || !initWithFrame(*frame)) return false;
+    no_ = no;
+    return true;
+}
