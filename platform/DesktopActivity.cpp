@@ -69,8 +69,10 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
     std::error_code ec;
     fs::path shares = folder_ / "shares";
     fs::create_directories(shares, ec);
-    std::string stem =
-        "share-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(kind) + "-" + std::to_string(value);
+    // A running number keeps two shares of the same second apart.
+    static int sequence = 0;
+    std::string stem = "share-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(++sequence) + "-" +
+                       std::to_string(kind) + "-" + std::to_string(value);
     std::ofstream out(shares / (stem + ".txt"), std::ios::trunc);
     out << text << "\n";
     out.close();
