@@ -1,6 +1,7 @@
 #include "app/TitleLayer.h"
 
 #include "app/CommonFunction.h"
+#include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
 #include "bridge/NativeInterface.h"
 #include "engine/action/Actions.h"
@@ -178,9 +179,7 @@ void TitleLayer::startTouched()
 
 void TitleLayer::gameStart(int mode)
 {
-    // The main game scene arrives with the shell; until then the start is only logged.
-    logLine("title", "game start, mode " + std::to_string(mode));
-    (void)kStartFadeSeconds;
+    Director::instance().replaceScene(HelloWorld::sceneWithGameMode(mode), kStartFadeSeconds);
 }
 
 void TitleLayer::soundTouched(Node* sender)

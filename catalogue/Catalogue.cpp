@@ -1,8 +1,12 @@
 #include "catalogue/Catalogue.h"
 
 #include "app/CommonFunction.h"
+#include "catalogue/HowToPlayData.h"
+#include "catalogue/LaboData.h"
+#include "catalogue/ObjectiveData.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
+#include "catalogue/SerifData.h"
 #include "catalogue/StoreData.h"
 #include "save/PrivateUserDefault.h"
 
@@ -12,7 +16,11 @@ void createAll()
 {
     OnigiriData::create();
     StoreData::create();
+    LaboData::create();
     RecommendData::create();
+    ObjectiveData::create();
+    SerifData::create();
+    HowToPlayData::create();
     PrivateUserDefault::setCatalogueHooks(
         [] { return CommonFunction::getPossessRecipeCount(); },
         [] {
@@ -24,7 +32,11 @@ void createAll()
 void destroyAll()
 {
     PrivateUserDefault::setCatalogueHooks(nullptr, nullptr);
+    HowToPlayData::destroy();
+    SerifData::destroy();
+    ObjectiveData::destroy();
     RecommendData::destroy();
+    LaboData::destroy();
     StoreData::destroy();
     OnigiriData::destroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Creates the catalogue singletons in their order (items, shop table, recommended sets) and
+// Creates the catalogue singletons in their order (items, shop table, lab table, recommended
+// sets, objectives, researcher's lines, help pages) and
 // tells the save store how to count owned recipes and read the first recommended set.
 namespace Catalogue {
 void createAll();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Label;
+}
+
+// The root layer of the main game scene, the only scene besides the title. It creates the
+// catalogue, shows the loading layer, builds the game shell when loading is done, holds the
+// player's money and coins (every change is written to the save store at once) and is the
+// parent of every overlay that covers the whole game.
+class HelloWorld : public engine::Layer {
+public:
+    enum GameMode { kGameModeNormal = 0 };
+    enum Tag {
+        kTagGameLayer = 1,
+        kTagAlert = 303,
+        kTagExclamation = 10000,
+        kTagBlocker = 20000,
+        kTagBalloon = 20001,
+        kTagPresentCoin = 20004,
+        kTagNowLoading = 20005,
+    };
+    // Inside the shell: the money label, and the coin counter (whose picture, tag 0, holds
+    // the coin label).
+    static constexpr int kTagMoneyLabel = 15;
+    static constexpr int kTagCoinCounter = 16;
+    static constexpr int kTagCoinPicture = 0;
+    static constexpr int kTagCoinLabel = 17;
+    // Every objective pays one coin.
+    static constexpr int kObjectiveCoins = 1;
+    // The coin label follows a change one frame later.
+    static constexpr float kLabelDelaySeconds = 1.0f / 60.0f;
+    static constexpr const char* kUpdateGaugeCoinKey = "updateGaugeCoin";
+
+    using Handler = std::function<void(engine::Node* sender)>;
+
+    // The one instance while the main scene exists; null on the title.
+    static HelloWorld* sharedHelloWorldLayer();
+    static engine::Ptr<engine::Scene> sceneWithGameMode(int mode);
+    static engine::Ptr<HelloWorld> createWithGameMode(int mode);
+    bool initWithGameMode(int mode);
+    bool init(int mode) { return initWithGameMode(mode); }
+    ~HelloWorld() override;
+    std::string kind() const override { return "HelloWorld"; }
+
+    void onEnter() override;
+
+    int getGameMode() const { return mode_; }
+    // The shell, or null while loading.
+    engine::Node* getGameLayer() const { return getChildByTag(kTagGameLayer); }
+    void createNowLoading();
+    void removeNowLoading();
+    // Adds the shell unless it exists; called by the loading layer at 100 %.
+    void createGameLayer();
+
+    // The fields only (no store, no label).
+    int getMoney() const { return money_; }
+    void setMoney(int money) { money_ = money; }
+    int getOnigiriCoin() const { return coins_; }
+    void setOnigiriCoin(int coins) { coins_ = coins; }
+
+    // Adds to the money; a gain also adds to the total sales (the leaderboard score).
+    void addMoney(int delta);
+    void updateMoney(int value);
+    // Adds to the coins; the coin label shows the new count on the next frame.
+    void addOnigiriCoin(int delta);
+    void updateOnigiriCoin(int value);
+    void updateGaugeCoin();
+    void updateGaugeMoney();
+    engine::Label* getMoneyLabel() const;
+    engine::Label* getOnigiriCoinLabel() const;
+
+    // A confirmation dialog (tag 303); ignored while one is open. The button texts are
+    // passed on but not shown (the buttons are pictures).
+    void createAlert(const std::string& message, engine::Node* target, int style, const std::string& okText,
+                     Handler okHandler, const std::string& cancelText, Handler cancelHandler);
+    void createAlert(const std::string& message, engine::Node* target, int style, const std::string& okText,
+                     Handler okHandler);
+    // The coin present of objective index + 1 (tag 20004).
+    void createPresentCoin(int index);
+    // "【text of objective index + 1】", the present's title.
+    static std::string presentCoinTitle(int index);
+    // Reports the total sales to the leaderboard.
+    static void sendScore();
+
+private:
+    static void setMoneyText(engine::Label* label, int money);
+
+    int mode_ = kGameModeNormal;
+    int money_ = 0;
+    int coins_ = 0;
+};
