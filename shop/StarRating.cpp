@@ -24,13 +24,22 @@ int itemStar(int no)
 
 std::string CommonFunction::setKey(const int* set)
 {
-    std::vector<int> sorted(set, set + kSetSize);
-    getSortedArray(sorted);
+    int sorted[kSetSize];
+    std::copy(set, set + kSetSize, sorted);
+    std::sort(sorted, sorted + kSetSize);
     std::string key;
+    key.reserve(3 * kSetSize);
     for (int no : sorted) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%03d", no);
-        key += buf;
+        // Item numbers have at most three digits; anything else keeps its full decimal form.
+        if (no >= 0 && no < 1000) {
+            key += static_cast<char>('0' + no / 100);
+            key += static_cast<char>('0' + no / 10 % 10);
+            key += static_cast<char>('0' + no % 10);
+        } else {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%03d", no);
+            key += buf;
+        }
     }
     return key;
 }
