@@ -8,8 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SafeMath.h"
 #include "engine/scene/Label.h"
-#include "objectives/ObjectiveHandler.h"
-#include "objectives/PresentOnigiriCoinLayer.h"
+#include "kit/AlertLayerEx.h"
 #include "save/PrivateUserDefault.h"
 
 using namespace engine;
@@ -48,8 +47,6 @@ bool HelloWorld::initWithGameMode(int mode)
             if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->createPresentCoin(index);
         },
     });
-    // A successful tweet counts for the daily objectives.
-    ObjectiveHandler::installTweetHandler();
     mode_ = mode;
     // The shell sets both again from the store when it enters; until then the fields hold the
     // stored values, so that a change made before the shell exists never writes a stale total.
@@ -129,7 +126,7 @@ void HelloWorld::updateGaugeCoin() { updateOnigiriCoin(PrivateUserDefault::getGa
 void HelloWorld::updateGaugeMoney()
 {
     updateMoney(PrivateUserDefault::getGaugeMoney());
-    ObjectiveHandler::sharedHandler()->updateMigrantNumber();
+    // The reward delivery is counted for the daily objectives here once their handler exists.
 }
 
 Label* HelloWorld::getMoneyLabel() const
@@ -157,14 +154,18 @@ void HelloWorld::createAlert(const std::string& message, Node* target, int style
     // One confirmation at a time: a second request is dropped with its handlers.
     if (getChildByTag(kTagAlert)) return;
     (void)style;
-    (void)kAlertStyle;
-    logLine("main", "confirmation dialog not available yet: " + message);
+    Ptr<AlertLayerEx> alert = cancelHandler ? AlertLayerEx::create(message, target, kAlertStyle, okText,
+                                                                   std::move(okHandler), cancelText,
+                                                                   std::move(cancelHandler))
+                                            : AlertLayerEx::create(message, target, kAlertStyle, okText,
+                                                                   std::move(okHandler));
+    if (alert) addChild(alert, kTagAlert, kTagAlert);
 }
 
 void HelloWorld::createAlert(const std::string& message, Node* target, int style, const std::string& okText,
                              Handler okHandler)
 {
-    createAlert(message, target, style, okText, std::move(okHandler), "", nullptr);
+    createAlert(message, target, style, okText, std::move(okHandler), "", Handler());
 }
 
 std::string HelloWorld::presentCoinTitle(int index)
@@ -176,7 +177,8 @@ std::string HelloWorld::presentCoinTitle(int index)
 
 void HelloWorld::createPresentCoin(int index)
 {
-    PresentOnigiriCoinLayer::create(presentCoinTitle(index), kObjectiveCoins, kTagPresentCoin, this, nullptr);
+    // The coin present (tag 20004, one coin, no handler) opens here once its layer exists.
+    logLine("main", "coin present " + presentCoinTitle(index) + " x" + std::to_string(kObjectiveCoins));
 }
 
 void HelloWorld::sendScore() { NativeInterface::reportScoreAndroid(PrivateUserDefault::getTotalSales()); }

@@ -9,8 +9,8 @@
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "kit/GaugeTimer.h"
 #include "save/PrivateUserDefault.h"
 
 using namespace engine;
@@ -59,18 +59,10 @@ bool NowLoadingLayer::init()
 void NowLoadingLayer::buildGauge(Size win)
 {
     Point centre(win.width / 2, win.height * kGaugeHeight);
-    // The frame holds the bar, which grows from its left edge.
-    if (Ptr<Sprite> frame = Sprite::createWithFrameName("main_load_gauge_1.png")) {
-        if (Ptr<ProgressBar> bar = ProgressBar::createWithFrameName("main_load_gauge_2.png")) {
-            bar->setMidpoint({0, 0});
-            bar->setBarChangeRate({1, 0});
-            Size s = bar->contentSize();
-            bar->setPosition(s.width / 2, s.height / 2);
-            bar->setPercentage(0);
-            frame->addChild(bar, kTagGaugeBar, kTagGaugeBar);
-        }
-        frame->setPosition(centre);
-        addChild(frame, kTagGauge, kTagGauge);
+    if (Ptr<GaugeTimer> gauge = GaugeTimer::create(0, 0, "main_load_gauge_1.png", "main_load_gauge_2.png")) {
+        gauge->setPercentage(0);
+        gauge->setPosition(centre);
+        addChild(gauge, kTagGauge, kTagGauge);
     }
     if (Ptr<Sprite> text = Sprite::createWithFrameName("main_load_text.png")) {
         text->setPosition(centre.x, centre.y + kTextAboveGauge);
@@ -124,8 +116,7 @@ void NowLoadingLayer::loadOrderedSprite()
 void NowLoadingLayer::setGaugePercent(float percent)
 {
     percent_ = percent;
-    if (Node* frame = getChildByTag(kTagGauge))
-        if (auto* bar = dynamic_cast<ProgressBar*>(frame->getChildByTag(kTagGaugeBar))) bar->setPercentage(percent);
+    if (auto* gauge = dynamic_cast<GaugeTimer*>(getChildByTag(kTagGauge))) gauge->setPercentage(percent);
     if (percent < 100) {
         stopAllActions();
         runAction(Sequence::create(DelayTime::create(kStepSeconds), CallFunc::create([this] { loadOrderedSprite(); })));

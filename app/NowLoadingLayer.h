@@ -4,7 +4,6 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class ProgressBar;
 class Label;
 }  // namespace engine
 
@@ -20,8 +19,6 @@ public:
         kTagGauge = 5,
         kTagCharacter = 6,
     };
-    // The bar of the gauge, a child of the gauge's frame.
-    static constexpr int kTagGaugeBar = 1;
     static constexpr float kStepSeconds = 0.1f;
     static constexpr float kPercentPerStep = 2.0f;
     // The tip changes when the whole percentage is a multiple of this.
