@@ -9,6 +9,8 @@
 #include "engine/core/SafeMath.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayerEx.h"
+#include "objectives/ObjectiveHandler.h"
+#include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/PrivateUserDefault.h"
 
 using namespace engine;
@@ -47,6 +49,8 @@ bool HelloWorld::initWithGameMode(int mode)
             if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->createPresentCoin(index);
         },
     });
+    // A successful tweet counts for the daily objectives.
+    ObjectiveHandler::installTweetHandler();
     mode_ = mode;
     // The shell sets both again from the store when it enters; until then the fields hold the
     // stored values, so that a change made before the shell exists never writes a stale total.
@@ -126,7 +130,7 @@ void HelloWorld::updateGaugeCoin() { updateOnigiriCoin(PrivateUserDefault::getGa
 void HelloWorld::updateGaugeMoney()
 {
     updateMoney(PrivateUserDefault::getGaugeMoney());
-    // The reward delivery is counted for the daily objectives here once their handler exists.
+    ObjectiveHandler::sharedHandler()->updateMigrantNumber();
 }
 
 Label* HelloWorld::getMoneyLabel() const
@@ -177,8 +181,7 @@ std::string HelloWorld::presentCoinTitle(int index)
 
 void HelloWorld::createPresentCoin(int index)
 {
-    // The coin present (tag 20004, one coin, no handler) opens here once its layer exists.
-    logLine("main", "coin present " + presentCoinTitle(index) + " x" + std::to_string(kObjectiveCoins));
+    PresentOnigiriCoinLayer::create(presentCoinTitle(index), kObjectiveCoins, kTagPresentCoin, this, nullptr);
 }
 
 void HelloWorld::sendScore() { NativeInterface::reportScoreAndroid(PrivateUserDefault::getTotalSales()); }

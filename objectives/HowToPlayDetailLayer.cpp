@@ -1,0 +1,131 @@
+#include "objectives/HowToPlayDetailLayer.h"
+
+#include <algorithm>
+
+#include "app/CommonFunction.h"
+#include "app/GameConstants.h"
+#include "catalogue/HowToPlayData.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "objectives/ListScreenFrame.h"
+
+using namespace engine;
+
+namespace {
+const char* kRollerFrame = "tmp_maki_top_1.png";
+const char* kPaperFrame = "tmp_maki_6_l.png";
+constexpr float kBottomRollerLift = 84;
+constexpr float kTitleSize = 20;
+constexpr float kTitleBoxHeight = 20;
+constexpr float kTitleWrapShare = 0.84375f;
+constexpr float kBodySize = 16;
+constexpr float kBodyWidthShare = 0.7594936f;
+constexpr float kBodyLeftShare = 0.11867089f;
+constexpr float kBodyHeightFactor = 1.5f;
+constexpr Color3 kTitleColor{255, 0, 0};
+
+const char* font() { return GameConstants::kFonts[GameConstants::kTextFont]; }
+}  // namespace
+
+Ptr<HowToPlayDetailLayer> HowToPlayDetailLayer::create(int index) { return makeObject<HowToPlayDetailLayer>(index); }
+
+bool HowToPlayDetailLayer::init(int index)
+{
+    if (!Layer::init()) return false;
+    setTouchMode(kTouchPriority, true);
+    setTouchEnabled(true);
+    ListScreenFrame::addBackground(this, kTagBack, kTagVeil);
+    build(index + 1);
+    return true;
+}
+
+void HowToPlayDetailLayer::build(int record)
+{
+    Size win = Director::instance().visibleSize();
+    float ad = CommonFunction::getAdHeight();
+    Ptr<Sprite> top = Sprite::createWithFrameName(kRollerFrame);
+    Ptr<Sprite> bottom = Sprite::createWithFrameName(kRollerFrame);
+    Ptr<Sprite> paper = Sprite::createWithFrameName(kPaperFrame);
+    if (!top || !bottom || !paper) return;
+    top->setAnchorPoint({0.5f, 1});
+    top->setPosition(win.width / 2, win.height - ad);
+    addChild(top, kTagTopRoller, kTagTopRoller);
+    bottom->setAnchorPoint({0.5f, 0});
+    bottom->setPosition(win.width / 2, ad + kBottomRollerLift * CommonFunction::getButtonScale());
+    addChild(bottom, kTagBottomRoller, kTagBottomRoller);
+
+    Rect topBox = top->boundingBox(), bottomBox = bottom->boundingBox();
+    float paperBottom = bottomBox.midY(), paperTop = topBox.midY();
+    Size p = paper->contentSize();
+    paper->setAnchorPoint({0, 0});
+    paper->setPosition(bottomBox.minX(), paperBottom);
+    paper->setFlipX(true);
+    if (p.height > 0) paper->setScaleY((paperTop - paperBottom) / p.height);
+    addChild(paper, kTagPaper, kTagPaper);
+
+    HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
+    std::string titleText = pages ? pages->getTitle(record).asString() : "";
+    std::string bodyText = pages ? pages->getDescription(record).asString() : "";
+
+    float paperCentreX = bottomBox.minX() + p.width / 2;
+    float titleBottom = topBox.minY();
+    float titleHeight = 0;
+    if (Ptr<Label> title = Label::create(titleText, font(), kTitleSize, {p.width, kTitleBoxHeight},
+                                         TextAlignment::Center, VerticalTextAlignment::Center)) {
+        // Wrapped inside the paper, as tall as its text.
+        title->setDimensions({kTitleWrapShare * p.width, 0});
+        title->setColor(kTitleColor);
+        title->setAnchorPoint({0.5f, 0.5f});
+        titleHeight = title->contentSize().height;
+        title->setPosition(paperCentreX, topBox.minY() - titleHeight);
+        titleBottom = title->position().y - titleHeight / 2;
+        addChild(title, kTagTitle, kTagTitle);
+    }
+
+    float bodyWidth = kBodyWidthShare * p.width;
+    float plainHeight = 0;
+    if (Ptr<Label> measure = Label::create(bodyText, font(), kBodySize)) plainHeight = measure->contentSize().height;
+    // Room for the text as wrapped at the body's width, so that a long page is never cut off.
+    float wrappedHeight = 0;
+    if (Ptr<Label> wrapped = Label::create(bodyText, font(), kBodySize, {bodyWidth, 0}, TextAlignment::Left))
+        wrappedHeight = wrapped->contentSize().height;
+    float bodyHeight = std::max(kBodyHeightFactor * plainHeight, wrappedHeight);
+    Ptr<Label> body = Label::create(bodyText, font(), kBodySize, {bodyWidth, bodyHeight}, TextAlignment::Left,
+                                    VerticalTextAlignment::Top);
+    if (!body) return;
+    body->setColor(kBlack);
+    body->setAnchorPoint({0, 0});
+    body->setPosition(0, 0);
+
+    float viewBottom = bottomBox.maxY();
+    float viewHeight = std::max(0.0f, titleBottom - titleHeight / 2 - viewBottom);
+    Ptr<ScrollView> scroll = ScrollView::create({bodyWidth, viewHeight});
+    if (!scroll) return;
+    scroll->setDirection(ScrollView::Direction::Vertical);
+    scroll->setPosition(bottomBox.minX() + kBodyLeftShare * p.width, viewBottom);
+    scroll->container()->addChild(body);
+    scroll->setContentSize(body->contentSize());
+    scroll->setContentOffset({0, viewHeight - body->contentSize().height}, false);
+    scroll->setTouchPriority(kTouchPriority);
+    addChild(scroll, kTagScroll, kTagScroll);
+}
+
+bool HowToPlayDetailLayer::onTouchBegan(const Touch& touch)
+{
+    taps_.began(touch.location);
+    return true;
+}
+
+void HowToPlayDetailLayer::onTouchMoved(const Touch& touch) { taps_.moved(touch.location); }
+
+void HowToPlayDetailLayer::onTouchEnded(const Touch& touch)
+{
+    // Only a tap closes the page; a drag has scrolled the text and just re-arms the test.
+    if (!taps_.ended(touch.location)) return;
+    Ptr<HowToPlayDetailLayer> keep(this);
+    removeFromParent();
+}
+
+void HowToPlayDetailLayer::onTouchCancelled(const Touch&) { taps_.reset(); }

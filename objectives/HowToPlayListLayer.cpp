@@ -1,0 +1,117 @@
+#include "objectives/HowToPlayListLayer.h"
+
+#include <algorithm>
+
+#include "app/CommonFunction.h"
+#include "app/GameConstants.h"
+#include "catalogue/HowToPlayData.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "objectives/HowToPlayDetailLayer.h"
+#include "objectives/ListScreenFrame.h"
+#include "objectives/TaskMenuReturn.h"
+
+using namespace engine;
+
+namespace {
+const char* kHeaderFrame = "title_menu_2.png";
+const char* kRowFrame = "tmp_maki_2.png";
+constexpr float kFontSize = 20;
+constexpr Color3 kTitleColor{255, 218, 164};
+}  // namespace
+
+Ptr<HowToPlayListLayer> HowToPlayListLayer::create() { return makeObject<HowToPlayListLayer>(); }
+
+bool HowToPlayListLayer::init()
+{
+    if (!Layer::init()) return false;
+    Size win = Director::instance().visibleSize();
+    setTouchMode(kTouchPriority, true);
+    setTouchEnabled(true);
+
+    ListScreenFrame::addBackground(this, kTagBack, kTagVeil);
+    Sprite* header = ListScreenFrame::addHeader(this, kHeaderFrame, kTagHeader);
+    ListScreenFrame::addBackButton(this, header, [this] { touchedBack(); }, kTagBackMenu);
+
+    if (Ptr<Sprite> row = Sprite::createWithFrameName(kRowFrame)) rowSize_ = {win.width, row->contentSize().height};
+
+    float ad = CommonFunction::getAdHeight();
+    Size view{win.width, std::max(0.0f, win.height - ad - ListScreenFrame::headerHeight(header))};
+    Ptr<TableView> table = TableView::create(this, view);
+    if (!table) return false;
+    table->setDirection(ScrollView::Direction::Vertical);
+    table->setVerticalFillOrder(TableView::FillOrder::TopDown);
+    table->setPosition(0, ad);
+    table->setTouchPriority(kTouchPriority);
+    table->reloadData();
+    initialOffsetY_ = table->contentOffset().y;
+    table->setTableDelegate(this);
+    addChild(table, kTagTable, kTagTable);
+    return true;
+}
+
+TableView* HowToPlayListLayer::table() const { return dynamic_cast<TableView*>(getChildByTag(kTagTable)); }
+
+void HowToPlayListLayer::touchedBack()
+{
+    Ptr<HowToPlayListLayer> keep(this);
+    CommonFunction::myEffectPlayWithFile(ListScreenFrame::kButtonSound);
+    TaskMenuReturn::reopenTaskMenu(parent());
+    removeFromParent();
+}
+
+Size HowToPlayListLayer::cellSizeForTable(TableView*) { return rowSize_; }
+
+int HowToPlayListLayer::numberOfCellsInTableView(TableView*)
+{
+    HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
+    return pages ? pages->getDescCount() : 0;
+}
+
+Ptr<TableViewCell> HowToPlayListLayer::tableCellAtIndex(TableView* table, int index)
+{
+    HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
+    std::string title = pages ? pages->getTitle(index + 1).asString() : "";
+    Ptr<TableViewCell> cell = table->dequeueCell();
+    if (cell) {
+        if (auto* label = dynamic_cast<Label*>(cell->getChildByTag(kTagRowTitle))) label->setString(title);
+        return cell;
+    }
+    cell = TableViewCell::create();
+    Ptr<Sprite> back = Sprite::createWithFrameName(kRowFrame);
+    Size backSize = back ? back->contentSize() : rowSize_;
+    if (back) {
+        back->setAnchorPoint({0, 0});
+        back->setPosition(0, 0);
+        cell->addChild(back, kTagRowBack, kTagRowBack);
+    }
+    if (Ptr<Label> label = Label::create(title, GameConstants::kFonts[GameConstants::kTextFont], kFontSize)) {
+        label->setColor(kTitleColor);
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(backSize.width / 2, backSize.height / 2);
+        cell->addChild(label, kTagRowTitle, kTagRowTitle);
+    }
+    return cell;
+}
+
+void HowToPlayListLayer::tableCellTouched(TableView*, TableViewCell* cell)
+{
+    CommonFunction::myEffectPlayWithFile(ListScreenFrame::kButtonSound);
+    touchedIndex_ = cell->index();
+    if (getChildByTag(kTagDetail)) return;
+    if (Ptr<HowToPlayDetailLayer> page = HowToPlayDetailLayer::create(touchedIndex_))
+        addChild(page, kTagDetail, kTagDetail);
+}
+
+void HowToPlayListLayer::scrollViewDidScroll(ScrollView* view)
+{
+    // Never past either end: between the first offset (the top row shown) and 0.
+    if (clamping_) return;
+    Point offset = view->contentOffset();
+    float y = std::clamp(offset.y, std::min(initialOffsetY_, 0.0f), std::max(initialOffsetY_, 0.0f));
+    if (y == offset.y) return;
+    clamping_ = true;
+    view->setContentOffset({offset.x, y}, false);
+    clamping_ = false;
+}

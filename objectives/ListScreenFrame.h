@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The frame the help and objective screens share: the shop front of the current shop level
+// stretched to the screen under a white veil, a title bar at the top edge and a back button
+// inside the bar at its left.
+namespace ListScreenFrame {
+
+inline constexpr int kOverlayButtonPriority = -130;
+inline const char* const kButtonSound = "SE_Button_1.mp3";
+
+// The shop front for the shop level (kind 1) and the white veil over it.
+void addBackground(engine::Layer* layer, int backTag, int veilTag);
+// The title bar centred at the top edge; null when its picture is missing.
+engine::Sprite* addHeader(engine::Layer* layer, const std::string& frame, int tag);
+// The back button (pressed and disabled looks tinted) at the left inside the header.
+void addBackButton(engine::Layer* layer, const engine::Sprite* header, std::function<void()> onBack, int tag);
+// Height of the title bar, 0 without one.
+float headerHeight(const engine::Sprite* header);
+
+}  // namespace ListScreenFrame

@@ -1,0 +1,157 @@
+#include "objectives/ObjectiveHandler.h"
+
+#include <cstdio>
+
+#include "app/CommonFunction.h"
+#include "app/HelloWorld.h"
+#include "bridge/NativeInterface.h"
+#include "catalogue/ObjectiveData.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "objectives/DailyReset.h"
+#include "save/PrivateUserDefault.h"
+
+namespace {
+using P = PrivateUserDefault;
+const char* kLogTag = "objectives";
+const char* kPendingTweetKey = "objectivePendingTweet";
+constexpr int kSetPositions = 5;
+
+// The main scene once its loading (and with it today's reset) is over, with the table loaded.
+bool readyToCount()
+{
+    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    return main && !main->getChildByTag(HelloWorld::kTagNowLoading) && ObjectiveData::sharedObjectiveData();
+}
+}  // namespace
+
+ObjectiveHandler* ObjectiveHandler::sharedHandler()
+{
+    static ObjectiveHandler handler;
+    return &handler;
+}
+
+void ObjectiveHandler::initObjective() { DailyReset::resetDay(engine::Director::instance().wallClock().now()); }
+
+void ObjectiveHandler::updateSalesNumber()
+{
+    int n = P::getDailySalesNumber() + 1;
+    P::setDailySalesNumber(n);
+    checkObjectiveList(kTypeSalesNumber, n);
+}
+
+void ObjectiveHandler::updateSalesKinds(std::vector<int> items)
+{
+    if (!checkIsOnigiriSetFirstTime(items)) return;
+    int k = P::getDailySalesKinds() + 1;
+    P::setDailySalesKinds(k);
+    checkObjectiveList(kTypeSalesKinds, k);
+}
+
+void ObjectiveHandler::updateCollectedSale()
+{
+    std::vector<int> items;
+    for (int position = 1; position <= kSetPositions; ++position) items.push_back(P::getStoreOnigiriNo(position));
+    updateSalesNumber();
+    updateSalesKinds(std::move(items));
+}
+
+void ObjectiveHandler::updateStudyNumber()
+{
+    int n = P::getDailyStudyNumber() + 1;
+    P::setDailyStudyNumber(n);
+    checkObjectiveList(kTypeStudyNumber, n);
+}
+
+void ObjectiveHandler::updateMigrantNumber()
+{
+    int n = P::getDailyMigrantNumber() + 1;
+    P::setDailyMigrantNumber(n);
+    checkObjectiveList(kTypeMigrantNumber, n);
+}
+
+void ObjectiveHandler::updateIsTweet()
+{
+    P::setDailyIsTweet(true);
+    checkObjectiveList(kTypeIsTweet, 1);
+}
+
+void ObjectiveHandler::checkObjectiveList(int type, int value)
+{
+    ObjectiveData* table = ObjectiveData::sharedObjectiveData();
+    if (!table) return;
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        int n = i + 1;
+        if (table->getType(n) != type || value < table->getValue(n)) continue;
+        if (P::getAttainObjective(i) != 0) continue;
+        // The store's listener opens the objective's present.
+        P::setAttainObjective(i, 1);
+    }
+}
+
+bool ObjectiveHandler::checkIsOnigiriSetFirstTime(std::vector<int>& items)
+{
+    CommonFunction::getSortedArray(items);
+    std::string fingerprint = castArrToStr(items);
+    int kinds = P::getDailySalesKinds();
+    if (kinds >= kMaxSalesSets) return false;
+    for (int i = 0; i < kinds; ++i)
+        if (P::getDailySalesSet(i) == fingerprint) return false;
+    P::setDailySalesSet(kinds, fingerprint);
+    return true;
+}
+
+std::string ObjectiveHandler::castArrToStr(const std::vector<int>& items)
+{
+    std::string out;
+    char buffer[16];
+    for (int no : items) {
+        std::snprintf(buffer, sizeof buffer, "%03d", no);
+        out += buffer;
+    }
+    return out;
+}
+
+int ObjectiveHandler::counterValue(int type)
+{
+    switch (type) {
+    case kTypeSalesNumber: return P::getDailySalesNumber();
+    case kTypeSalesKinds: return P::getDailySalesKinds();
+    case kTypeStudyNumber: return P::getDailyStudyNumber();
+    case kTypeMigrantNumber: return P::getDailyMigrantNumber();
+    case kTypeIsTweet: return P::getDailyIsTweet() ? 1 : 0;
+    default: return 0;
+    }
+}
+
+int ObjectiveHandler::remaining(int n)
+{
+    ObjectiveData* table = ObjectiveData::sharedObjectiveData();
+    if (!table) return 0;
+    int left = table->getValue(n) - counterValue(table->getType(n));
+    return left > 0 ? left : 0;
+}
+
+void ObjectiveHandler::installTweetHandler() { NativeInterface::setTweetHandler(&ObjectiveHandler::onTweetResult); }
+
+void ObjectiveHandler::onTweetResult(bool success)
+{
+    if (!success) return;
+    if (readyToCount()) {
+        sharedHandler()->updateIsTweet();
+        return;
+    }
+    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    if (!main) {
+        engine::logLine(kLogTag, "tweet reported with no game running: not counted");
+        return;
+    }
+    // Still loading: count the tweet once today's reset has run, so that it is not wiped.
+    main->schedule(
+        [](float) {
+            if (!readyToCount()) return;
+            HelloWorld::sharedHelloWorldLayer()->unschedule(kPendingTweetKey);
+            sharedHandler()->updateIsTweet();
+        },
+        kPendingTweetRetrySeconds, kPendingTweetKey);
+}

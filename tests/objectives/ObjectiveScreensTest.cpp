@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/GameApplication.h"
+#include "app/HelloWorld.h"
+#include "bridge/NativeInterface.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/HowToPlayData.h"
+#include "catalogue/ObjectiveData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/TableView.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "objectives/HowToPlayDetailLayer.h"
+#include "objectives/HowToPlayListLayer.h"
+#include "objectives/ObjectiveHandler.h"
+#include "objectives/ObjectiveListLayer.h"
+#include "objectives/PresentOnigiriCoinLayer.h"
+#include "save/PrivateUserDefault.h"
+
+namespace {
+
+using P = PrivateUserDefault;
+using engine::Node;
+using engine::Point;
+
+// The real game booted headless on a fresh store and taken from the title into the main
+// scene, with the shipped objective and help tables.
+class ObjectiveScreensTest : public ::testing::Test {
+protected:
+    static constexpr int kLoadingFrames = 200;
+
+    void SetUp() override
+    {
+        engine::RenderSystem::start(false);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("yugemi-objscreens-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::setMissingListener(
+            [this](const std::string& kind, const std::string& name) { missing_.push_back(kind + " " + name); });
+        engine::DriverOptions options;
+        options.savePath = (dir_ / "save.db").string();
+        options.resourceDir = YUGEMI_RESOURCE_DIR;
+        options.clockStart = kStart;
+        driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); },
+                                                           options);
+        driver_->setRestartHook([] {
+            Catalogue::destroyAll();
+            P::setListener({});
+            NativeInterface::reset();
+        });
+        driver_->setCaptureHook([](const std::string& file) {
+            auto renderer = engine::OffscreenRenderer::create();
+            if (!renderer) return false;
+            renderer->renderFrame();
+            return renderer->savePng(file);
+        });
+        std::string error;
+        ASSERT_TRUE(driver_->boot(error)) << error;
+        driver_->runFrames(1);
+    }
+    void TearDown() override
+    {
+        driver_.reset();
+        EXPECT_TRUE(missing_.empty()) << missing_.front();
+        engine::setMissingListener(nullptr);
+        engine::resetMissingReports();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // From the title into the main scene, past its loading.
+    HelloWorld* startGame()
+    {
+        driver_->touch({160, 100});
+        driver_->runFrames(kLoadingFrames);
+        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+        EXPECT_NE(main, nullptr);
+        if (main) EXPECT_EQ(main->getChildByTag(HelloWorld::kTagNowLoading), nullptr) << "still loading";
+        return main;
+    }
+    void touch(Point p)
+    {
+        driver_->touch(p);
+        driver_->runFrames(1);
+    }
+    static std::string text(Node* parent, int tag)
+    {
+        auto* label = parent ? dynamic_cast<engine::Label*>(parent->getChildByTag(tag)) : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+    static int count(Node* parent, int tag)
+    {
+        return static_cast<int>(std::count_if(parent->children().begin(), parent->children().end(),
+                                              [tag](const auto& c) { return c->tag() == tag; }));
+    }
+    void shot(const std::string& name)
+    {
+        std::string error;
+        std::filesystem::path file = std::filesystem::path(YUGEMI_BINARY).parent_path() / name;
+        EXPECT_TRUE(driver_->shot(file.string(), error)) << error;
+    }
+
+    static constexpr int64_t kStart = 1766502300;
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::HeadlessDriver> driver_;
+    std::vector<std::string> missing_;
+};
+
+TEST_F(ObjectiveScreensTest, AttainedObjectiveShowsItsPresentAndPaysOneCoinOnClose)
+{
+    HelloWorld* main = startGame();
+    ASSERT_NE(main, nullptr);
+    int coins = P::getGaugeCoin();
+    engine::AudioEngine::shared().takeCalls();
+    ObjectiveHandler::sharedHandler()->updateSalesNumber();
+    driver_->runFrames(1);
+
+    auto* present = dynamic_cast<PresentOnigiriCoinLayer*>(main->getChildByTag(HelloWorld::kTagPresentCoin));
+    ASSERT_NE(present, nullptr);
+    Node* window = present->getChildByTag(PresentOnigiriCoinLayer::kTagWindow);
+    EXPECT_EQ(text(window, PresentOnigiriCoinLayer::kTagAttained), "目標達成！！");
+    EXPECT_EQ(text(window, PresentOnigiriCoinLayer::kTagText),
+              "【" + ObjectiveData::sharedObjectiveData()->getText(1).asString() + "】");
+    EXPECT_EQ(text(window, PresentOnigiriCoinLayer::kTagCoins), "ゆげみコイン\n1枚プレゼント！");
+    auto sounds = engine::AudioEngine::shared().takeCalls();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "effect SE_Recipe.mp3"), sounds.end());
+    EXPECT_EQ(P::getGaugeCoin(), coins) << "nothing is paid before the dialog closes";
+
+    // A touch far from the window closes it too.
+    touch({5, 5});
+    EXPECT_EQ(main->getChildByTag(HelloWorld::kTagPresentCoin), nullptr);
+    EXPECT_EQ(P::getGaugeCoin(), coins + 1);
+    EXPECT_EQ(main->getOnigiriCoin(), coins + 1);
+}
+
+TEST_F(ObjectiveScreensTest, PresentsOfOneEventEachTakeOneTapAndPayTheirCoin)
+{
+    HelloWorld* main = startGame();
+    ASSERT_NE(main, nullptr);
+    // Objectives 1 to 3 count sales to 1, 3 and 5: the fifth sale of a day with none attained
+    // attains all three at once.
+    P::setDailySalesNumber(4);
+    ObjectiveHandler::sharedHandler()->updateSalesNumber();
+    driver_->runFrames(1);
+    ASSERT_EQ(count(main, HelloWorld::kTagPresentCoin), 3);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(text(main->getChildByTag(HelloWorld::kTagPresentCoin, k)->getChildByTag(1), 3),
+                  "【" + ObjectiveData::sharedObjectiveData()->getText(k).asString() + "】")
+            << "created in ascending order";
+    int coins = P::getGaugeCoin();
+    for (int left = 2; left >= 0; --left) {
+        touch({160, 240});
+        EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), left);
+        EXPECT_EQ(P::getGaugeCoin(), coins + 3 - left);
+    }
+}
+
+TEST_F(ObjectiveScreensTest, TutorialGiftHasNoAttainedLineAndCallsBackBeforePaying)
+{
+    HelloWorld* main = startGame();
+    ASSERT_NE(main, nullptr);
+    int coins = P::getGaugeCoin();
+    int coinsSeenByCallback = -1;
+    Node* sender = nullptr;
+    auto gift = PresentOnigiriCoinLayer::create("はじめてのプレゼント", 5, PresentOnigiriCoinLayer::kTagTutorialGift, main,
+                                                [&](Node* s) {
+                                                    coinsSeenByCallback = P::getGaugeCoin();
+                                                    sender = s;
+                                                });
+    ASSERT_TRUE(gift);
+    driver_->runFrames(1);
+    Node* window = gift->getChildByTag(PresentOnigiriCoinLayer::kTagWindow);
+    EXPECT_EQ(window->getChildByTag(PresentOnigiriCoinLayer::kTagAttained), nullptr);
+    EXPECT_EQ(text(window, PresentOnigiriCoinLayer::kTagCoins), "ゆげみコイン\n5枚プレゼント！");
+    touch({300, 470});
+    EXPECT_EQ(coinsSeenByCallback, coins);
+    EXPECT_EQ(sender, gift.get());
+    EXPECT_EQ(P::getGaugeCoin(), coins + 5);
+    // Closing again (the tutorial's pointer and a touch both ending) pays nothing more.
+    gift->closePresentOnigiriCoinLayer();
+    EXPECT_EQ(P::getGaugeCoin(), coins + 5);
+}
+
+TEST_F(ObjectiveScreensTest, TweetReportedWhileLoadingCountsOnceLoadingIsOver)
+{
+    driver_->touch({160, 100});
+    driver_->runFrames(30);
+    ASSERT_NE(HelloWorld::sharedHelloWorldLayer(), nullptr);
+    ASSERT_NE(HelloWorld::sharedHelloWorldLayer()->getChildByTag(HelloWorld::kTagNowLoading), nullptr);
+    NativeInterface::didTwitter(true);
+    driver_->runFrames(kLoadingFrames);
+    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    EXPECT_TRUE(P::getDailyIsTweet()) << "the day's reset did not wipe the tweet";
+    EXPECT_EQ(P::getAttainObjective(9), 1);
+    EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), 1);
+
+    NativeInterface::didTwitter(true);
+    driver_->runFrames(2);
+    EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), 1) << "a second tweet opens no second present";
+}
+
+TEST_F(ObjectiveScreensTest, ObjectiveRowsShowBadgeOrWhatIsMissing)
+{
+    HelloWorld* main = startGame();
+    ASSERT_NE(main, nullptr);
+    ObjectiveHandler::sharedHandler()->updateSalesNumber();
+    driver_->runFrames(1);
+    touch({160, 240});  // close the present of objective 1
+    ASSERT_EQ(main->getChildByTag(HelloWorld::kTagPresentCoin), nullptr);
+
+    auto list = ObjectiveListLayer::create();
+    ASSERT_TRUE(list);
+    main->addChild(list, 23, 23);
+    driver_->runFrames(1);
+    engine::TableView* table = list->table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->numberOfCells(), 10);
+
+    engine::TableViewCell* first = table->cellAtIndex(0);
+    engine::TableViewCell* second = table->cellAtIndex(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->getChildByTag(ObjectiveListLayer::kTagRowBadge)->isVisible());
+    EXPECT_FALSE(first->getChildByTag(ObjectiveListLayer::kTagRowRemaining)->isVisible());
+    EXPECT_FALSE(second->getChildByTag(ObjectiveListLayer::kTagRowBadge)->isVisible());
+    EXPECT_TRUE(second->getChildByTag(ObjectiveListLayer::kTagRowRemaining)->isVisible());
+    ObjectiveData* objectives = ObjectiveData::sharedObjectiveData();
+    EXPECT_EQ(text(second, ObjectiveListLayer::kTagRowTitle), "【" + objectives->getText(2).asString() + "】");
+    EXPECT_EQ(text(second, ObjectiveListLayer::kTagRowRemaining),
+              "達成まであと" + std::to_string(objectives->getValue(2) - 1));
+    shot("objective-list.png");
+
+    // Only a tap picks a row; a drag over it scrolls.
+    Point row = engine::Rect(second->worldBoundingBox()).center();
+    driver_->drag(row, {row.x, row.y + 40});
+    driver_->runFrames(1);
+    EXPECT_EQ(list->touchedIndex(), -1);
+    float afterDrag = table->contentOffset().y;
+    EXPECT_GE(afterDrag, table->minContainerOffset().y);
+    engine::TableViewCell* third = table->cellAtIndex(2);
+    ASSERT_NE(third, nullptr);
+    touch(third->worldBoundingBox().center());
+    EXPECT_EQ(list->touchedIndex(), 2);
+
+    // The back button leaves the list.
+    std::string error;
+    ASSERT_TRUE(driver_->tap("23/\"tmp_btn_back.png\"", error)) << error;
+    driver_->runFrames(1);
+    EXPECT_EQ(main->getChildByTag(23), nullptr);
+}
+
+TEST_F(ObjectiveScreensTest, HelpListOpensEachPageAndStopsAtItsEnds)
+{
+    HelloWorld* main = startGame();
+    ASSERT_NE(main, nullptr);
+    auto list = HowToPlayListLayer::create();
+    ASSERT_TRUE(list);
+    main->addChild(list, 22, 22);
+    driver_->runFrames(1);
+    engine::TableView* table = list->table();
+    HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
+    ASSERT_EQ(table->numberOfCells(), pages->getDescCount());
+
+    // Flicks past either end leave the offset inside its limits.
+    float top = table->contentOffset().y;
+    driver_->drag({160, 300}, {160, 100});
+    driver_->runFrames(12);
+    EXPECT_FLOAT_EQ(table->contentOffset().y, top) << "dragging down at the top does not move";
+    driver_->drag({160, 100}, {160, 420}, 4);
+    driver_->drag({160, 100}, {160, 420}, 4);
+    driver_->drag({160, 100}, {160, 420}, 4);
+    driver_->runFrames(12);
+    EXPECT_FLOAT_EQ(table->contentOffset().y, 0) << "the bottom stops at offset 0";
+
+    // The last row opens the last page.
+    int last = pages->getDescCount() - 1;
+    engine::TableViewCell* cell = table->cellAtIndex(last);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(text(cell, HowToPlayListLayer::kTagRowTitle), pages->getTitle(last + 1).asString());
+    touch(cell->worldBoundingBox().center());
+    auto* page = dynamic_cast<HowToPlayDetailLayer*>(list->getChildByTag(HowToPlayListLayer::kTagDetail));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(page, HowToPlayDetailLayer::kTagTitle), pages->getTitle(last + 1).asString());
+    shot("help-page.png");
+
+    // Dragging the text scrolls it and keeps the page; a short tap anywhere closes it.
+    auto* scroll = dynamic_cast<engine::ScrollView*>(page->getChildByTag(HowToPlayDetailLayer::kTagScroll));
+    ASSERT_NE(scroll, nullptr);
+    Point centre = scroll->worldBoundingBox().center();
+    driver_->drag({centre.x, centre.y - 30}, {centre.x, centre.y + 30});
+    driver_->runFrames(1);
+    EXPECT_NE(list->getChildByTag(HowToPlayListLayer::kTagDetail), nullptr);
+    driver_->drag({20, 20}, {26, 24}, 2);
+    driver_->runFrames(1);
+    EXPECT_EQ(list->getChildByTag(HowToPlayListLayer::kTagDetail), nullptr) << "a move within 10 points is a tap";
+}
+
+}  // namespace
