@@ -41,7 +41,7 @@ bool OffscreenRenderer::init(int widthPixels, int heightPixels)
         logLine("render", std::string("cannot make a software renderer: ") + SDL_GetError());
         return false;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, RenderSystem::fonts());
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, RenderSystem::fonts(), surface_);
     return true;
 }
 

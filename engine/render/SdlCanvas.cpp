@@ -23,9 +23,20 @@ SDL_Color toSdl(Color4 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), textures_(renderer), lines_(renderer)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* directTarget)
+    : renderer_(renderer),
+      direct_(directTarget && directTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ? directTarget : nullptr),
+      fonts_(std::move(fonts)),
+      textures_(renderer, direct_ != nullptr),
+      lines_(renderer, direct_ != nullptr)
 {
+}
+
+void SdlCanvas::flushRenderer()
+{
+    if (!rendererPending_) return;
+    SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
 }
 
 void SdlCanvas::setView(float pixelsPerPoint, const Rect& visible)
@@ -42,9 +53,11 @@ void SdlCanvas::drawTree(Node* root, Color4 background, const Transform& parentW
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
+    queued();
     if (root) root->visit(*this, parentWorld, DrawState{});
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    flushRenderer();
 }
 
 void SdlCanvas::prepare(TextureCache::Entry& entry)
@@ -63,11 +76,11 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
     SDL_FRect source{sourcePixels.origin.x, sourcePixels.origin.y, sourcePixels.size.width, sourcePixels.size.height};
-    drawQuad(entry->texture, entry->width, entry->height, source, px, tint);
+    drawQuad(entry->texture, entry->pixels, entry->width, entry->height, source, px, tint, false);
 }
 
-void SdlCanvas::drawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_FRect& source,
-                         const SDL_FPoint c[4], Color4 tint)
+void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureWidth, int textureHeight,
+                         const SDL_FRect& source, const SDL_FPoint c[4], Color4 tint, bool additive)
 {
     if (source.w <= 0 || source.h <= 0 || textureWidth <= 0 || textureHeight <= 0) return;
     bool upright = std::fabs(c[0].y - c[1].y) < kAlignedEpsilon && std::fabs(c[2].y - c[3].y) < kAlignedEpsilon &&
@@ -84,9 +97,25 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, int textureWidth, int textureHeig
         if (c[2].y > c[0].y) flip |= SDL_FLIP_VERTICAL;
         SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
                      static_cast<int>(source.h)};
+        if (direct_ && pixels && sharp_) {
+            flushRenderer();
+            SurfaceBlitter::Job job;
+            job.source = pixels;
+            job.sourceRect = src;
+            job.target = dst;
+            job.flipX = flip & SDL_FLIP_HORIZONTAL;
+            job.flipY = flip & SDL_FLIP_VERTICAL;
+            job.tint = tint;
+            job.blend = additive ? SurfaceBlitter::Blend::Add : SurfaceBlitter::Blend::Alpha;
+            blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
+            return;
+        }
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        queued();
         return;
     }
     float u0 = source.x / textureWidth, u1 = (source.x + source.w) / textureWidth;
@@ -95,18 +124,121 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, int textureWidth, int textureHeig
     SDL_Vertex v[4] = {{c[0], color, {u0, v1}}, {c[1], color, {u1, v1}}, {c[2], color, {u0, v0}}, {c[3], color, {u1, v0}}};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+    if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    queued();
+}
+
+bool SdlCanvas::planRectangleBlit(const SDL_Vertex* v, SDL_Surface* pixels, bool additive, SurfaceBlitter::Job& job)
+{
+    const SDL_Color& col = v[0].color;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != col.r || c.g != col.g || c.b != col.b || c.a != col.a) return false;
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 - x0 < kAlignedEpsilon || y1 - y0 < kAlignedEpsilon) return false;
+    // Every corner on the rectangle's edge, its texture coordinate fixed by which edge.
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 6; ++i) {
+        bool left = std::fabs(v[i].position.x - x0) < kAlignedEpsilon;
+        bool right = std::fabs(v[i].position.x - x1) < kAlignedEpsilon;
+        bool top = std::fabs(v[i].position.y - y0) < kAlignedEpsilon;
+        bool bottom = std::fabs(v[i].position.y - y1) < kAlignedEpsilon;
+        if (!(left || right) || !(top || bottom)) return false;
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        bool& su = seen[left ? 0 : 1];
+        bool& sv = seen[top ? 2 : 3];
+        if (su && std::fabs(u - v[i].tex_coord.x) > 1e-4f) return false;
+        if (sv && std::fabs(w - v[i].tex_coord.y) > 1e-4f) return false;
+        u = v[i].tex_coord.x, w = v[i].tex_coord.y;
+        su = sv = true;
+    }
+    if (!(seen[0] && seen[1] && seen[2] && seen[3])) return false;
+    // Both triangles must be real (three distinct corners each) so together they fill the rectangle.
+    for (int t = 0; t < 2; ++t) {
+        int k[3];
+        for (int j = 0; j < 3; ++j) {
+            const SDL_FPoint& p = v[t * 3 + j].position;
+            k[j] = (std::fabs(p.x - x0) < kAlignedEpsilon ? 0 : 1) + (std::fabs(p.y - y0) < kAlignedEpsilon ? 0 : 2);
+        }
+        if (k[0] == k[1] || k[1] == k[2] || k[0] == k[2]) return false;
+    }
+    float su0 = std::min(uLeft, uRight) * pixels->w, su1 = std::max(uLeft, uRight) * pixels->w;
+    float sv0 = std::min(vTop, vBottom) * pixels->h, sv1 = std::max(vTop, vBottom) * pixels->h;
+    SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)),
+                 static_cast<int>(std::lround(su1 - su0)), static_cast<int>(std::lround(sv1 - sv0))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    job.source = pixels;
+    job.sourceRect = src;
+    job.target = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    job.flipX = uLeft > uRight;
+    job.flipY = vTop > vBottom;
+    job.tint = Color4{col.r, col.g, col.b, col.a};
+    job.blend = additive ? SurfaceBlitter::Blend::Add : SurfaceBlitter::Blend::Alpha;
+    return true;
+}
+
+bool SdlCanvas::fillUprightRectangle(const std::vector<Vertex>& v, bool additive)
+{
+    // Two triangles of one colour whose corners take only two x and two y values.
+    if (v.size() != 6) return false;
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    for (const Vertex& p : v) {
+        if (!(p.color == v[0].color)) return false;
+        xs[0] = std::min(xs[0], p.position.x), xs[1] = std::max(xs[1], p.position.x);
+        ys[0] = std::min(ys[0], p.position.y), ys[1] = std::max(ys[1], p.position.y);
+    }
+    int corners = 0;
+    for (const Vertex& p : v) {
+        bool onX = std::fabs(p.position.x - xs[0]) < kAlignedEpsilon || std::fabs(p.position.x - xs[1]) < kAlignedEpsilon;
+        bool onY = std::fabs(p.position.y - ys[0]) < kAlignedEpsilon || std::fabs(p.position.y - ys[1]) < kAlignedEpsilon;
+        if (!onX || !onY) return false;
+        ++corners;
+    }
+    // The two triangles must cover the rectangle: they share a diagonal, so one of them holds
+    // three distinct corners and the pair holds all four.
+    auto cornerIndex = [&](const Vertex& p) {
+        return (std::fabs(p.position.x - xs[0]) < kAlignedEpsilon ? 0 : 1) +
+               (std::fabs(p.position.y - ys[0]) < kAlignedEpsilon ? 0 : 2);
+    };
+    for (int t = 0; t < 2; ++t) {
+        int a = cornerIndex(v[t * 3]), b = cornerIndex(v[t * 3 + 1]), c = cornerIndex(v[t * 3 + 2]);
+        if (a == b || b == c || a == c) return false;
+    }
+    int seen = 0;
+    for (const Vertex& p : v) seen |= 1 << cornerIndex(p);
+    if (seen != 0xF || corners != 6) return false;
+    SDL_FPoint lo = toPixels({xs[0], ys[1]}), hi = toPixels({xs[1], ys[0]});
+    SDL_FRect r{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    if (r.w <= 0 || r.h <= 0) return true;
+    Color4 c = v[0].color;
+    SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    queued();
+    return true;
 }
 
 void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive)
 {
     if (vertices.size() < 3 || (!clips_.empty() && isEmpty(clips_.back()))) return;
+    // Colour layers and plain rectangles: a rectangle fill is far cheaper than two triangles.
+    if (texture.empty() && fillUprightRectangle(vertices, additive)) return;
     SDL_Texture* tex = nullptr;
+    SDL_Surface* pixels = nullptr;
     if (!texture.empty()) {
         TextureCache::Entry* entry = textures_.get(texture);
         if (!entry) return;
         prepare(*entry);
         tex = entry->texture;
+        pixels = entry->pixels;
     }
     size_t count = vertices.size() - vertices.size() % 3;
     scratch_.resize(count);
@@ -114,6 +246,25 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
         const Vertex& in = vertices[i];
         scratch_[i] = SDL_Vertex{toPixels(in.position), toSdl(in.color), SDL_FPoint{in.uv.x, in.uv.y}};
     }
+    // Drawn straight into the target: upright quads (particles without spin) one by one, in
+    // order, with the renderer taking the triangles in between.
+    size_t start = 0;
+    if (direct_ && pixels && sharp_) {
+        for (size_t i = 0; i + 6 <= count; i += 6) {
+            SurfaceBlitter::Job job;
+            if (!planRectangleBlit(scratch_.data() + i, pixels, additive, job)) continue;
+            renderGeometry(tex, start, i, additive);
+            flushRenderer();
+            blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
+            start = i + 6;
+        }
+    }
+    renderGeometry(tex, start, count, additive);
+}
+
+void SdlCanvas::renderGeometry(SDL_Texture* tex, size_t from, size_t to, bool additive)
+{
+    if (to <= from) return;
     SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (tex) {
         SDL_SetTextureBlendMode(tex, mode);
@@ -122,8 +273,9 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(count), nullptr, 0);
+    SDL_RenderGeometry(renderer_, tex, scratch_.data() + from, static_cast<int>(to - from), nullptr, 0);
     if (tex && additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    queued();
 }
 
 void SdlCanvas::drawText(const std::string& font, float pointSize, const std::string& text, const Transform& world,
@@ -145,7 +297,7 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(world.apply(local[i]));
     SDL_FRect source{0, 0, static_cast<float>(line->width), static_cast<float>(line->height)};
-    drawQuad(line->texture, line->width, line->height, source, px, color);
+    drawQuad(line->texture, line->pixels, line->width, line->height, source, px, color, false);
 }
 
 void SdlCanvas::pushClip(const Rect& world)

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/SurfaceBlitter.h"
 #include "engine/render/TextLineCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Canvas.h"
@@ -16,9 +17,11 @@ class Node;
 
 // Draws nodes through an SDL renderer (a window's or a software one on a surface). World
 // design points map to pixels with the origin moved from the lower left to the top left.
+// Given the software renderer's target surface, upright pictures and text are blended straight
+// into it, and only what is turned goes through the renderer.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+    SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* directTarget = nullptr);
 
     // How points map to the target: the world rectangle `visible` fills it at `pixelsPerPoint`.
     void setView(float pixelsPerPoint, const Rect& visible);
@@ -44,12 +47,26 @@ public:
 
 private:
     // A textured quad with pixel corners (lower-left, lower-right, upper-left, upper-right).
-    void drawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_FRect& source,
-                  const SDL_FPoint corners[4], Color4 tint);
+    // `pixels` (may be null) is the texture's ARGB8888 copy for drawing straight into the target.
+    void drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureWidth, int textureHeight,
+                  const SDL_FRect& source, const SDL_FPoint corners[4], Color4 tint, bool additive);
+    // Six vertices (two triangles) of one colour covering an upright rectangle with an upright
+    // mapping of the texture: fills `job` for the blitter. False when they are anything else.
+    bool planRectangleBlit(const SDL_Vertex* v, SDL_Surface* pixels, bool additive, SurfaceBlitter::Job& job);
+    // Triangles scratch_[from, to) through the renderer.
+    void renderGeometry(SDL_Texture* texture, size_t from, size_t to, bool additive);
+    // Runs the renderer's queued drawing before writing into the target directly.
+    void flushRenderer();
+    // Marks that the renderer has queued drawing.
+    void queued() { rendererPending_ = true; }
     void prepare(TextureCache::Entry& entry);
+    // Fills an untextured quad given as two triangles when it is an upright rectangle of one
+    // colour; false (nothing drawn) otherwise.
+    bool fillUprightRectangle(const std::vector<Vertex>& vertices, bool additive);
     void applyClip();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* direct_;
     std::shared_ptr<FontLibrary> fonts_;
     TextureCache textures_;
     TextLineCache lines_;
@@ -58,6 +75,8 @@ private:
     bool sharp_ = true;  // one texture pixel to one target pixel: no filtering
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
+    SurfaceBlitter blitter_;
+    bool rendererPending_ = false;
 };
 
 }  // namespace engine

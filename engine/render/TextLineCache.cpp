@@ -9,10 +9,16 @@ namespace engine {
 
 TextLineCache::~TextLineCache() { clear(); }
 
+void TextLineCache::release(Line& line)
+{
+    if (line.texture) SDL_DestroyTexture(line.texture);
+    if (line.pixels) SDL_FreeSurface(line.pixels);
+    line = Line{};
+}
+
 void TextLineCache::clear()
 {
-    for (auto& slot : order_)
-        if (slot.line.texture) SDL_DestroyTexture(slot.line.texture);
+    for (auto& slot : order_) release(slot.line);
     order_.clear();
     lines_.clear();
 }
@@ -34,7 +40,10 @@ const TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string&
         line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.width = surface->w;
         line.height = surface->h;
-        SDL_FreeSurface(surface);
+        if (keepPixels_ && line.texture && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+            line.pixels = surface;
+        else
+            SDL_FreeSurface(surface);
         if (line.texture) {
             SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
@@ -45,7 +54,7 @@ const TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string&
     lines_[key] = order_.begin();
     while (order_.size() > capacity_) {
         Slot& last = order_.back();
-        if (last.line.texture) SDL_DestroyTexture(last.line.texture);
+        release(last.line);
         lines_.erase(last.key);
         order_.pop_back();
     }

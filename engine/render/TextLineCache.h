@@ -6,6 +6,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace engine {
@@ -16,13 +17,14 @@ class TextLineCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;  // pixels
+        int width = 0, height = 0;      // pixels
+        SDL_Surface* pixels = nullptr;  // ARGB8888, kept when asked for (software drawing)
     };
 
     static constexpr size_t kDefaultCapacity = 256;
 
-    explicit TextLineCache(SDL_Renderer* renderer, size_t capacity = kDefaultCapacity)
-        : renderer_(renderer), capacity_(capacity > 0 ? capacity : 1)
+    explicit TextLineCache(SDL_Renderer* renderer, bool keepPixels = false, size_t capacity = kDefaultCapacity)
+        : renderer_(renderer), keepPixels_(keepPixels), capacity_(capacity > 0 ? capacity : 1)
     {
     }
     TextLineCache(const TextLineCache&) = delete;
@@ -35,11 +37,13 @@ public:
     size_t size() const { return lines_.size(); }
 
 private:
+    static void release(Line& line);
     struct Slot {
         std::string key;
         Line line;
     };
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     size_t capacity_;
     std::list<Slot> order_;  // most recently used first
     std::unordered_map<std::string, std::list<Slot>::iterator> lines_;

@@ -5,6 +5,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -15,10 +16,15 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        bool nearest = true;  // current scale mode
+        bool nearest = true;          // current scale mode
+        SDL_Surface* pixels = nullptr;  // ARGB8888 copy, kept when asked for (software drawing)
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With `keepPixels` every entry also keeps its pixels for drawing straight into a surface.
+    explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false)
+        : renderer_(renderer), keepPixels_(keepPixels)
+    {
+    }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -30,6 +36,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::unordered_map<std::string, Entry> entries_;
 };
 

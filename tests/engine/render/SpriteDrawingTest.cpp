@@ -2,6 +2,8 @@
 // z order, hidden subtrees and sharpness at the content scale.
 #include <cmath>
 
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlCanvas.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -280,4 +282,62 @@ TEST_F(SpriteDrawingTest, UnreadablePictureIsReportedOnceAndSkipped)
     EXPECT_NE(missing[0].find("broken.png"), std::string::npos);
     EXPECT_TRUE(colorNear(t->pixelAtPoint({5, 5}), kBlack4));
     EXPECT_TRUE(colorNear(t->pixelAtPoint({40, 40}), kRed));
+}
+
+TEST_F(SpriteDrawingTest, DirectBlitsMatchTheRenderersOwnDrawing)
+{
+    // The offscreen frame blends upright pictures itself; a window canvas leaves them to SDL's
+    // copy. Both must give the same pixels for tints, opacity, flips and scaling. (Additive
+    // pictures take SDL's triangle path there, whose texel sampling differs; their sum is
+    // checked exactly above.)
+    writePicture("soft.png", 16, 16, [](int x, int y) {
+        return Color4{static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 200, static_cast<uint8_t>(x * 8 + y * 8)};
+    });
+    Ptr<Node> root = Node::create();
+    root->addChild(ColorLayer::create(Color4{40, 80, 120, 255}, 50, 50));
+    struct Look {
+        Point at;
+        Color3 tint;
+        uint8_t opacity;
+        bool flipX, flipY, additive;
+        float scale;
+    };
+    for (Look l : {Look{{10, 10}, {255, 255, 255}, 255, false, false, false, 1},
+                   Look{{30, 12}, {255, 128, 0}, 200, true, false, false, 1},
+                   Look{{12, 35}, {255, 255, 255}, 90, false, true, false, 2},
+                   Look{{35, 35}, {100, 255, 200}, 255, true, true, false, 2}}) {
+        Ptr<Sprite> s = Sprite::create("soft.png");
+        s->setPosition(l.at);
+        s->setColor(l.tint);
+        s->setOpacity(l.opacity);
+        s->setFlipX(l.flipX);
+        s->setFlipY(l.flipY);
+        s->setAdditive(l.additive);
+        s->setScale(l.scale);
+        root->addChild(s);
+    }
+    auto direct = target(kTargetPixels, kTargetPixels);
+    draw(*direct, root.get());
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kTargetPixels, kTargetPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlCanvas viaRenderer(renderer, RenderSystem::fonts());
+        viaRenderer.setView(2, Rect{0, 0, 50, 50});
+        viaRenderer.drawTree(root.get(), kBlack4);
+        SDL_RenderFlush(renderer);
+    }
+    int worst = 0;
+    for (int y = 0; y < kTargetPixels; ++y)
+        for (int x = 0; x < kTargetPixels; ++x) {
+            uint32_t v = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+            Color4 e;
+            SDL_GetRGBA(v, surface->format, &e.r, &e.g, &e.b, &e.a);
+            Color4 a = direct->pixel(x, y);
+            worst = std::max({worst, std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
+        }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_LE(worst, 3);
 }

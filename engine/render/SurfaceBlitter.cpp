@@ -1,0 +1,141 @@
+#include "engine/render/SurfaceBlitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+// x × y / 255, rounded, for 8-bit x and y.
+inline uint32_t mul255(uint32_t x, uint32_t y)
+{
+    uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Source over target for one ARGB8888 pixel (straight alpha).
+inline void blendPixel(uint32_t s, uint32_t& out)
+{
+    uint32_t a = s >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        out = s;
+        return;
+    }
+    uint32_t d = out;
+    uint32_t ia = 255 - a;
+    // Red and blue share one multiply (each has 16 bits of room), green another.
+    uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    uint32_t da = a + mul255(d >> 24, ia);
+    out = (da << 24) | rb | (g << 8);
+}
+
+// Source over target for one row of untinted pixels.
+void blendRow(const uint32_t* in, uint32_t* out, int n)
+{
+    for (int i = 0; i < n; ++i) blendPixel(in[i], out[i]);
+}
+
+// The target pixels whose centres lie in [from, to).
+inline void centreSpan(float from, float to, int& first, int& end)
+{
+    first = static_cast<int>(std::ceil(from - 0.5f));
+    end = static_cast<int>(std::ceil(to - 0.5f));
+}
+}  // namespace
+
+void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& job)
+{
+    const SDL_Rect& src = job.sourceRect;
+    if (!target || !job.source || src.w <= 0 || src.h <= 0 || job.tint.a == 0) return;
+    const SDL_FRect& dst = job.target;
+    if (dst.w <= 0 || dst.h <= 0) return;
+    int x0, x1, y0, y1;
+    centreSpan(dst.x, dst.x + dst.w, x0, x1);
+    centreSpan(dst.y, dst.y + dst.h, y0, y1);
+    int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
+    if (clip) {
+        cx0 = std::max(cx0, clip->x), cy0 = std::max(cy0, clip->y);
+        cx1 = std::min(cx1, clip->x + clip->w), cy1 = std::min(cy1, clip->y + clip->h);
+    }
+    int dx0 = std::max(x0, cx0), dx1 = std::min(x1, cx1), dy0 = std::max(y0, cy0), dy1 = std::min(y1, cy1);
+    if (dx0 >= dx1 || dy0 >= dy1) return;
+
+    // Nearest source texel of every target column, mirrored when flipped.
+    float stepX = src.w / dst.w, stepY = src.h / dst.h;
+    columns_.resize(static_cast<size_t>(dx1 - dx0));
+    for (int x = dx0; x < dx1; ++x) {
+        int u = static_cast<int>((x + 0.5f - dst.x) * stepX);
+        u = std::clamp(u, 0, src.w - 1);
+        if (job.flipX) u = src.w - 1 - u;
+        columns_[static_cast<size_t>(x - dx0)] = src.x + u;
+    }
+
+    const uint32_t tr = job.tint.r, tg = job.tint.g, tb = job.tint.b, ta = job.tint.a;
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const bool add = job.blend == Blend::Add;
+    // The common case, an untinted picture at its own size: straight runs of source pixels,
+    // red and blue blended together in one multiply.
+    const bool contiguous = !job.flipX && columns_.size() > 1 && columns_.back() - columns_.front() ==
+                                                                     static_cast<int>(columns_.size()) - 1;
+    if (plain && !add && contiguous) {
+        for (int y = dy0; y < dy1; ++y) {
+            int v = std::clamp(static_cast<int>((y + 0.5f - dst.y) * stepY), 0, src.h - 1);
+            if (job.flipY) v = src.h - 1 - v;
+            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
+                                                                static_cast<size_t>(src.y + v) * job.source->pitch) +
+                             columns_.front();
+            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                    static_cast<size_t>(y) * target->pitch) + dx0;
+            blendRow(in, out, dx1 - dx0);
+        }
+        return;
+    }
+    // Tinted or scaled: tint each source row once (pictures are usually drawn larger than their
+    // source, so there are fewer source than target pixels), then blend through the column map.
+    int firstColumn = *std::min_element(columns_.begin(), columns_.end());
+    int lastColumn = *std::max_element(columns_.begin(), columns_.end());
+    tinted_.resize(static_cast<size_t>(lastColumn - firstColumn + 1));
+    for (int& col : columns_) col -= firstColumn;
+    int tintedRow = -1;
+    for (int y = dy0; y < dy1; ++y) {
+        int v = std::clamp(static_cast<int>((y + 0.5f - dst.y) * stepY), 0, src.h - 1);
+        if (job.flipY) v = src.h - 1 - v;
+        if (v != tintedRow) {
+            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
+                                                                static_cast<size_t>(src.y + v) * job.source->pitch);
+            for (int x = firstColumn; x <= lastColumn; ++x) {
+                uint32_t s = in[x];
+                uint32_t a = mul255(s >> 24, ta);
+                uint32_t r = mul255((s >> 16) & 0xFF, tr), g = mul255((s >> 8) & 0xFF, tg), b = mul255(s & 0xFF, tb);
+                tinted_[static_cast<size_t>(x - firstColumn)] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+            tintedRow = v;
+        }
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                static_cast<size_t>(y) * target->pitch) + dx0;
+        const int* col = columns_.data();
+        const uint32_t* row = tinted_.data();
+        const int n = dx1 - dx0;
+        if (!add) {
+            for (int i = 0; i < n; ++i) blendPixel(row[col[i]], out[i]);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            uint32_t s = row[col[i]];
+            uint32_t a = s >> 24;
+            if (a == 0) continue;
+            uint32_t d = out[i];
+            uint32_t dr = std::min<uint32_t>(255, ((d >> 16) & 0xFF) + mul255((s >> 16) & 0xFF, a));
+            uint32_t dg = std::min<uint32_t>(255, ((d >> 8) & 0xFF) + mul255((s >> 8) & 0xFF, a));
+            uint32_t db = std::min<uint32_t>(255, (d & 0xFF) + mul255(s & 0xFF, a));
+            out[i] = (d & 0xFF000000) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// Draws upright (possibly mirrored and scaled) pictures straight into an ARGB8888 surface,
+// tinted and alpha-blended or added. The offscreen frame draws almost all of its pictures this
+// way: SDL's software blitters take several times longer for tinted, blended copies.
+class SurfaceBlitter {
+public:
+    enum class Blend { Alpha, Add };
+
+    struct Job {
+        SDL_Surface* source = nullptr;  // ARGB8888
+        SDL_Rect sourceRect{};          // pixels of the source
+        SDL_FRect target{};             // pixels of the target; a pixel is drawn when its centre lies inside
+        bool flipX = false, flipY = false;
+        Color4 tint;                    // multiplies the source colour and alpha
+        Blend blend = Blend::Alpha;
+    };
+
+    // `clip` (may be null) limits the pixels drawn. Both surfaces must be ARGB8888.
+    void draw(SDL_Surface* target, const SDL_Rect* clip, const Job& job);
+
+private:
+    std::vector<int> columns_;      // source column of each target column
+    std::vector<uint32_t> tinted_;  // the source row in use, tinted
+};
+
+}  // namespace engine
