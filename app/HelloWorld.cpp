@@ -1,6 +1,7 @@
 #include "app/HelloWorld.h"
 
 #include "app/CommonFunction.h"
+#include "app/GameLayer.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
@@ -90,9 +91,8 @@ void HelloWorld::removeNowLoading() { removeChildByTag(kTagNowLoading); }
 void HelloWorld::createGameLayer()
 {
     if (getGameLayer()) return;
-    // The shell is built here once it exists; it removes the loading layer when its own entry
-    // has finished. Without it the scene is left ready, with nothing covering it.
-    removeNowLoading();
+    // The shell removes the loading layer when its own entry has finished.
+    if (Ptr<GameLayer> shell = GameLayer::create()) addChild(shell, kTagGameLayer, kTagGameLayer);
 }
 
 void HelloWorld::addMoney(int delta)

@@ -1,0 +1,56 @@
+#include "app/TabScreenFactory.h"
+
+#include "engine/scene/Node.h"
+
+namespace {
+TabScreenFactory::Builder& testBuilder()
+{
+    static TabScreenFactory::Builder builder;
+    return builder;
+}
+
+// Shell child tags; they match GameLayer's.
+constexpr int kStore = 3, kStudy = 4, kRecipe = 5, kMigrant = 6;
+constexpr int kHowToPlay = 22, kObjective = 23;
+}  // namespace
+
+namespace TabScreenFactory {
+
+engine::Ptr<engine::Node> createTabScreen(int tag)
+{
+    if (testBuilder()) return testBuilder()(tag);
+    switch (tag) {
+    // Each tab's screen is built here once its class exists:
+    //   kStore: StoreLayer::create(), kStudy: StudyLayer::create(),
+    //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
+    case kStore:
+    case kStudy:
+    case kRecipe:
+    case kMigrant:
+    default:
+        return nullptr;
+    }
+}
+
+engine::Ptr<engine::Node> createTaskList(int tag)
+{
+    if (testBuilder()) return testBuilder()(tag);
+    switch (tag) {
+    // kHowToPlay: HowToPlayListLayer::create(), kObjective: ObjectiveListLayer::create().
+    case kHowToPlay:
+    case kObjective:
+    default:
+        return nullptr;
+    }
+}
+
+bool labShowsRecipeBook(engine::Node* lab)
+{
+    // The lab answers through StudyLayer::getStudyMainLayer()->isExistRecipeLayer() once it exists.
+    (void)lab;
+    return false;
+}
+
+void setBuilderForTests(Builder builder) { testBuilder() = std::move(builder); }
+
+}  // namespace TabScreenFactory

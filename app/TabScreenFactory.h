@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/RefCounted.h"
+
+namespace engine {
+class Node;
+}
+
+// Builds the screens the shell hosts, by the shell's child tag: the four tab screens (shop 3,
+// lab 4, recipe book 5, rewards 6) and the two lists of the task menu (how to play 22,
+// objectives 23). Each returns null while its screen class is not part of the game; the shell
+// then leaves the place empty. Screens are built fresh from the save store on every call.
+namespace TabScreenFactory {
+
+engine::Ptr<engine::Node> createTabScreen(int tag);
+engine::Ptr<engine::Node> createTaskList(int tag);
+
+// Whether the lab screen has a recipe book open inside its main screen (the top bar then
+// keeps only the task button).
+bool labShowsRecipeBook(engine::Node* lab);
+
+// Tests replace the builders with their own (null restores the real ones). The function gets
+// the shell's child tag and may return null.
+using Builder = std::function<engine::Ptr<engine::Node>(int tag)>;
+void setBuilderForTests(Builder builder);
+
+}  // namespace TabScreenFactory

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "engine/testing/HeadlessDriver.h"
+
+class GameLayer;
+
+// A stand-in tab screen: counts its per-frame updates and how many of its kind are alive, and
+// carries a serial number so a test can tell a kept screen from a rebuilt one.
+class ProbeScreen : public engine::Layer {
+public:
+    static engine::Ptr<ProbeScreen> create(int tag);
+    bool init(int tag);
+    ~ProbeScreen() override;
+    std::string kind() const override { return "ProbeScreen"; }
+    void update(float dt) override;
+
+    int screenTag = 0;
+    int serial = 0;
+    int updates = 0;
+
+    static int alive;
+    static int built;
+};
+
+// The real game booted headless on a fresh store with a fixed clock and seed, taken through the
+// title and the loading layer to the running shell. The shell's screens are probes unless a
+// test turns them off; missing assets fail the test.
+class ShellFixture : public ::testing::Test {
+protected:
+    static constexpr int64_t kStart = 1766502300;
+    static constexpr int kLoadingFrames = 240;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds probes for the given shell tags, nothing for the others.
+    void useProbes(const std::vector<int>& tags);
+    // Taps the title and runs frames until the shell has started.
+    void startGame();
+    // Restarts on the same store and starts the game again.
+    void restartGame();
+
+    GameLayer* shell() const;
+    ProbeScreen* probe(int tag) const;
+    engine::Node* find(const std::string& path) const;
+    void tap(const std::string& path);
+    bool visible(const std::string& path) const;
+    std::string text(const std::string& path) const;
+    std::vector<std::string> sounds();
+    std::vector<std::string> calls();
+    static bool has(const std::vector<std::string>& v, const std::string& s);
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::HeadlessDriver> driver_;
+    std::vector<std::string> missing_;
+};
