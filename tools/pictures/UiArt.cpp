@@ -320,10 +320,11 @@ void rankBadge(Painter& p, const AssetEntry& e)
 void balloonTop(Painter& p, const AssetEntry&)
 {
     double w = p.width(), h = p.height();
-    p.roundRect(1.5, 1.5, w - 3, h * 2, std::min(12.0, h));
+    // Clip first: cairo_clip consumes the current path, which must then be the rounded top alone.
     cairo_save(p.cr());
     cairo_rectangle(p.cr(), 0, 0, w, h);
     cairo_clip(p.cr());
+    p.roundRect(1.5, 1.5, w - 3, h * 2, std::min(12.0, h));
     p.fill(kWhite, true);
     p.stroke(Rgba::hex(0x7a4a2a), 2.5);
     cairo_restore(p.cr());
