@@ -4,6 +4,6 @@ namespace engine {
 class Node;
 }
 
-// The node the overlays that cover the whole game are added to: the root layer of the running
-// scene (the main game scene's layer while the game runs), or null when no scene runs.
+// The node the overlays that cover the whole game are added to: the main game scene's layer
+// (HelloWorld), else the root layer of the running scene; null when no scene runs.
 engine::Node* mainGameSceneNode();
