@@ -80,9 +80,9 @@ Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int po
         logLine("kit", "no running scene to put the balloon on");
         return nullptr;
     }
-    Ptr<AlertLayer> layer = makeObject<AlertLayer>(text, target, position, pointerBelow, tapAnywhere, outlineOnly,
-                                                   okPicture, std::move(okHandler), okPosition, cancelPicture,
-                                                   std::move(cancelHandler));
+    Ptr<AlertLayer> layer =
+        makeObject<AlertLayer>(text, target, position, pointerBelow, tapAnywhere, outlineOnly, okPicture,
+                               std::move(okHandler), okPosition, cancelPicture, std::move(cancelHandler));
     if (!layer) return nullptr;
     if (!host->getChildByTag(KitConstants::kTagBlocker)) BaseAlertLayer::create();
     host->addChild(layer, KitConstants::kTagBalloon, KitConstants::kTagBalloon);
@@ -139,13 +139,18 @@ void AlertLayer::buildText(Sprite* middle, int position)
     float m = frameHeight(kTopPicture) + kEdgeGap;
     float y = middle->position().y;
     switch (position) {
-    case kPositionTop: y = win.height - textHeight / 2 - m; break;
-    case kPositionLow: y = CommonFunction::getAdHeight() + textHeight / 2 + m; break;
-    case kPositionAboveTabBar:
-        y = CommonFunction::getAdHeight() + frameHeight(kTabBarPicture) * CommonFunction::getButtonScale() +
-            textHeight / 2 + m;
-        break;
-    default: break;
+        case kPositionTop:
+            y = win.height - textHeight / 2 - m;
+            break;
+        case kPositionLow:
+            y = CommonFunction::getAdHeight() + textHeight / 2 + m;
+            break;
+        case kPositionAboveTabBar:
+            y = CommonFunction::getAdHeight() + frameHeight(kTabBarPicture) * CommonFunction::getButtonScale() +
+                textHeight / 2 + m;
+            break;
+        default:
+            break;
     }
     middle->setPosition(win.width / 2, y);
     label->setColor(kBlack);
@@ -190,8 +195,8 @@ void AlertLayer::buildCharacter(Sprite* top, Sprite* bottom, int position)
     auto hold = [](float seconds) { return CommonFunction::createFrameAnimate(kCharacterFormat, 1, 1, seconds); };
     auto blink = [](float seconds) { return CommonFunction::createFrameAnimate(kCharacterFormat, 1, 2, seconds); };
     character->runAction(RepeatForever::create(Sequence::create(std::vector<Ptr<FiniteTimeAction>>{
-        DelayTime::create(1.0f), blink(0.25f), hold(1.25f), blink(0.25f), hold(1.25f), FlipX::create(true),
-        hold(1.25f), Repeat::create(blink(0.125f), 2), hold(2.5f), FlipX::create(false), hold(2.5f)})));
+        DelayTime::create(1.0f), blink(0.25f), hold(1.25f), blink(0.25f), hold(1.25f), FlipX::create(true), hold(1.25f),
+        Repeat::create(blink(0.125f), 2), hold(2.5f), FlipX::create(false), hold(2.5f)})));
     addChild(character, kTagCharacter, kTagCharacter);
 }
 
@@ -286,8 +291,8 @@ Sprite* AlertLayer::createBlueArrow(Point point, Size size)
     arrow->setPosition(centre);
     runPointerActions(arrow.get(), kArrowFrames);
     Point bob{0, -a.height / 2};
-    arrow->runAction(RepeatForever::create(Sequence::create(MoveBy::create(kArrowBobSeconds, bob),
-                                                            MoveBy::create(kArrowBobSeconds, Point{0, -bob.y}))));
+    arrow->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(kArrowBobSeconds, bob), MoveBy::create(kArrowBobSeconds, Point{0, -bob.y}))));
     addChild(arrow);
     return arrow.get();
 }
@@ -307,7 +312,10 @@ void AlertLayer::createCongratulations()
     }
 }
 
-bool AlertLayer::onTouchBegan(const Touch&) { return true; }
+bool AlertLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
 void AlertLayer::onTouchEnded(const Touch&)
 {

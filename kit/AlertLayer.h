@@ -40,13 +40,13 @@ public:
     // buttons only. The OK scale and the cancel position and scale are accepted and not used.
     static engine::Ptr<AlertLayer> create(const std::string& text, engine::Node* target, int position,
                                           bool pointerBelow, bool tapAnywhere, bool outlineOnly,
-                                          const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
-                                          float okScale, const std::string& cancelPicture, AlertHandler cancelHandler,
-                                          engine::Point cancelPosition, float cancelScale);
+                                          const std::string& okPicture, AlertHandler okHandler,
+                                          engine::Point okPosition, float okScale, const std::string& cancelPicture,
+                                          AlertHandler cancelHandler, engine::Point cancelPosition, float cancelScale);
     static engine::Ptr<AlertLayer> create(const std::string& text, engine::Node* target, int position,
                                           bool pointerBelow, bool tapAnywhere, bool outlineOnly,
-                                          const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
-                                          float okScale);
+                                          const std::string& okPicture, AlertHandler okHandler,
+                                          engine::Point okPosition, float okScale);
     bool init(const std::string& text, engine::Node* target, int position, bool pointerBelow, bool tapAnywhere,
               bool outlineOnly, const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
               const std::string& cancelPicture, AlertHandler cancelHandler);

@@ -17,8 +17,8 @@ Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target,
     return makeObject<AlertLayerEx>(message, target, style, std::move(okHandler), std::move(cancelHandler));
 }
 
-Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style,
-                                       const std::string& okText, AlertHandler okHandler)
+Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style, const std::string& okText,
+                                       AlertHandler okHandler)
 {
     return create(message, target, style, okText, std::move(okHandler), "", nullptr);
 }

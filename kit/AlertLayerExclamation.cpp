@@ -26,8 +26,8 @@ Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warn
         logLine("kit", "no running scene to put the warning window on");
         return nullptr;
     }
-    Ptr<AlertLayerExclamation> layer = makeObject<AlertLayerExclamation>(warning, message, target, style,
-                                                                         std::move(okHandler), std::move(cancelHandler));
+    Ptr<AlertLayerExclamation> layer = makeObject<AlertLayerExclamation>(
+        warning, message, target, style, std::move(okHandler), std::move(cancelHandler));
     if (layer) host->addChild(layer, KitConstants::kTagWarningWindow, KitConstants::kTagWarningWindow);
     return layer;
 }
@@ -42,8 +42,7 @@ Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warn
 bool AlertLayerExclamation::init(const std::string& warning, const std::string& message, Node* target, int style,
                                  AlertHandler okHandler, AlertHandler cancelHandler)
 {
-    if (!initWindow(kClear, target, style, std::move(okHandler), std::move(cancelHandler),
-                    {kTagYes, kTagNo, kTagMenu}))
+    if (!initWindow(kClear, target, style, std::move(okHandler), std::move(cancelHandler), {kTagYes, kTagNo, kTagMenu}))
         return false;
     Size w = window()->contentSize();
     addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);

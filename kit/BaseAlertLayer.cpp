@@ -47,7 +47,10 @@ bool BaseAlertLayer::init()
     return true;
 }
 
-bool BaseAlertLayer::onTouchBegan(const Touch&) { return true; }
+bool BaseAlertLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
 void BaseAlertLayer::removeAlert()
 {

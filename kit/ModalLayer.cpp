@@ -4,7 +4,10 @@
 
 using namespace engine;
 
-Ptr<ModalLayer> ModalLayer::create() { return makeObject<ModalLayer>(); }
+Ptr<ModalLayer> ModalLayer::create()
+{
+    return makeObject<ModalLayer>();
+}
 
 bool ModalLayer::init()
 {
@@ -14,7 +17,10 @@ bool ModalLayer::init()
     return true;
 }
 
-bool ModalLayer::onTouchBegan(const Touch&) { return true; }
+bool ModalLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
 void ModalLayer::menuCloseCallBack(Node*)
 {

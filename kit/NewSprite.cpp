@@ -10,17 +10,27 @@ using namespace engine;
 NewSprite::TypeInfo NewSprite::typeInfo(int type)
 {
     switch (type) {
-    case 2: return {6, 0.075f, 0.6f, nullptr};
-    case 3: return {9, 0.1f, 1.0f, "SE_Smoke.mp3"};
-    case 4:
-    case 5: return {7, 0.15f, 1.0f, nullptr};
-    default: return {8, 0.075f, 1.0f, nullptr};
+        case 2:
+            return {6, 0.075f, 0.6f, nullptr};
+        case 3:
+            return {9, 0.1f, 1.0f, "SE_Smoke.mp3"};
+        case 4:
+        case 5:
+            return {7, 0.15f, 1.0f, nullptr};
+        default:
+            return {8, 0.075f, 1.0f, nullptr};
     }
 }
 
-Ptr<NewSprite> NewSprite::createWithType(int type) { return makeObject<NewSprite>(type, true); }
+Ptr<NewSprite> NewSprite::createWithType(int type)
+{
+    return makeObject<NewSprite>(type, true);
+}
 
-Ptr<NewSprite> NewSprite::createWithTypeOnce(int type) { return makeObject<NewSprite>(type, false); }
+Ptr<NewSprite> NewSprite::createWithTypeOnce(int type)
+{
+    return makeObject<NewSprite>(type, false);
+}
 
 bool NewSprite::init(int type, bool loop)
 {

@@ -7,7 +7,10 @@
 
 using namespace engine;
 
-Ptr<StarSprite> StarSprite::create(int style, float stars) { return makeObject<StarSprite>(style, stars); }
+Ptr<StarSprite> StarSprite::create(int style, float stars)
+{
+    return makeObject<StarSprite>(style, stars);
+}
 
 bool StarSprite::init(int style, float stars)
 {

@@ -48,7 +48,10 @@ bool WindowAlertLayer::initWindow(Color4 veil, Node* target, int style, AlertHan
     return true;
 }
 
-Sprite* WindowAlertLayer::window() const { return static_cast<Sprite*>(getChildByTag(kTagWindow)); }
+Sprite* WindowAlertLayer::window() const
+{
+    return static_cast<Sprite*>(getChildByTag(kTagWindow));
+}
 
 Label* WindowAlertLayer::addMessage(int tag, const std::string& text, float wrapWidth, float lift, Color3 color)
 {
@@ -115,7 +118,10 @@ void WindowAlertLayer::touchedTutorial_2_6(Node*)
     menuAlertOK(yes ? yes : this);
 }
 
-bool WindowAlertLayer::onTouchBegan(const Touch&) { return true; }
+bool WindowAlertLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
 void WindowAlertLayer::menuAlertOK(Node* sender)
 {

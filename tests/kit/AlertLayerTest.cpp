@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr float kAdHeight = 50;
-constexpr float kTabBarHeight = 60;  // "main_btn_back.png"
+constexpr float kTabBarHeight = 60;     // "main_btn_back.png"
 constexpr float kTopPieceGap = 16 + 5;  // "tmp_ballon_1.png" height + 5
 const char* const kText = "ゆげみを5個えらんで、セットをつくろう。お店に並べると売れていくよ。";
 
@@ -52,8 +52,8 @@ protected:
         if (withCancel)
             return AlertLayer::create(text, root.get(), position, true, tapAnywhere, false, "tmp_btn_yes.png",
                                       record("ok"), Point{}, 1, "tmp_btn_no.png", record("cancel"), Point{}, 1);
-        return AlertLayer::create(text, root.get(), position, true, tapAnywhere, false, "tmp_btn_yes.png",
-                                  record("ok"), Point{}, 1);
+        return AlertLayer::create(text, root.get(), position, true, tapAnywhere, false, "tmp_btn_yes.png", record("ok"),
+                                  Point{}, 1);
     }
     static Node* button(Node* layer, int tag)
     {
@@ -120,8 +120,8 @@ TEST_F(AlertLayerTest, TheFourPositionsPlaceTheBalloonItsPiecesAndTheCharacter)
             EXPECT_NEAR(character->position().y, top->boundingBox().maxY(), 0.01f);
         } else {
             EXPECT_NEAR(character->position().x, bottom->boundingBox().maxX(), 0.01f);
-            EXPECT_NEAR(character->position().y,
-                        bottom->boundingBox().minY() - character->contentSize().height / 2, 0.01f);
+            EXPECT_NEAR(character->position().y, bottom->boundingBox().minY() - character->contentSize().height / 2,
+                        0.01f);
         }
         layer->removeAlert();
         EXPECT_EQ(root->getChildByTag(20001), nullptr);
@@ -338,12 +338,12 @@ TEST_F(AlertLayerTest, TheBlueArrowShrinksWhereItWouldLeaveTheScreen)
     };
     // The arrow is 40 x 48; the size asked for is 20 x 36.
     const Case cases[] = {
-        {{160, 300}, 1.0f},   // inside
-        {{10, 300}, 0.5f},    // over the left edge: 20 / 40
-        {{315, 300}, 0.5f},   // over the right edge
-        {{160, 80}, 0.75f},   // into the advertising band: 36 / 48
-        {{160, 470}, 1.0f},   // its top stays below the screen's top
-        {{10, 80}, 0.5f},     // both: the smaller
+        {{160, 300}, 1.0f},  // inside
+        {{10, 300}, 0.5f},   // over the left edge: 20 / 40
+        {{315, 300}, 0.5f},  // over the right edge
+        {{160, 80}, 0.75f},  // into the advertising band: 36 / 48
+        {{160, 470}, 1.0f},  // its top stays below the screen's top
+        {{10, 80}, 0.5f},    // both: the smaller
     };
     Ptr<AlertLayer> layer = balloon(AlertLayer::kPositionTop, kText);
     for (const Case& c : cases) {

@@ -10,17 +10,15 @@
 using namespace engine;
 
 namespace {
-const char* const kSheets[] = {"alertviewimage.plist",       "main_gameimage_btn.plist",
-                               "main_gameimage_shop1.plist", "main_gameimage_temp2.plist",
-                               "main_gameimage_temp3.plist", "loading_gameimage.plist"};
+const char* const kSheets[] = {"alertviewimage.plist",       "main_gameimage_btn.plist",   "main_gameimage_shop1.plist",
+                               "main_gameimage_temp2.plist", "main_gameimage_temp3.plist", "loading_gameimage.plist"};
 }
 
 void KitFixture::SetUp()
 {
     Director::reset();
-    dir = std::filesystem::temp_directory_path() /
-          ("yugemi-kit-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("yugemi-kit-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string error;
@@ -33,7 +31,8 @@ void KitFixture::SetUp()
     d.files().setSearchPaths({"iphonehd", "particle"});
     d.setRandom(std::make_shared<RandomSource>(7));
     resetMissingReports();
-    setMissingListener([this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
+    setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
     SpriteFrameCache::shared().clear();
     for (const char* sheet : kSheets) ASSERT_TRUE(SpriteFrameCache::shared().addSheet(sheet)) << sheet;
     AudioEngine::shared().clearCalls();
@@ -82,7 +81,10 @@ void KitFixture::tapNode(const Node* node)
     tap(centreOf(node));
 }
 
-std::vector<std::string> KitFixture::sounds() { return AudioEngine::shared().takeCalls(); }
+std::vector<std::string> KitFixture::sounds()
+{
+    return AudioEngine::shared().takeCalls();
+}
 
 void KitFixture::addScreenButton(Point at)
 {

@@ -77,9 +77,8 @@ TEST_F(ShotTest, LowBalloonTurnedUpsideDownWithTwoButtons)
 
 TEST_F(ShotTest, ConfirmationAndWarningWindows)
 {
-    Ptr<AlertLayerEx> confirm =
-        AlertLayerEx::create("このセットを販売しますか？\n予想売上 1,200両", nullptr, 1, "はい", nullptr, "いいえ",
-                             [](Node*) {});
+    Ptr<AlertLayerEx> confirm = AlertLayerEx::create("このセットを販売しますか？\n予想売上 1,200両", nullptr, 1, "はい",
+                                                     nullptr, "いいえ", [](Node*) {});
     ASSERT_TRUE(confirm);
     root->addChild(confirm, 303, 303);
     frames(1);
@@ -88,8 +87,9 @@ TEST_F(ShotTest, ConfirmationAndWarningWindows)
     EXPECT_LT(veil.r + veil.g + veil.b, 60) << "the screen around the window is dimmed";
 
     confirm->removeFromParent();
-    Ptr<AlertLayerExclamation> warning = AlertLayerExclamation::create(
-        "コインが足りません", "ゆげみコインを使って研究しますか？", nullptr, 1, "はい", nullptr, "いいえ", [](Node*) {});
+    Ptr<AlertLayerExclamation> warning =
+        AlertLayerExclamation::create("コインが足りません", "ゆげみコインを使って研究しますか？", nullptr, 1, "はい",
+                                      nullptr, "いいえ", [](Node*) {});
     ASSERT_TRUE(warning);
     frames(1);
     shoot("kit_warning.png");

@@ -13,7 +13,10 @@ namespace {
 
 class SpritesTest : public KitFixture {};
 
-ProgressBar* barOf(Node* holder) { return dynamic_cast<ProgressBar*>(holder->getChildByTag(1)); }
+ProgressBar* barOf(Node* holder)
+{
+    return dynamic_cast<ProgressBar*>(holder->getChildByTag(1));
+}
 
 TEST_F(SpritesTest, StarsFillFromTheLeftByFifthsHalvesIncluded)
 {

@@ -40,8 +40,8 @@ protected:
             if (w) root->addChild(w, 303, 303);
             return w;
         }
-        return AlertLayerExclamation::create("お金が足りません", "それでも注文しますか？", target, 1, "はい", record("ok"),
-                                             "いいえ", cancel);
+        return AlertLayerExclamation::create("お金が足りません", "それでも注文しますか？", target, 1, "はい",
+                                             record("ok"), "いいえ", cancel);
     }
     static Node* button(Node* window, const WindowKind& kind, int tag)
     {
@@ -204,11 +204,11 @@ TEST_F(WindowAlertTest, TheTargetStaysAliveUntilTheDialogHasCalledIt)
     {
         Ptr<ShortLivedScreen> screen(new ShortLivedScreen());
         root->addChild(screen);
-        Ptr<AlertLayerEx> window = AlertLayerEx::create("ok?", screen.get(), 1, "はい",
-                                                        [&seen, s = screen.get()](Node* n) {
-                                                            s->touchedYes(n);
-                                                            seen = s->presses;
-                                                        });
+        Ptr<AlertLayerEx> window =
+            AlertLayerEx::create("ok?", screen.get(), 1, "はい", [&seen, s = screen.get()](Node* n) {
+                s->touchedYes(n);
+                seen = s->presses;
+            });
         root->addChild(window, 303, 303);
         screen->removeFromParent();  // the tab switches away
     }
