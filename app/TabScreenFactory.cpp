@@ -1,9 +1,18 @@
 #include "app/TabScreenFactory.h"
 
 #include "engine/scene/Node.h"
+#include "objectives/HowToPlayListLayer.h"
+#include "objectives/ObjectiveListLayer.h"
+#include "shop/StoreLayer.h"
 
 namespace {
-TabScreenFactory::Builder& testBuilder()
+TabScreenFactory::Builder& tabBuilder()
+{
+    static TabScreenFactory::Builder builder;
+    return builder;
+}
+
+TabScreenFactory::Builder& listBuilder()
 {
     static TabScreenFactory::Builder builder;
     return builder;
@@ -18,12 +27,13 @@ namespace TabScreenFactory {
 
 engine::Ptr<engine::Node> createTabScreen(int tag)
 {
-    if (testBuilder()) return testBuilder()(tag);
+    if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
     // Each tab's screen is built here once its class exists:
-    //   kStore: StoreLayer::create(), kStudy: StudyLayer::create(),
+    //   kStudy: StudyLayer::create(),
     //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
     case kStore:
+        return StoreLayer::create();
     case kStudy:
     case kRecipe:
     case kMigrant:
@@ -34,11 +44,10 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
 
 engine::Ptr<engine::Node> createTaskList(int tag)
 {
-    if (testBuilder()) return testBuilder()(tag);
+    if (listBuilder()) return listBuilder()(tag);
     switch (tag) {
-    // kHowToPlay: HowToPlayListLayer::create(), kObjective: ObjectiveListLayer::create().
-    case kHowToPlay:
-    case kObjective:
+    case kHowToPlay: return HowToPlayListLayer::create();
+    case kObjective: return ObjectiveListLayer::create();
     default:
         return nullptr;
     }
@@ -51,6 +60,10 @@ bool labShowsRecipeBook(engine::Node* lab)
     return false;
 }
 
-void setBuilderForTests(Builder builder) { testBuilder() = std::move(builder); }
+void setBuilderForTests(Builder tabs, Builder lists)
+{
+    tabBuilder() = std::move(tabs);
+    listBuilder() = std::move(lists);
+}
 
 }  // namespace TabScreenFactory

@@ -21,9 +21,9 @@ engine::Ptr<engine::Node> createTaskList(int tag);
 // keeps only the task button).
 bool labShowsRecipeBook(engine::Node* lab);
 
-// Tests replace the builders with their own (null restores the real ones). The function gets
-// the shell's child tag and may return null.
+// Tests replace the builders with their own (null restores the real ones): `tabs` for the tab
+// screens, `lists` for the task menu's lists. Each gets the shell's child tag and may return null.
 using Builder = std::function<engine::Ptr<engine::Node>(int tag)>;
-void setBuilderForTests(Builder builder);
+void setBuilderForTests(Builder tabs, Builder lists = nullptr);
 
 }  // namespace TabScreenFactory

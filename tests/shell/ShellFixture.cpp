@@ -40,7 +40,7 @@ void ShellFixture::SetUp()
     engine::RenderSystem::start(false);
     ProbeScreen::alive = ProbeScreen::built = 0;
     useProbes({GameLayer::kTagStoreLayer, GameLayer::kTagStudyLayer, GameLayer::kTagRecipeLayer,
-               GameLayer::kTagMigrantLayer, GameLayer::kTagHowToPlayLayer, GameLayer::kTagObjectiveLayer});
+               GameLayer::kTagMigrantLayer});
     dir_ = std::filesystem::temp_directory_path() /
            ("yugemi-shell-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -79,10 +79,19 @@ void ShellFixture::TearDown()
 
 void ShellFixture::useProbes(const std::vector<int>& tags)
 {
-    TabScreenFactory::setBuilderForTests([tags](int tag) -> engine::Ptr<engine::Node> {
-        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) return nullptr;
-        return ProbeScreen::create(tag);
-    });
+    probeTags_ = tags;
+    TabScreenFactory::setBuilderForTests(
+        [tags](int tag) -> engine::Ptr<engine::Node> {
+            if (std::find(tags.begin(), tags.end(), tag) == tags.end()) return nullptr;
+            return ProbeScreen::create(tag);
+        },
+        lists_);
+}
+
+void ShellFixture::useLists(std::function<engine::Ptr<engine::Node>(int tag)> lists)
+{
+    lists_ = std::move(lists);
+    useProbes(probeTags_);
 }
 
 void ShellFixture::startGame()

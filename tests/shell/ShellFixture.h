@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ public:
 };
 
 // The real game booted headless on a fresh store with a fixed clock and seed, taken through the
-// title and the loading layer to the running shell. The shell's screens are probes unless a
-// test turns them off; missing assets fail the test.
+// title and the loading layer to the running shell. The tab screens are probes; the task menu's
+// lists are the real ones unless a test replaces them. Missing assets fail the test.
 class ShellFixture : public ::testing::Test {
 protected:
     static constexpr int64_t kStart = 1766502300;
@@ -41,8 +42,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds probes for the given shell tags, nothing for the others.
+    // Builds probe tab screens for the given tags, nothing for the other tabs.
     void useProbes(const std::vector<int>& tags);
+    // The task menu's lists are built by `lists` (which may return null) instead of the real ones.
+    void useLists(std::function<engine::Ptr<engine::Node>(int tag)> lists);
     // Taps the title and runs frames until the shell has started.
     void startGame();
     // Restarts on the same store and starts the game again.
@@ -61,4 +64,6 @@ protected:
     std::filesystem::path dir_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::vector<std::string> missing_;
+    std::vector<int> probeTags_;
+    std::function<engine::Ptr<engine::Node>(int tag)> lists_;
 };

@@ -57,27 +57,28 @@ TEST_F(TaskMenuTest, AListReplacesTheTaskMenuAndClosingItBringsTheMenuBack)
     startGame();
     struct Case {
         const char* entry;
-        int list;
+        const char* list;
+        const char* kind;
     };
-    for (Case c : {Case{"1/21/8/6", GameLayer::kTagObjectiveLayer}, Case{"1/21/8/5", GameLayer::kTagHowToPlayLayer}}) {
-        SCOPED_TRACE(c.entry);
+    const Case cases[] = {
+        {"1/21/8/6", "1/23", "ObjectiveListLayer"},
+        {"1/21/8/5", "1/22", "HowToPlayListLayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         tap("1/19/18");
         sounds();
         tap(c.entry);
         EXPECT_TRUE(has(sounds(), "effect SE_Button_1.mp3"));
-        EXPECT_NE(probe(c.list), nullptr);
+        ASSERT_NE(find(c.list), nullptr);
+        EXPECT_EQ(find(c.list)->kind(), c.kind);
         EXPECT_EQ(find("1/21"), nullptr);
         expectTopBar(false, false);
 
-        // What the list does on its way out.
-        if (c.list == GameLayer::kTagObjectiveLayer)
-            shell()->removeObjectiveLayer();
-        else
-            shell()->removeHowToPlayLayer();
-        shell()->createCatalogLayer();
-        driver_->runFrames(1);
-        EXPECT_EQ(probe(c.list), nullptr);
-        EXPECT_NE(find("1/21"), nullptr);
+        tap(std::string(c.list) + "/\"tmp_btn_back.png\"");
+        EXPECT_EQ(find(c.list), nullptr);
+        EXPECT_NE(find("1/21"), nullptr) << "the task menu is back";
+        expectTopBar(false, false);
         tap("1/21/4/1");
         expectTopBar(true, true);
     }
@@ -85,7 +86,7 @@ TEST_F(TaskMenuTest, AListReplacesTheTaskMenuAndClosingItBringsTheMenuBack)
 
 TEST_F(TaskMenuTest, WithoutItsListAnEntryKeepsTheTaskMenuOpen)
 {
-    useProbes({GameLayer::kTagStoreLayer});
+    useLists([](int) { return engine::Ptr<engine::Node>(); });
     startGame();
     tap("1/19/18");
     tap("1/21/8/6");
