@@ -31,7 +31,10 @@ const Entry kEntries[] = {
 };
 }  // namespace
 
-Ptr<CatalogLayer> CatalogLayer::create() { return makeObject<CatalogLayer>(); }
+Ptr<CatalogLayer> CatalogLayer::create()
+{
+    return makeObject<CatalogLayer>();
+}
 
 bool CatalogLayer::init()
 {
@@ -113,9 +116,15 @@ void CatalogLayer::buildEntries(Size win, float titleHeight)
     addChild(menu, kTagEntryMenu, kTagEntryMenu);
 }
 
-bool CatalogLayer::onTouchBegan(const Touch&) { return true; }
+bool CatalogLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
-GameLayer* CatalogLayer::gameLayer() const { return dynamic_cast<GameLayer*>(parent()); }
+GameLayer* CatalogLayer::gameLayer() const
+{
+    return dynamic_cast<GameLayer*>(parent());
+}
 
 // Each handler plays its sound first: opening a list or going back removes this layer.
 void CatalogLayer::touchedBack()

@@ -44,12 +44,15 @@ const Tab* tabOfScreen(int screen)
     return nullptr;
 }
 
-bool done(int stage, int step) { return PrivateUserDefault::getTutorialProgress(stage, step) != 0; }
+bool done(int stage, int step)
+{
+    return PrivateUserDefault::getTutorialProgress(stage, step) != 0;
+}
 
 Ptr<Label> counterLabel(const char* unit)
 {
-    Ptr<Label> label = Label::create(std::string("0") + unit, GameConstants::kFonts[GameConstants::kTextFont],
-                                     kCounterFontSize);
+    Ptr<Label> label =
+        Label::create(std::string("0") + unit, GameConstants::kFonts[GameConstants::kTextFont], kCounterFontSize);
     if (label) {
         label->setColor(kBlack);
         label->setAnchorPoint({1, 0.5f});
@@ -58,7 +61,10 @@ Ptr<Label> counterLabel(const char* unit)
 }
 }  // namespace
 
-Ptr<GameLayer> GameLayer::create() { return makeObject<GameLayer>(); }
+Ptr<GameLayer> GameLayer::create()
+{
+    return makeObject<GameLayer>();
+}
 
 bool GameLayer::init()
 {
@@ -127,16 +133,16 @@ void GameLayer::buildTabBar(Size win)
     }
 
     using Handler = void (GameLayer::*)();
-    const Handler handlers[kTabCount] = {&GameLayer::touchedStore, &GameLayer::touchedStudy,
-                                         &GameLayer::touchedRecipe, &GameLayer::touchedMigrant};
+    const Handler handlers[kTabCount] = {&GameLayer::touchedStore, &GameLayer::touchedStudy, &GameLayer::touchedRecipe,
+                                         &GameLayer::touchedMigrant};
     std::vector<Ptr<MenuItem>> items;
     float widths = 0;
     for (int i = 0; i < kTabCount; ++i) {
         const Tab& tab = kTabs[i];
         // The shop is drawn as the chosen tab from the start.
         const char* normal = tab.button == kTagStoreButton ? tab.selected : tab.normal;
-        Ptr<MenuItemImage> item = MenuItemImage::create(normal, tab.selected, "",
-                                                        [this, h = handlers[i]](Node*) { (this->*h)(); });
+        Ptr<MenuItemImage> item =
+            MenuItemImage::create(normal, tab.selected, "", [this, h = handlers[i]](Node*) { (this->*h)(); });
         if (!item) continue;
         if (Ptr<Node> off = MenuItemImage::pictureNamed(tab.normal)) {
             off->setColor(kPressedTint);
@@ -191,25 +197,25 @@ void GameLayer::onEnterTransitionDidFinish()
 int GameLayer::firstTab()
 {
     switch (PrivateUserDefault::getTutorialStage()) {
-    case 0:
-    case 4:
-    case 5:
-    case 7:
-        return kTagStoreLayer;
-    case 1:
-        if (!done(1, 9)) return kTagStoreLayer;
-        if (!done(1, 109)) return kTagStudyLayer;
-        if (!done(1, 205)) return kTagRecipeLayer;
-        return kNoTab;
-    case 2:
-        return done(2, 3) ? kTagStudyLayer : kTagStoreLayer;
-    case 3:
-    case 8:
-        return kTagStudyLayer;
-    case 6:
-        return done(6, 1) ? kTagStudyLayer : kTagStoreLayer;
-    default:
-        return kNoTab;
+        case 0:
+        case 4:
+        case 5:
+        case 7:
+            return kTagStoreLayer;
+        case 1:
+            if (!done(1, 9)) return kTagStoreLayer;
+            if (!done(1, 109)) return kTagStudyLayer;
+            if (!done(1, 205)) return kTagRecipeLayer;
+            return kNoTab;
+        case 2:
+            return done(2, 3) ? kTagStudyLayer : kTagStoreLayer;
+        case 3:
+        case 8:
+            return kTagStudyLayer;
+        case 6:
+            return done(6, 1) ? kTagStudyLayer : kTagStoreLayer;
+        default:
+            return kNoTab;
     }
 }
 
@@ -229,9 +235,18 @@ void GameLayer::update(float dt)
     }
 }
 
-void GameLayer::touchedStore() { changeLayer(kTagStoreLayer); }
-void GameLayer::touchedStudy() { changeLayer(kTagStudyLayer); }
-void GameLayer::touchedRecipe() { changeLayer(kTagRecipeLayer); }
+void GameLayer::touchedStore()
+{
+    changeLayer(kTagStoreLayer);
+}
+void GameLayer::touchedStudy()
+{
+    changeLayer(kTagStudyLayer);
+}
+void GameLayer::touchedRecipe()
+{
+    changeLayer(kTagRecipeLayer);
+}
 
 void GameLayer::touchedMigrant()
 {
@@ -254,7 +269,8 @@ MenuItemSprite* GameLayer::tabButton(int buttonTag) const
 void GameLayer::changeLayer(int tag)
 {
     for (const Tab& tab : kTabs)
-        if (MenuItemSprite* button = tabButton(tab.button)) button->setNormalImage(MenuItemImage::pictureNamed(tab.normal));
+        if (MenuItemSprite* button = tabButton(tab.button))
+            button->setNormalImage(MenuItemImage::pictureNamed(tab.normal));
     if (const Tab* chosen = tabOfScreen(tag)) {
         if (MenuItemSprite* button = tabButton(chosen->button))
             button->setNormalImage(MenuItemImage::pictureNamed(chosen->selected));
@@ -267,18 +283,39 @@ void GameLayer::changeLayer(int tag)
 void GameLayer::createLayer(int tag)
 {
     switch (tag) {
-    case kTagStoreLayer: createStoreLayer(); break;
-    case kTagStudyLayer: createStudyLayer(); break;
-    case kTagRecipeLayer: createRecipeLayer(); break;
-    case kTagMigrantLayer: createMigrantLayer(); break;
-    default: break;
+        case kTagStoreLayer:
+            createStoreLayer();
+            break;
+        case kTagStudyLayer:
+            createStudyLayer();
+            break;
+        case kTagRecipeLayer:
+            createRecipeLayer();
+            break;
+        case kTagMigrantLayer:
+            createMigrantLayer();
+            break;
+        default:
+            break;
     }
 }
 
-void GameLayer::createStoreLayer() { openScreen(kTagStoreLayer); }
-void GameLayer::createStudyLayer() { openScreen(kTagStudyLayer); }
-void GameLayer::createRecipeLayer() { openScreen(kTagRecipeLayer); }
-void GameLayer::createMigrantLayer() { openScreen(kTagMigrantLayer); }
+void GameLayer::createStoreLayer()
+{
+    openScreen(kTagStoreLayer);
+}
+void GameLayer::createStudyLayer()
+{
+    openScreen(kTagStudyLayer);
+}
+void GameLayer::createRecipeLayer()
+{
+    openScreen(kTagRecipeLayer);
+}
+void GameLayer::createMigrantLayer()
+{
+    openScreen(kTagMigrantLayer);
+}
 
 void GameLayer::openScreen(int tag)
 {
@@ -294,15 +331,15 @@ void GameLayer::openScreen(int tag)
 void GameLayer::removeLayer(int tag)
 {
     switch (tag) {
-    case kTagStoreLayer:
-    case kTagStudyLayer:
-    case kTagRecipeLayer:
-    case kTagMigrantLayer:
-    case kTagCatalogLayer:
-        removeChildByTag(tag);
-        break;
-    default:
-        break;
+        case kTagStoreLayer:
+        case kTagStudyLayer:
+        case kTagRecipeLayer:
+        case kTagMigrantLayer:
+        case kTagCatalogLayer:
+            removeChildByTag(tag);
+            break;
+        default:
+            break;
     }
 }
 
@@ -352,8 +389,14 @@ void GameLayer::removeCatalogLayer()
     removeLayer(kTagCatalogLayer);
 }
 
-void GameLayer::createHowToPlayLayer() { openTaskList(kTagHowToPlayLayer); }
-void GameLayer::createObjectiveLayer() { openTaskList(kTagObjectiveLayer); }
+void GameLayer::createHowToPlayLayer()
+{
+    openTaskList(kTagHowToPlayLayer);
+}
+void GameLayer::createObjectiveLayer()
+{
+    openTaskList(kTagObjectiveLayer);
+}
 
 void GameLayer::openTaskList(int tag)
 {
@@ -367,5 +410,11 @@ void GameLayer::openTaskList(int tag)
     removeLayer(kTagCatalogLayer);
 }
 
-void GameLayer::removeHowToPlayLayer() { removeChildByTag(kTagHowToPlayLayer); }
-void GameLayer::removeObjectiveLayer() { removeChildByTag(kTagObjectiveLayer); }
+void GameLayer::removeHowToPlayLayer()
+{
+    removeChildByTag(kTagHowToPlayLayer);
+}
+void GameLayer::removeObjectiveLayer()
+{
+    removeChildByTag(kTagObjectiveLayer);
+}

@@ -133,6 +133,13 @@ void HelloWorld::updateGaugeMoney()
     ObjectiveHandler::sharedHandler()->updateMigrantNumber();
 }
 
+void HelloWorld::setVisibleGauge(bool visible) { setVisibleGauge(visible, visible); }
+
+void HelloWorld::setVisibleGauge(bool gauge, bool task)
+{
+    if (auto* shell = dynamic_cast<GameLayer*>(getGameLayer())) shell->setVisibleGauge(gauge, task);
+}
+
 Label* HelloWorld::getMoneyLabel() const
 {
     Node* shell = getGameLayer();

@@ -75,6 +75,9 @@ public:
     void updateGaugeMoney();
     engine::Label* getMoneyLabel() const;
     engine::Label* getOnigiriCoinLabel() const;
+    // Forwarded to the shell: the top bar's counters and its task button.
+    void setVisibleGauge(bool visible);
+    void setVisibleGauge(bool gauge, bool task);
 
     // A confirmation dialog (tag 303); ignored while one is open. The button texts are
     // passed on but not shown (the buttons are pictures).

@@ -29,16 +29,16 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
 {
     if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
-    // Each tab's screen is built here once its class exists:
-    //   kStudy: StudyLayer::create(),
-    //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
-    case kStore:
-        return StoreLayer::create();
-    case kStudy:
-    case kRecipe:
-    case kMigrant:
-    default:
-        return nullptr;
+        // Each tab's screen is built here once its class exists:
+        //   kStudy: StudyLayer::create(),
+        //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
+        case kStore:
+            return StoreLayer::create();
+        case kStudy:
+        case kRecipe:
+        case kMigrant:
+        default:
+            return nullptr;
     }
 }
 
@@ -46,10 +46,12 @@ engine::Ptr<engine::Node> createTaskList(int tag)
 {
     if (listBuilder()) return listBuilder()(tag);
     switch (tag) {
-    case kHowToPlay: return HowToPlayListLayer::create();
-    case kObjective: return ObjectiveListLayer::create();
-    default:
-        return nullptr;
+        case kHowToPlay:
+            return HowToPlayListLayer::create();
+        case kObjective:
+            return ObjectiveListLayer::create();
+        default:
+            return nullptr;
     }
 }
 

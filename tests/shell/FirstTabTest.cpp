@@ -18,25 +18,11 @@ constexpr int kRecipe = GameLayer::kTagRecipeLayer, kNone = GameLayer::kNoTab;
 TEST_F(FirstTabTest, TheRunningTutorialStageChoosesTheFirstTab)
 {
     const StageCase cases[] = {
-        {0, {}, kShop},
-        {4, {}, kShop},
-        {5, {}, kShop},
-        {7, {}, kShop},
-        {1, {}, kShop},
-        {1, {9}, kLab},
-        {1, {9, 109}, kRecipe},
-        {1, {9, 109, 205}, kNone},
-        {1, {109, 205}, kShop},
-        {2, {}, kShop},
-        {2, {3}, kLab},
-        {3, {}, kLab},
-        {8, {}, kLab},
-        {6, {}, kShop},
-        {6, {1}, kLab},
-        {9, {}, kNone},
-        {10, {}, kNone},
-        {11, {}, kNone},
-        {12, {}, kNone},
+        {0, {}, kShop},         {4, {}, kShop},  {5, {}, kShop},         {7, {}, kShop},
+        {1, {}, kShop},         {1, {9}, kLab},  {1, {9, 109}, kRecipe}, {1, {9, 109, 205}, kNone},
+        {1, {109, 205}, kShop}, {2, {}, kShop},  {2, {3}, kLab},         {3, {}, kLab},
+        {8, {}, kLab},          {6, {}, kShop},  {6, {1}, kLab},         {9, {}, kNone},
+        {10, {}, kNone},        {11, {}, kNone}, {12, {}, kNone},
     };
     // Every flag a case may set, cleared before each case.
     const int flagged[][2] = {{1, 9}, {1, 109}, {1, 205}, {2, 3}, {6, 1}};
@@ -44,8 +30,8 @@ TEST_F(FirstTabTest, TheRunningTutorialStageChoosesTheFirstTab)
         for (auto& f : flagged) PrivateUserDefault::setTutorialProgress(f[0], f[1], 0);
         PrivateUserDefault::setTutorialStage(c.stage);
         for (int step : c.doneSteps) PrivateUserDefault::setTutorialProgress(c.stage, step, 1);
-        EXPECT_EQ(GameLayer::firstTab(), c.tab) << "stage " << c.stage << " with " << c.doneSteps.size()
-                                                << " steps done";
+        EXPECT_EQ(GameLayer::firstTab(), c.tab)
+            << "stage " << c.stage << " with " << c.doneSteps.size() << " steps done";
     }
 }
 

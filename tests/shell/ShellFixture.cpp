@@ -17,7 +17,10 @@
 int ProbeScreen::alive = 0;
 int ProbeScreen::built = 0;
 
-engine::Ptr<ProbeScreen> ProbeScreen::create(int tag) { return engine::makeObject<ProbeScreen>(tag); }
+engine::Ptr<ProbeScreen> ProbeScreen::create(int tag)
+{
+    return engine::makeObject<ProbeScreen>(tag);
+}
 
 bool ProbeScreen::init(int tag)
 {
@@ -33,7 +36,10 @@ ProbeScreen::~ProbeScreen()
     if (serial) --alive;
 }
 
-void ProbeScreen::update(float) { ++updates; }
+void ProbeScreen::update(float)
+{
+    ++updates;
+}
 
 void ShellFixture::SetUp()
 {
@@ -41,14 +47,12 @@ void ShellFixture::SetUp()
     ProbeScreen::alive = ProbeScreen::built = 0;
     useProbes({GameLayer::kTagStoreLayer, GameLayer::kTagStudyLayer, GameLayer::kTagRecipeLayer,
                GameLayer::kTagMigrantLayer});
-    dir_ = std::filesystem::temp_directory_path() /
-           ("yugemi-shell-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("yugemi-shell-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    engine::setMissingListener([this](const std::string& kind, const std::string& name) {
-        missing_.push_back(kind + " " + name);
-    });
+    engine::setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing_.push_back(kind + " " + name); });
     engine::DriverOptions options;
     options.savePath = (dir_ / "save.db").string();
     options.resourceDir = YUGEMI_RESOURCE_DIR;
@@ -149,8 +153,14 @@ std::string ShellFixture::text(const std::string& path) const
     return node ? node->describe() : "";
 }
 
-std::vector<std::string> ShellFixture::sounds() { return engine::AudioEngine::shared().takeCalls(); }
-std::vector<std::string> ShellFixture::calls() { return NativeInterface::takeCalls(); }
+std::vector<std::string> ShellFixture::sounds()
+{
+    return engine::AudioEngine::shared().takeCalls();
+}
+std::vector<std::string> ShellFixture::calls()
+{
+    return NativeInterface::takeCalls();
+}
 
 bool ShellFixture::has(const std::vector<std::string>& v, const std::string& s)
 {

@@ -1,5 +1,6 @@
 #include "app/CatalogLayer.h"
 #include "app/GameLayer.h"
+#include "app/HelloWorld.h"
 #include "save/PrivateUserDefault.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -25,7 +26,8 @@ TEST_F(TaskMenuTest, OpeningHidesTheTopBarAndClosingShowsItAgain)
     EXPECT_EQ(find("1/21")->kind(), "CatalogLayer");
     EXPECT_TRUE(has(sounds(), "effect SE_Button_1.mp3"));
     expectTopBar(false, false);
-    for (const char* caption : {"遊び方", "目標", "ランキング"}) EXPECT_NE(find(std::string("1/21/\"") + caption + "\""), nullptr);
+    for (const char* caption : {"遊び方", "目標", "ランキング"})
+        EXPECT_NE(find(std::string("1/21/\"") + caption + "\""), nullptr);
 
     // The task menu swallows touches: the lab tab under it does not react.
     driver_->touch(shell()->getMenuItemPos(GameLayer::kTagStudyButton));
@@ -92,6 +94,20 @@ TEST_F(TaskMenuTest, WithoutItsListAnEntryKeepsTheTaskMenuOpen)
     tap("1/21/8/6");
     EXPECT_NE(find("1/21"), nullptr);
     EXPECT_EQ(find("1/23"), nullptr);
+}
+
+TEST_F(TaskMenuTest, TheMainSceneShowsAndHidesTheCountersAndTaskButtonApart)
+{
+    startGame();
+    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    const bool flags[][2] = {{false, true}, {true, false}, {false, false}, {true, true}};
+    for (auto& f : flags) {
+        SCOPED_TRACE(testing::Message() << f[0] << f[1]);
+        main->setVisibleGauge(f[0], f[1]);
+        expectTopBar(f[0], f[1]);
+    }
+    main->setVisibleGauge(false);
+    expectTopBar(false, false);
 }
 
 TEST_F(TaskMenuTest, RankingOpensTheLeaderboard)
