@@ -6,9 +6,6 @@
 // sale of it is expected to take at the current shop size.
 namespace SetPricing {
 
-// The number of items that make a set.
-inline constexpr int kSetSize = 5;
-
 // Sum of the catalogue "PRICE" of the items; 0 for none.
 int priceOf(const std::vector<int>& items);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/TableView.h"
 
 namespace engine {
+class Action;
 class FiniteTimeAction;
 class Label;
 class MenuItem;
@@ -97,7 +98,7 @@ public:
 
     // --- the three movements of a placed item ---------------------------------------------
     static void getSortedOnigiriArray(std::vector<engine::Ptr<OnigiriSprite>>& list);
-    static engine::Ptr<engine::FiniteTimeAction> getOnigiriStayAnimation();
+    static engine::Ptr<engine::Action> getOnigiriStayAnimation();
     engine::Ptr<engine::FiniteTimeAction> getOnigiriMakeAnimation(engine::Point from, engine::Point to);
     engine::Ptr<engine::FiniteTimeAction> getOnigiriRemoveAnimation();
     void onigiriMakeAnimEnded(engine::Node* item);
@@ -133,6 +134,8 @@ private:
     // A placed picture of item `no` with its cancel badge, not yet moved anywhere.
     engine::Ptr<OnigiriSprite> createPlacedSprite(int no);
     void sortPlaced();
+    // Asks the shop tab for its main screen (with the star show after a sale start) and leaves.
+    void showMainScreen(bool saleStarted);
     void updateSaleButton();
     engine::Label* priceLabel() const;
     StarSprite* starSprite() const;
