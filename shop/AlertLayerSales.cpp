@@ -42,7 +42,8 @@ Ptr<AlertLayerSales> AlertLayerSales::create(const std::string&, Node* target, i
 {
     Node* host = mainGameSceneNode();
     if (!host || host->getChildByTag(KitConstants::kTagConfirmWindow)) return nullptr;
-    Ptr<AlertLayerSales> layer = makeObject<AlertLayerSales>(target, style, std::move(okHandler), std::move(cancelHandler));
+    Ptr<AlertLayerSales> layer =
+        makeObject<AlertLayerSales>(target, style, std::move(okHandler), std::move(cancelHandler));
     if (layer) host->addChild(layer, KitConstants::kTagConfirmWindow, KitConstants::kTagConfirmWindow);
     return layer;
 }
@@ -141,14 +142,15 @@ void AlertLayerSales::buildLines()
     starLine->setVisible(PrivateUserDefault::getFunctionStar() == kStarOn);
     y -= kLineGap;
 
-    Ptr<Label> takings = Label::create(CommonFunction::getFormatCommaString(SetPricing::expectedTakings(price)) + kMoneyUnit,
-                                       KitConstants::kTextFont, kLineSize);
+    Ptr<Label> takings =
+        Label::create(CommonFunction::getFormatCommaString(SetPricing::expectedTakings(price)) + kMoneyUnit,
+                      KitConstants::kTextFont, kLineSize);
     if (takings) takings->setColor(kRed);
     addLine(kTagTakingsLine, "売上予想", takings, y);
     y -= kLineGap;
 
-    Ptr<Label> value = Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont,
-                                     kLineSize);
+    Ptr<Label> value =
+        Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont, kLineSize);
     if (value) value->setColor(kBrown);
     addLine(kTagPriceLine, "値段", value, y);
 }

@@ -75,7 +75,10 @@ void ResultLayer::setHeading(const std::string& text)
         heading->setString(text);
 }
 
-bool ResultLayer::onTouchBegan(const Touch&) { return true; }
+bool ResultLayer::onTouchBegan(const Touch&)
+{
+    return true;
+}
 
 void ResultLayer::onTouchEnded(const Touch&)
 {

@@ -10,7 +10,10 @@
 #include "save/PrivateUserDefault.h"
 
 namespace {
-int saturate(int64_t v) { return static_cast<int>(v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : v); }
+int saturate(int64_t v)
+{
+    return static_cast<int>(v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : v);
+}
 }  // namespace
 
 namespace SetPricing {
@@ -37,6 +40,9 @@ int shelfCount()
     return static_cast<int>(table->getShelfCountByStoreLevel(PrivateUserDefault::getLevelStore(1)));
 }
 
-int expectedTakings(int price) { return saturate(static_cast<int64_t>(shelfCount()) * price); }
+int expectedTakings(int price)
+{
+    return saturate(static_cast<int64_t>(shelfCount()) * price);
+}
 
 }  // namespace SetPricing

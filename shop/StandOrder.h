@@ -7,7 +7,10 @@
 namespace StandOrder {
 
 // The stand's comparator: strictly smaller item number first.
-inline bool sortOnigiriIndexAsc(int a, int b) { return a < b; }
+inline bool sortOnigiriIndexAsc(int a, int b)
+{
+    return a < b;
+}
 
 // The items sorted for the stand (a stable sort: equal items keep their order).
 std::vector<int> sorted(std::vector<int> items);

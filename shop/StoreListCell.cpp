@@ -58,20 +58,35 @@ int catalogueSize()
     return data ? data->getOnigiriDataCount() : 0;
 }
 
-bool isPossessed(int no) { return PrivateUserDefault::getPossessRecipe(kPossessMode, no) == 1; }
-bool starShown() { return PrivateUserDefault::getFunctionStar() == kStarOn; }
+bool isPossessed(int no)
+{
+    return PrivateUserDefault::getPossessRecipe(kPossessMode, no) == 1;
+}
+bool starShown()
+{
+    return PrivateUserDefault::getFunctionStar() == kStarOn;
+}
 }  // namespace
 
-void StoreListCell::setCardOpener(CardOpener opener) { cardOpener() = std::move(opener); }
+void StoreListCell::setCardOpener(CardOpener opener)
+{
+    cardOpener() = std::move(opener);
+}
 
 void StoreListCell::openCard(int no, int style)
 {
     if (cardOpener()) cardOpener()(no, style);
 }
 
-Ptr<StoreListCell> StoreListCell::create() { return makeObject<StoreListCell>(); }
+Ptr<StoreListCell> StoreListCell::create()
+{
+    return makeObject<StoreListCell>();
+}
 
-bool StoreListCell::init() { return TableViewCell::init(); }
+bool StoreListCell::init()
+{
+    return TableViewCell::init();
+}
 
 void StoreListCell::setStyle(int style, int row, Size size)
 {
@@ -143,8 +158,7 @@ void StoreListCell::addPossessedContent(Node* tile, int no, int style)
 {
     OnigiriData* data = OnigiriData::sharedOnigiriData();
     Size t = tile->contentSize();
-    std::string text =
-        data->getOnigiriName(no).asString() + "\n" + data->getOnigiriPrice(no).asString() + kMoneyUnit;
+    std::string text = data->getOnigiriName(no).asString() + "\n" + data->getOnigiriPrice(no).asString() + kMoneyUnit;
     if (Ptr<Label> label = Label::create(text, KitConstants::kTextFont, kTextSize, Size{t.width, t.height * kTextShare},
                                          TextAlignment::Center, VerticalTextAlignment::Center)) {
         label->setColor(Color3{60, 30, 10});
@@ -216,8 +230,8 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
         // Bought with coins: the coin price stands where the text would.
         if (label) label->setVisible(false);
         Ptr<Node> price = Node::create();
-        Ptr<Label> cost = Label::create(data->getOnigiriUnLockCost(no).asString() + kCoinUnit,
-                                        KitConstants::kTextFont, kCoinPriceSize);
+        Ptr<Label> cost = Label::create(data->getOnigiriUnLockCost(no).asString() + kCoinUnit, KitConstants::kTextFont,
+                                        kCoinPriceSize);
         Ptr<Sprite> coin = Sprite::createWithFrameName(kCoinPicture);
         if (cost && coin) {
             Size c = cost->contentSize();
@@ -236,7 +250,10 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
     }
 }
 
-Menu* StoreListCell::getOnigiriMenu() const { return static_cast<Menu*>(getChildByTag(kTagMenu)); }
+Menu* StoreListCell::getOnigiriMenu() const
+{
+    return static_cast<Menu*>(getChildByTag(kTagMenu));
+}
 
 MenuItem* StoreListCell::getOnigiriMenuItem(int, int k) const
 {
@@ -286,7 +303,8 @@ void StoreListCell::onigiriTapped(int no, int type)
     }
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
     if (type == kTypeRecipeBook) {
-        bool buy = !isPossessed(no) && OnigiriData::sharedOnigiriData()->getOnigiriLocktype(no).asInt() == kLockTypeCoins;
+        bool buy =
+            !isPossessed(no) && OnigiriData::sharedOnigiriData()->getOnigiriLocktype(no).asInt() == kLockTypeCoins;
         openCard(no, buy ? kCardBuy : kCardLook);
         return;
     }

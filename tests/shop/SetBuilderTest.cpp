@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "app/CommonFunction.h"
+#include "app/HelloWorld.h"
+#include "catalogue/OnigiriData.h"
+#include "catalogue/OnigiriSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/TableView.h"
+#include "kit/AlertLayerExclamation.h"
+#include "kit/KitConstants.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/AlertLayerSales.h"
+#include "shop/StoreLayer.h"
+#include "shop/StoreListCell.h"
+#include "shop/StoreSetOnigiriLayer.h"
+#include "tests/shop/BuilderFixture.h"
+
+namespace {
+
+using Builder = StoreSetOnigiriLayer;
+
+int price(int no)
+{
+    return OnigiriData::sharedOnigiriData()->getOnigiriPrice(no).asInt();
+}
+
+class SetBuilderTest : public BuilderFixture {
+protected:
+    engine::MenuItem* saleButton() const
+    {
+        return static_cast<engine::MenuItem*>(
+            builder()->getChildByTag(Builder::kTagSaleMenu)->getChildByTag(Builder::kTagSaleButton));
+    }
+    std::string priceText() const
+    {
+        return static_cast<engine::Label*>(
+                   builder()->getChildByTag(Builder::kTagPriceBox)->getChildByTag(Builder::kTagPriceLabel))
+            ->getString();
+    }
+    bool questionStarShown() const
+    {
+        return builder()->getChildByTag(Builder::kTagStarBox)->getChildByTag(Builder::kTagStarQuestion)->isVisible();
+    }
+    engine::Node* overlay(int tag) const { return HelloWorld::sharedHelloWorldLayer()->getChildByTag(tag); }
+    // Places the items through the list, the way a player taps them.
+    void place(const std::vector<int>& items)
+    {
+        for (int no : items) tapListItem(no);
+        settle();
+    }
+    // Presses a button of an overlay on the main scene by its menu and item tags.
+    void press(int overlayTag, int menuTag, int buttonTag)
+    {
+        engine::Node* menu = overlay(overlayTag)->getChildByTag(menuTag);
+        ASSERT_NE(menu, nullptr);
+        engine::Node* button = menu->getChildByTag(buttonTag);
+        ASSERT_NE(button, nullptr);
+        driver_->touch(button->worldBoundingBox().center());
+        driver_->runFrames(1);
+    }
+};
+
+TEST_F(SetBuilderTest, TappedItemsStandSortedAndTheFifthEnablesTheSale)
+{
+    ownItems(30);
+    openBuilder();
+    EXPECT_TRUE(stand().empty()) << "an empty work set starts an empty stand";
+    EXPECT_FALSE(saleButton()->isEnabled());
+    EXPECT_EQ(priceText(), "0両");
+
+    place({7, 7, 7, 2});
+    EXPECT_EQ(stand(), (std::vector<int>{2, 7, 7, 7}));
+    EXPECT_FALSE(saleButton()->isEnabled());
+    place({30});
+    EXPECT_EQ(stand(), (std::vector<int>{2, 7, 7, 7, 30}));
+    EXPECT_TRUE(saleButton()->isEnabled());
+
+    // Left to right on screen, each in its slot.
+    const auto& placed = builder()->placedSprites();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(placed[i]->position().x, builder()->slotPosition(i).x) << i;
+        EXPECT_EQ(placed[i]->position().y, builder()->slotPosition(i).y) << i;
+    }
+    int sum = price(2) + 3 * price(7) + price(30);
+    EXPECT_EQ(builder()->getPrice(), sum);
+    EXPECT_EQ(priceText(), CommonFunction::getFormatCommaString(sum) + "両");
+    EXPECT_GT(builder()->getStar(), 0);
+
+    // A sixth is refused.
+    place({1});
+    EXPECT_EQ(stand().size(), 5u);
+}
+
+TEST_F(SetBuilderTest, UnownedItemsAreNotPlaced)
+{
+    ownItems(3);
+    openBuilder();
+    place({4, 2});
+    EXPECT_EQ(stand(), (std::vector<int>{2}));
+}
+
+TEST_F(SetBuilderTest, RemovingTheMiddleItemShiftsTheRightOnesAndDropsThePrice)
+{
+    ownItems(30);
+    PrivateUserDefault::setFunctionStar(1);
+    openBuilder();
+    place({1, 2, 3, 4, 5});
+    int before = builder()->getPrice();
+    EXPECT_FALSE(questionStarShown());
+
+    touchPlaced(2);
+    settle();
+    EXPECT_EQ(stand(), (std::vector<int>{1, 2, 4, 5}));
+    const auto& placed = builder()->placedSprites();
+    EXPECT_EQ(placed[2]->position().x, builder()->slotPosition(2).x) << "item 4 moved one slot left";
+    EXPECT_EQ(placed[3]->position().x, builder()->slotPosition(3).x) << "item 5 moved one slot left";
+    EXPECT_FALSE(saleButton()->isEnabled());
+    EXPECT_TRUE(questionStarShown());
+    EXPECT_EQ(builder()->getStar(), 0);
+    EXPECT_EQ(builder()->getPrice(), before - price(3));
+    EXPECT_EQ(priceText(), CommonFunction::getFormatCommaString(before - price(3)) + "両");
+}
+
+TEST_F(SetBuilderTest, AScrollNeverPlacesButEndingOnAPlacedItemRemovesIt)
+{
+    ownItems(30);
+    openBuilder();
+    place({1});
+    engine::TableView* list = builder()->itemList();
+    engine::Point tile = tileCentre(4);
+    float offset = list->contentOffset().y;
+
+    // A drag over the list of 30 points, ending on a tile.
+    driver_->drag({tile.x, tile.y - 30}, tile, 6);
+    driver_->runFrames(1);
+    EXPECT_EQ(stand(), (std::vector<int>{1}));
+    EXPECT_NE(list->contentOffset().y, offset) << "the list scrolled";
+
+    // A drag from the list that ends on the placed item takes it off.
+    engine::Point item = builder()->placedSprites()[0]->worldBoundingBox().center();
+    driver_->drag(tileCentre(4), item, 8);
+    settle();
+    EXPECT_TRUE(stand().empty());
+}
+
+TEST_F(SetBuilderTest, ListsNeverScrollPastTheirEnds)
+{
+    openBuilder();
+    engine::TableView* list = builder()->itemList();
+    int n = OnigiriData::sharedOnigiriData()->getOnigiriDataCount();
+    EXPECT_EQ(list->numberOfCells(), n / 3 + 1);
+    list->setContentOffset({0, 5000});
+    EXPECT_LE(list->contentOffset().y, 0);
+    list->setContentOffset({0, -1e6f});
+    EXPECT_GE(list->contentOffset().y, Builder::minimumListOffset(list));
+    driver_->drag({160, list->position().y + 10}, {160, list->position().y + 300}, 10);
+    EXPECT_GE(list->contentOffset().y, Builder::minimumListOffset(list));
+}
+
+TEST_F(SetBuilderTest, WorkSetComesBackOnTheStand)
+{
+    for (int i = 1; i <= 5; ++i) PrivateUserDefault::setStoreWorkOnigiriNo(i, i == 3 ? 0 : 10 + i);
+    openBuilder();
+    EXPECT_EQ(stand(), (std::vector<int>{11, 12, 14, 15}));
+    EXPECT_EQ(builder()->placedSprites()[2]->position().x, builder()->slotPosition(3).x) << "work item 4 in slot 4";
+}
+
+TEST_F(SetBuilderTest, SaleButtonWritesTheWorkSetAndAsksForConfirmation)
+{
+    ownItems(30);
+    openBuilder();
+    place({9, 1, 5, 1, 3});
+    tap("1/3/7/8/1");  // the sale button
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriNo(i), (std::vector<int>{1, 1, 3, 5, 9})[i - 1]);
+    EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriPrice(), builder()->getPrice());
+    EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriPopularity(), builder()->getStar());
+    ASSERT_NE(dynamic_cast<AlertLayerSales*>(overlay(KitConstants::kTagConfirmWindow)), nullptr);
+
+    // "いいえ" leaves the builder as it was.
+    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagNo);
+    EXPECT_EQ(overlay(KitConstants::kTagConfirmWindow), nullptr);
+    ASSERT_NE(builder(), nullptr);
+    EXPECT_EQ(stand(), (std::vector<int>{1, 1, 3, 5, 9}));
+    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), 0) << "no sale started";
+}
+
+TEST_F(SetBuilderTest, ConfirmingWithoutASaleStartsItAndShowsTheMainScreen)
+{
+    ownItems(30);
+    openBuilder();
+    place({1, 1, 1, 1, 1});
+    tap("1/3/7/8/1");
+    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    EXPECT_EQ(overlay(KitConstants::kTagWarningWindow), nullptr) << "no warning without a running sale";
+    EXPECT_EQ(builder(), nullptr);
+    EXPECT_NE(storeTab()->getStoreMainLayer(), nullptr);
+    EXPECT_GT(PrivateUserDefault::getStoreOnigiriSetTime(), 0);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(i), 1);
+    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriPrice(), 5 * price(1));
+}
+
+TEST_F(SetBuilderTest, ARunningSaleWarnsAndNoKeepsIt)
+{
+    ownItems(30);
+    // A sale of item 2 is running.
+    for (int i = 1; i <= 5; ++i) PrivateUserDefault::setStoreOnigiriNo(i, 2);
+    PrivateUserDefault::setStoreOnigiriSetTime(static_cast<int>(driver_->now()));
+    PrivateUserDefault::setStoreOnigiriCompTime(static_cast<int>(driver_->now()) + 1000);
+    openBuilder();
+    place({3, 3, 3, 3, 3});
+    tap("1/3/7/8/1");
+    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+
+    auto* warning = dynamic_cast<AlertLayerExclamation*>(overlay(KitConstants::kTagWarningWindow));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(static_cast<engine::Label*>(warning->getChildByTag(AlertLayerExclamation::kTagWarning))->getString(),
+              "※売り上げが入りません※");
+    press(KitConstants::kTagWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagNo);
+    EXPECT_EQ(overlay(KitConstants::kTagWarningWindow), nullptr);
+    ASSERT_NE(builder(), nullptr) << "the builder stays open";
+    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(1), 2) << "the running sale is kept";
+
+    // Asked again, "はい" replaces the running sale.
+    tap("1/3/7/8/1");
+    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    press(KitConstants::kTagWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagYes);
+    EXPECT_EQ(builder(), nullptr);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(i), 3);
+    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), static_cast<int>(driver_->now()));
+}
+
+TEST_F(SetBuilderTest, BackDiscardsThePlacedItems)
+{
+    ownItems(30);
+    openBuilder();
+    place({4, 5});
+    tap("1/3/7/3/1");  // back
+    EXPECT_EQ(builder(), nullptr);
+    EXPECT_NE(storeTab()->getStoreMainLayer(), nullptr);
+    EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriNo(1), 0) << "only the sale button writes the work set";
+}
+
+TEST_F(SetBuilderTest, LockedStarsHideTheRatingButItIsStillStored)
+{
+    ownItems(30);
+    PrivateUserDefault::setFunctionStar(0);
+    openBuilder();
+    EXPECT_FALSE(builder()->getChildByTag(Builder::kTagStarBox)->isVisible());
+    place({1, 2, 3, 4, 5});
+    tap("1/3/7/8/1");
+    EXPECT_GT(PrivateUserDefault::getStoreWorkOnigiriPopularity(), 0);
+    auto* confirm = overlay(KitConstants::kTagConfirmWindow);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->getChildByTag(AlertLayerSales::kTagStarLine)->isVisible());
+}
+
+TEST_F(SetBuilderTest, RecommendSwitchShowsOnlyWithMarketResearch)
+{
+    openBuilder();
+    engine::Node* switches = builder()->getChildByTag(Builder::kTagSwitchMenu);
+    EXPECT_FALSE(switches->getChildByTag(Builder::kTagToRecommendButton)->isVisible());
+    builder()->removeFromParent();
+
+    PrivateUserDefault::setFunctionStoreInvestItem(4, 1);
+    openBuilder();
+    switches = builder()->getChildByTag(Builder::kTagSwitchMenu);
+    ASSERT_TRUE(switches->getChildByTag(Builder::kTagToRecommendButton)->isVisible());
+    tap("1/3/7/9/1");
+    EXPECT_FALSE(builder()->isItemListShown());
+    EXPECT_FALSE(builder()->itemList()->isVisible());
+    EXPECT_TRUE(switches->getChildByTag(Builder::kTagToItemsButton)->isVisible());
+    tap("1/3/7/9/2");
+    EXPECT_TRUE(builder()->isItemListShown());
+    EXPECT_TRUE(builder()->itemList()->isVisible());
+}
+
+}  // namespace
