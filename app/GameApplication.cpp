@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/TitleLayer.h"
+#include "bridge/NativeInterface.h"
+#include "catalogue/Catalogue.h"
 #include "catalogue/DataCheck.h"
 #include "engine/core/Log.h"
 #include "engine/audio/AudioEngine.h"
@@ -84,3 +86,10 @@ void GameApplication::applicationWillEnterForeground()
 
 void GameApplication::applicationWillResignActive() { storeNow(); }
 void GameApplication::applicationWillTerminate() { storeNow(); }
+
+void GameApplication::resetGameState()
+{
+    Catalogue::destroyAll();
+    PrivateUserDefault::setListener({});
+    NativeInterface::reset();
+}

@@ -12,6 +12,11 @@ public:
     void applicationWillResignActive() override;
     void applicationWillTerminate() override;
 
+    // Forgets the game's own singletons and hooks after the game was killed (a restart on the
+    // same store, or the end of a test): the catalogues, the save store's listeners and the
+    // bridge's handlers and call log.
+    static void resetGameState();
+
     // The two preload tables, walked in order.
     static const char* const kEffects[11];
     static const char* const kSheets[12];

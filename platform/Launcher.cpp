@@ -17,10 +17,8 @@
 #include "engine/testing/ScriptRunner.h"
 #include "app/GameApplication.h"
 #include "bridge/NativeInterface.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/DataCheck.h"
 #include "platform/DesktopActivity.h"
-#include "save/PrivateUserDefault.h"
 
 namespace fs = std::filesystem;
 
@@ -44,12 +42,7 @@ bool captureFrame(const std::string& file)
 
 std::unique_ptr<engine::Application> Launcher::makeApplication() { return std::make_unique<GameApplication>(); }
 
-void Launcher::resetGame()
-{
-    Catalogue::destroyAll();
-    PrivateUserDefault::setListener({});
-    NativeInterface::reset();
-}
+void Launcher::resetGame() { GameApplication::resetGameState(); }
 
 void Launcher::installActivity(const std::string& savePath)
 {
