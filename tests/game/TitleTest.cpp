@@ -1,80 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/GameApplication.h"
-#include "bridge/NativeInterface.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/core/Log.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
-#include "engine/testing/HeadlessDriver.h"
 #include "save/PrivateUserDefault.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
 // The real application booted headless on a fresh store, at the title.
-class TitleTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        engine::RenderSystem::start(false);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("yugemi-title-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::setMissingListener([this](const std::string& kind, const std::string& name) {
-            missing_.push_back(kind + " " + name);
-        });
-        boot();
-    }
-    void TearDown() override
-    {
-        driver_.reset();
-        engine::setMissingListener(nullptr);
-        engine::resetMissingReports();
-        NativeInterface::reset();
-        std::filesystem::remove_all(dir_);
-    }
-    void boot()
-    {
-        engine::DriverOptions options;
-        options.savePath = (dir_ / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = kStart;
-        driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); },
-                                                           options);
-        std::string error;
-        ASSERT_TRUE(driver_->boot(error)) << error;
-        driver_->runFrames(1);
-    }
-    void tap(const std::string& path)
-    {
-        std::string error;
-        ASSERT_TRUE(driver_->tap(path, error)) << error;
-        driver_->runFrames(1);
-    }
-    std::vector<std::string> calls() { return NativeInterface::takeCalls(); }
-    std::vector<std::string> sounds() { return engine::AudioEngine::shared().takeCalls(); }
-    static bool has(const std::vector<std::string>& v, const std::string& s)
-    {
-        return std::find(v.begin(), v.end(), s) != v.end();
-    }
-
-    static constexpr int64_t kStart = 1766502300;
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<std::string> missing_;
-};
+class TitleTest : public GameSession {};
 
 TEST_F(TitleTest, TitleShowsEveryElementWithNoMissingAsset)
 {
-    std::string error;
     for (const char* path : {"1", "2", "4", "7", "8", "3", "11/19", "11/20", "11/21"})
-        EXPECT_NE(driver_->find(path, error), nullptr) << path << ": " << error;
-    EXPECT_EQ(driver_->find("11/22", error), nullptr) << "the help icon is not shown in portrait";
-    EXPECT_TRUE(missing_.empty()) << missing_.front();
+        EXPECT_NE(find(path), nullptr) << path;
+    EXPECT_EQ(find("11/22"), nullptr) << "the help icon is not shown in portrait";
 }
 
 TEST_F(TitleTest, EnteringTheTitleCallsTheActivityAndStartsItsMusic)
@@ -95,9 +34,7 @@ TEST_F(TitleTest, SoundSwitchStoresItsStateAcrossRestarts)
     tap("11/19");
     EXPECT_FALSE(PrivateUserDefault::getSound());
     EXPECT_TRUE(has(sounds(), "music-stop"));
-    std::string error;
-    ASSERT_TRUE(driver_->restart(error)) << error;
-    driver_->runFrames(1);
+    restart();
     EXPECT_FALSE(has(sounds(), "music BGM_Title.mp3 loop")) << "music stays off after a restart";
     tap("11/19");
     EXPECT_TRUE(PrivateUserDefault::getSound());

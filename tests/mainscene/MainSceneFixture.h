@@ -1,41 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/support/GameSession.h"
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/testing/HeadlessDriver.h"
-
-class HelloWorld;
-class NowLoadingLayer;
-
-// The real game booted headless on a fresh store in a temporary folder, at the title, with a
-// fixed clock and seed; missing assets are collected and fail the test.
-class MainSceneFixture : public ::testing::Test {
-protected:
-    static constexpr int64_t kStart = 1766502300;  // 2025-12-23, mid-morning in Japan
-    // Frames enough for the title's fade and the fifty loading steps.
-    static constexpr int kLoadingFrames = 200;
-
-    void SetUp() override;
-    void TearDown() override;
-    void boot();
-    void restart();
-    // Taps the title and runs frames until the loading layer has finished.
-    void startGame();
-    // Taps the title only.
-    void tapTitle();
-
-    HelloWorld* main() const;
-    NowLoadingLayer* loading() const;
-    std::vector<std::string> calls();
-    static bool has(const std::vector<std::string>& v, const std::string& s);
-    static int count(const std::vector<std::string>& v, const std::string& s);
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<std::string> missing_;
-};
+// The main-scene scenarios run the shared headless game session.
+using MainSceneFixture = GameSession;

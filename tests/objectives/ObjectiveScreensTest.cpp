@@ -17,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/TableView.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "tests/support/GameSession.h"
 #include "objectives/HowToPlayDetailLayer.h"
 #include "objectives/HowToPlayListLayer.h"
 #include "objectives/ObjectiveHandler.h"
@@ -32,59 +33,13 @@ using engine::Point;
 
 // The real game booted headless on a fresh store and taken from the title into the main
 // scene, with the shipped objective and help tables.
-class ObjectiveScreensTest : public ::testing::Test {
+class ObjectiveScreensTest : public GameSession {
 protected:
-    static constexpr int kLoadingFrames = 200;
-
-    void SetUp() override
-    {
-        engine::RenderSystem::start(false);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("yugemi-objscreens-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::setMissingListener(
-            [this](const std::string& kind, const std::string& name) { missing_.push_back(kind + " " + name); });
-        engine::DriverOptions options;
-        options.savePath = (dir_ / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = kStart;
-        driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); },
-                                                           options);
-        driver_->setRestartHook([] {
-            Catalogue::destroyAll();
-            P::setListener({});
-            NativeInterface::reset();
-        });
-        driver_->setCaptureHook([](const std::string& file) {
-            auto renderer = engine::OffscreenRenderer::create();
-            if (!renderer) return false;
-            renderer->renderFrame();
-            return renderer->savePng(file);
-        });
-        std::string error;
-        ASSERT_TRUE(driver_->boot(error)) << error;
-        driver_->runFrames(1);
-    }
-    void TearDown() override
-    {
-        driver_.reset();
-        EXPECT_TRUE(missing_.empty()) << missing_.front();
-        engine::setMissingListener(nullptr);
-        engine::resetMissingReports();
-        std::filesystem::remove_all(dir_);
-    }
-
     // From the title into the main scene, past its loading.
-    HelloWorld* startGame()
+    HelloWorld* enterGame()
     {
-        driver_->touch({160, 100});
-        driver_->runFrames(kLoadingFrames);
-        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-        EXPECT_NE(main, nullptr);
-        if (main) EXPECT_EQ(main->getChildByTag(HelloWorld::kTagNowLoading), nullptr) << "still loading";
-        return main;
+        startGame();
+        return main();
     }
     void touch(Point p)
     {
@@ -107,16 +62,11 @@ protected:
         std::filesystem::path file = std::filesystem::path(YUGEMI_BINARY).parent_path() / name;
         EXPECT_TRUE(driver_->shot(file.string(), error)) << error;
     }
-
-    static constexpr int64_t kStart = 1766502300;
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<std::string> missing_;
 };
 
 TEST_F(ObjectiveScreensTest, AttainedObjectiveShowsItsPresentAndPaysOneCoinOnClose)
 {
-    HelloWorld* main = startGame();
+    HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
     int coins = P::getGaugeCoin();
     engine::AudioEngine::shared().takeCalls();
@@ -143,7 +93,7 @@ TEST_F(ObjectiveScreensTest, AttainedObjectiveShowsItsPresentAndPaysOneCoinOnClo
 
 TEST_F(ObjectiveScreensTest, PresentsOfOneEventEachTakeOneTapAndPayTheirCoin)
 {
-    HelloWorld* main = startGame();
+    HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
     // Objectives 1 to 3 count sales to 1, 3 and 5: the fifth sale of a day with none attained
     // attains all three at once.
@@ -165,7 +115,7 @@ TEST_F(ObjectiveScreensTest, PresentsOfOneEventEachTakeOneTapAndPayTheirCoin)
 
 TEST_F(ObjectiveScreensTest, TutorialGiftHasNoAttainedLineAndCallsBackBeforePaying)
 {
-    HelloWorld* main = startGame();
+    HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
     int coins = P::getGaugeCoin();
     int coinsSeenByCallback = -1;
@@ -209,7 +159,7 @@ TEST_F(ObjectiveScreensTest, TweetReportedWhileLoadingCountsOnceLoadingIsOver)
 
 TEST_F(ObjectiveScreensTest, ObjectiveRowsShowBadgeOrWhatIsMissing)
 {
-    HelloWorld* main = startGame();
+    HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
     ObjectiveHandler::sharedHandler()->updateSalesNumber();
     driver_->runFrames(1);
@@ -258,7 +208,7 @@ TEST_F(ObjectiveScreensTest, ObjectiveRowsShowBadgeOrWhatIsMissing)
 
 TEST_F(ObjectiveScreensTest, HelpListOpensEachPageAndStopsAtItsEnds)
 {
-    HelloWorld* main = startGame();
+    HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
     auto list = HowToPlayListLayer::create();
     ASSERT_TRUE(list);

@@ -1,4 +1,4 @@
-#include "tests/mainscene/MainSceneFixture.h"
+#include "tests/support/GameSession.h"
 
 #include <algorithm>
 
@@ -6,17 +6,17 @@
 #include "app/HelloWorld.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
-#include "catalogue/Catalogue.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/Director.h"
-#include "save/PrivateUserDefault.h"
 
-void MainSceneFixture::SetUp()
+void GameSession::SetUp()
 {
     engine::RenderSystem::start(false);
     dir_ = std::filesystem::temp_directory_path() /
-           ("yugemi-mainscene-" + std::to_string(::getpid()) + "-" +
+           ("yugemi-session-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -26,48 +26,50 @@ void MainSceneFixture::SetUp()
     boot();
 }
 
-void MainSceneFixture::TearDown()
+void GameSession::TearDown()
 {
     driver_.reset();
-    Catalogue::destroyAll();
-    PrivateUserDefault::setListener({});
+    GameApplication::resetGameState();
+    engine::AudioEngine::shared().clearCalls();
     engine::setMissingListener(nullptr);
     engine::resetMissingReports();
-    NativeInterface::reset();
     std::filesystem::remove_all(dir_);
     EXPECT_TRUE(missing_.empty()) << missing_.front();
 }
 
-void MainSceneFixture::boot()
+void GameSession::boot()
 {
     engine::DriverOptions options;
     options.savePath = (dir_ / "save.db").string();
     options.resourceDir = YUGEMI_RESOURCE_DIR;
     options.clockStart = kStart;
     driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
-    driver_->setRestartHook([] {
-        Catalogue::destroyAll();
-        PrivateUserDefault::setListener({});
+    driver_->setRestartHook(&GameApplication::resetGameState);
+    driver_->setCaptureHook([](const std::string& file) {
+        auto renderer = engine::OffscreenRenderer::create();
+        if (!renderer) return false;
+        renderer->renderFrame();
+        return renderer->savePng(file);
     });
     std::string error;
     ASSERT_TRUE(driver_->boot(error)) << error;
     driver_->runFrames(1);
 }
 
-void MainSceneFixture::restart()
+void GameSession::restart()
 {
     std::string error;
     ASSERT_TRUE(driver_->restart(error)) << error;
     driver_->runFrames(1);
 }
 
-void MainSceneFixture::tapTitle()
+void GameSession::tapTitle()
 {
     driver_->touch({160, 240});
     driver_->runFrames(1);
 }
 
-void MainSceneFixture::startGame()
+void GameSession::startGame()
 {
     tapTitle();
     for (int i = 0; i < kLoadingFrames && (!main() || loading()); ++i) driver_->runFrames(1);
@@ -75,22 +77,36 @@ void MainSceneFixture::startGame()
     ASSERT_EQ(loading(), nullptr) << "loading has not finished";
 }
 
-HelloWorld* MainSceneFixture::main() const { return HelloWorld::sharedHelloWorldLayer(); }
+void GameSession::tap(const std::string& path)
+{
+    std::string error;
+    ASSERT_TRUE(driver_->tap(path, error)) << path << ": " << error;
+    driver_->runFrames(1);
+}
 
-NowLoadingLayer* MainSceneFixture::loading() const
+engine::Node* GameSession::find(const std::string& path) const
+{
+    std::string error;
+    return driver_->find(path, error);
+}
+
+HelloWorld* GameSession::main() const { return HelloWorld::sharedHelloWorldLayer(); }
+
+NowLoadingLayer* GameSession::loading() const
 {
     HelloWorld* m = main();
     return m ? dynamic_cast<NowLoadingLayer*>(m->getChildByTag(HelloWorld::kTagNowLoading)) : nullptr;
 }
 
-std::vector<std::string> MainSceneFixture::calls() { return NativeInterface::takeCalls(); }
+std::vector<std::string> GameSession::calls() { return NativeInterface::takeCalls(); }
+std::vector<std::string> GameSession::sounds() { return engine::AudioEngine::shared().takeCalls(); }
 
-bool MainSceneFixture::has(const std::vector<std::string>& v, const std::string& s)
+bool GameSession::has(const std::vector<std::string>& v, const std::string& s)
 {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
-int MainSceneFixture::count(const std::vector<std::string>& v, const std::string& s)
+int GameSession::count(const std::vector<std::string>& v, const std::string& s)
 {
     return static_cast<int>(std::count(v.begin(), v.end(), s));
 }
