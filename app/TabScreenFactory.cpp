@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "objectives/HowToPlayListLayer.h"
 #include "objectives/ObjectiveListLayer.h"
+#include "shop/StoreLayer.h"
 
 namespace {
 TabScreenFactory::Builder& tabBuilder()
@@ -29,9 +30,10 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
     if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
         // Each tab's screen is built here once its class exists:
-        //   kStore: StoreLayer::create(), kStudy: StudyLayer::create(),
+        //   kStudy: StudyLayer::create(),
         //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
         case kStore:
+            return StoreLayer::create();
         case kStudy:
         case kRecipe:
         case kMigrant:

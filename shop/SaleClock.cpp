@@ -10,10 +10,13 @@
 namespace {
 
 constexpr int kSecondsPerSetByLevel[] = {30, 30, 180, 240, 360, 480};  // levels 1..6
-constexpr float kRatingFactors[] = {2.0f, 1.5f, 1.0f, 0.5f, 0.2f};      // ratings 1..5
+constexpr float kRatingFactors[] = {2.0f, 1.5f, 1.0f, 0.5f, 0.2f};     // ratings 1..5
 constexpr int kShopExpansion = 1, kSalesPromotion = 2;
 
-StoreData* storeTable() { return StoreData::sharedStoreData(); }
+StoreData* storeTable()
+{
+    return StoreData::sharedStoreData();
+}
 
 // The SPEED factor of the hired staff level; 1 (no effect) without the table.
 float staffSpeed(int level)
@@ -68,7 +71,10 @@ int SaleClock::staffSaving(int64_t staffStart, int64_t staffEnd, float speed, in
     return static_cast<int>(d * (p - 1.0f));
 }
 
-bool SaleClock::hasSale() { return PrivateUserDefault::getStoreOnigiriSetTime() > 0; }
+bool SaleClock::hasSale()
+{
+    return PrivateUserDefault::getStoreOnigiriSetTime() > 0;
+}
 
 int64_t SaleClock::getTimeEmployeeComp()
 {
@@ -80,7 +86,10 @@ int64_t SaleClock::getTimeEmployeeComp()
     return start + static_cast<int64_t>(minutes) * kSecondsPerMinute;
 }
 
-float SaleClock::getTimerEmployee(int64_t now) { return static_cast<float>(getTimeEmployeeComp() - now); }
+float SaleClock::getTimerEmployee(int64_t now)
+{
+    return static_cast<float>(getTimeEmployeeComp() - now);
+}
 
 int SaleClock::getTimeEmployeeSpeedUp()
 {
@@ -101,8 +110,8 @@ float SaleClock::getTimerSale(int64_t now)
 
 int SaleClock::takings()
 {
-    const int64_t amount = static_cast<int64_t>(PrivateUserDefault::getStoreOnigiriCount()) *
-                           PrivateUserDefault::getStoreOnigiriPrice();
+    const int64_t amount =
+        static_cast<int64_t>(PrivateUserDefault::getStoreOnigiriCount()) * PrivateUserDefault::getStoreOnigiriPrice();
     if (amount > INT_MAX) return INT_MAX;
     if (amount < 0) return 0;
     return static_cast<int>(amount);
@@ -125,8 +134,8 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
     const int level = PrivateUserDefault::getLevelStore(kShopExpansion);
     StoreData* table = storeTable();
     const int count = table ? static_cast<int>(table->getShelfCountByStoreLevel(level)) : 0;
-    const float speed = table ? table->getSpeedParamaterByStoreLevel(PrivateUserDefault::getLevelStore(kSalesPromotion))
-                              : 1.0f;
+    const float speed =
+        table ? table->getSpeedParamaterByStoreLevel(PrivateUserDefault::getLevelStore(kSalesPromotion)) : 1.0f;
     const int rating = PrivateUserDefault::getStoreWorkOnigiriPopularity();
     const float factor = ratingFactor(rating, PrivateUserDefault::getFunctionStar() == 1);
     const int duration = saleDuration(count, secondsPerSet(level), speed, factor);

@@ -23,9 +23,9 @@ protected:
     void SetUp() override
     {
         engine::Director::reset();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("yugemi-sale-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("yugemi-sale-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::string error;
@@ -101,12 +101,12 @@ TEST(SaleDurationTable, SecondsPerSetAndRatingFactors)
         int rating;
         bool starOn;
         int duration;  // one set at level 1, plain speed
-    } cases[] = {{1, true, 60}, {2, true, 45}, {3, true, 30}, {4, true, 15}, {5, true, 6},
+    } cases[] = {{1, true, 60}, {2, true, 45}, {3, true, 30},  {4, true, 15}, {5, true, 6},
                  {0, true, 30}, {6, true, 30}, {5, false, 30}, {1, false, 30}};
     for (const Case& c : cases)
-        EXPECT_EQ(SaleClock::saleDuration(1, SaleClock::secondsPerSet(1), 1.0f,
-                                          SaleClock::ratingFactor(c.rating, c.starOn)),
-                  c.duration)
+        EXPECT_EQ(
+            SaleClock::saleDuration(1, SaleClock::secondsPerSet(1), 1.0f, SaleClock::ratingFactor(c.rating, c.starOn)),
+            c.duration)
             << "rating " << c.rating << " star " << c.starOn;
 }
 

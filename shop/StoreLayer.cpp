@@ -1,0 +1,135 @@
+#include "shop/StoreLayer.h"
+
+#include "app/GameLayer.h"
+#include "app/HelloWorld.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/StoreMainLayer.h"
+#include "shop/StoreSetOnigiriLayer.h"
+
+using engine::Ptr;
+
+namespace {
+
+constexpr int kShopExpansion = 1;
+
+std::string backgroundName(int level)
+{
+    return "shop_back_" + std::to_string(level) + ".png";
+}
+
+// A picture from the loaded sheets or, failing that, a plain picture file.
+Ptr<engine::Sprite> picture(const std::string& name)
+{
+    if (engine::SpriteFrameCache::shared().findFrame(name)) return engine::Sprite::createWithFrameName(name);
+    return engine::Sprite::create(name);
+}
+
+// Stretches a picture over the whole window, centred.
+void fillWindow(engine::Sprite* sprite, engine::Size win)
+{
+    const engine::Size size = sprite->contentSize();
+    sprite->setPosition(win.width / 2, win.height / 2);
+    if (size.width > 0 && size.height > 0) {
+        sprite->setScaleX(win.width / size.width);
+        sprite->setScaleY(win.height / size.height);
+    }
+}
+
+bool tutorialStep(int stage, int step, int value)
+{
+    return PrivateUserDefault::getTutorialProgress(stage, step) == value;
+}
+
+}  // namespace
+
+Ptr<StoreLayer> StoreLayer::create()
+{
+    return engine::makeObject<StoreLayer>();
+}
+
+bool StoreLayer::init()
+{
+    if (!Layer::init()) return false;
+    const engine::Size win = engine::Director::instance().visibleSize();
+    setContentSize(win);
+    changeBackImage();
+    if (Ptr<engine::Sprite> white = picture("tmp_back_white.png")) {
+        fillWindow(white.get(), win);
+        white->setVisible(false);
+        addChild(white, kTagWhiteBack, kTagWhiteBack);
+    }
+    // A screen that does not exist yet falls back to the main screen.
+    if (!createNextLayer(firstChildScreen())) createNextLayer(kTagStoreMainLayer);
+    return true;
+}
+
+int StoreLayer::firstChildScreen()
+{
+    const int stage = PrivateUserDefault::getTutorialStage();
+    const bool invest = (stage == 6 && tutorialStep(6, 0, 1) && tutorialStep(6, 1, 0)) ||
+                        (stage == 7 && ((tutorialStep(7, 0, 1) && tutorialStep(7, 1, 0)) ||
+                                        (tutorialStep(7, 2, 1) && tutorialStep(7, 3, 0)))) ||
+                        (stage == 4 && tutorialStep(4, 0, 1) && tutorialStep(4, 3, 1) && tutorialStep(4, 4, 0));
+    return invest ? kTagStoreInvestLayer : kTagStoreMainLayer;
+}
+
+Ptr<engine::Node> StoreLayer::buildScreen(int code)
+{
+    switch (code) {
+        case kTagStoreMainLayer:
+            return StoreMainLayer::create();
+        case kTagStoreSetOnigiriLayer:
+            return StoreSetOnigiriLayer::create();
+        // The investment (4) and hiring (5) screens join the tab later.
+        default:
+            return nullptr;
+    }
+}
+
+bool StoreLayer::createNextLayer(int code)
+{
+    Ptr<engine::Node> screen = buildScreen(code);
+    if (!screen) return false;
+    // The screen that asked for the switch removes itself afterwards; one of the same kind
+    // is replaced here.
+    removeChildByTag(code);
+    if (Node* white = getChildByTag(kTagWhiteBack)) white->setVisible(code != kTagStoreMainLayer);
+    showGauges(code);
+    addChild(screen, code, code);
+    if (auto* layer = dynamic_cast<engine::Layer*>(screen.get())) layer->setTouchEnabled(true);
+    return true;
+}
+
+void StoreLayer::showGauges(int code)
+{
+    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    auto* shell = main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
+    if (!shell) return;
+    if (code == kTagStoreSetOnigiriLayer)
+        shell->setVisibleGauge(false, true);
+    else
+        shell->setVisibleGauge(true);
+}
+
+StoreMainLayer* StoreLayer::getStoreMainLayer() const
+{
+    return dynamic_cast<StoreMainLayer*>(getChildByTag(kTagStoreMainLayer));
+}
+
+void StoreLayer::changeBackImage()
+{
+    removeChildByTag(kTagBackground);
+    Ptr<engine::Sprite> back = picture(backgroundName(PrivateUserDefault::getLevelStore(kShopExpansion)));
+    if (!back) return;
+    fillWindow(back.get(), engine::Director::instance().visibleSize());
+    addChild(back, kTagBackground, kTagBackground);
+}
+
+void StoreLayer::update(float dt)
+{
+    // A screen may switch screens from its own step: keep it alive while it runs.
+    if (Ptr<Node> main = getChildByTag(kTagStoreMainLayer)) main->update(dt);
+    if (Ptr<Node> builder = getChildByTag(kTagStoreSetOnigiriLayer)) builder->update(dt);
+}
