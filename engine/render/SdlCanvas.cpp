@@ -118,6 +118,15 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureW
         queued();
         return;
     }
+    if (direct_ && pixels && sharp_ && wholePixels) {
+        // A turned picture: mapped pixel by pixel, far cheaper than SDL's software triangles.
+        flushRenderer();
+        SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                     static_cast<int>(source.h)};
+        SurfaceBlitter::drawTurned(direct_, clips_.empty() ? nullptr : &clips_.back(), pixels, src, c, tint,
+                                   additive ? SurfaceBlitter::Blend::Add : SurfaceBlitter::Blend::Alpha);
+        return;
+    }
     float u0 = source.x / textureWidth, u1 = (source.x + source.w) / textureWidth;
     float v0 = source.y / textureHeight, v1 = (source.y + source.h) / textureHeight;
     SDL_Color color = toSdl(tint);

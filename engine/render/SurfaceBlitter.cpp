@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -34,10 +35,22 @@ inline void blendPixel(uint32_t s, uint32_t& out)
     out = (da << 24) | rb | (g << 8);
 }
 
-// Source over target for one row of untinted pixels.
+// Source over target for one row of untinted pixels. Runs of opaque pixels (most of a
+// background) are copied whole.
 void blendRow(const uint32_t* in, uint32_t* out, int n)
 {
-    for (int i = 0; i < n; ++i) blendPixel(in[i], out[i]);
+    int i = 0;
+    while (i < n) {
+        if ((in[i] >> 24) == 255) {
+            int run = i + 1;
+            while (run < n && (in[run] >> 24) == 255) ++run;
+            std::memcpy(out + i, in + i, static_cast<size_t>(run - i) * sizeof(uint32_t));
+            i = run;
+            continue;
+        }
+        blendPixel(in[i], out[i]);
+        ++i;
+    }
 }
 
 // The target pixels whose centres lie in [from, to).
@@ -105,6 +118,18 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
     for (int y = dy0; y < dy1; ++y) {
         int v = std::clamp(static_cast<int>((y + 0.5f - dst.y) * stepY), 0, src.h - 1);
         if (job.flipY) v = src.h - 1 - v;
+        if (plain && !add) {
+            // Untinted: blend straight from the source row through the column map.
+            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
+                                                                static_cast<size_t>(src.y + v) * job.source->pitch) +
+                             firstColumn;
+            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                    static_cast<size_t>(y) * target->pitch) + dx0;
+            const int* col = columns_.data();
+            const int n = dx1 - dx0;
+            for (int i = 0; i < n; ++i) blendPixel(in[col[i]], out[i]);
+            continue;
+        }
         if (v != tintedRow) {
             const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
                                                                 static_cast<size_t>(src.y + v) * job.source->pitch);
@@ -134,6 +159,67 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
             uint32_t dg = std::min<uint32_t>(255, ((d >> 8) & 0xFF) + mul255((s >> 8) & 0xFF, a));
             uint32_t db = std::min<uint32_t>(255, (d & 0xFF) + mul255(s & 0xFF, a));
             out[i] = (d & 0xFF000000) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
+void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_Surface* source,
+                                const SDL_Rect& src, const SDL_FPoint c[4], Color4 tint, Blend blend)
+{
+    if (!target || !source || src.w <= 0 || src.h <= 0 || tint.a == 0) return;
+    // Source (s, t) in [0, 1]² maps to c[2] + s·ex + t·ey: s along the width, t down the height.
+    const float ex = c[3].x - c[2].x, ey = c[3].y - c[2].y;
+    const float fx = c[0].x - c[2].x, fy = c[0].y - c[2].y;
+    const float det = ex * fy - ey * fx;
+    if (std::fabs(det) < 1e-6f) return;
+    const float ia = fy / det, ib = -fx / det, ic = -ey / det, id = ex / det;
+
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x), maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y), maxY = std::max(maxY, c[i].y);
+    }
+    int x0, x1, y0, y1;
+    centreSpan(minX, maxX, x0, x1);
+    centreSpan(minY, maxY, y0, y1);
+    int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
+    if (clip) {
+        cx0 = std::max(cx0, clip->x), cy0 = std::max(cy0, clip->y);
+        cx1 = std::min(cx1, clip->x + clip->w), cy1 = std::min(cy1, clip->y + clip->h);
+    }
+    x0 = std::max(x0, cx0), x1 = std::min(x1, cx1), y0 = std::max(y0, cy0), y1 = std::min(y1, cy1);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
+    for (int y = y0; y < y1; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                static_cast<size_t>(y) * target->pitch);
+        const float py = y + 0.5f - c[2].y;
+        for (int x = x0; x < x1; ++x) {
+            const float px = x + 0.5f - c[2].x;
+            const float sx = (ia * px + ib * py) * w, ty = (ic * px + id * py) * h;
+            if (sx < 0 || ty < 0 || sx >= w || ty >= h) continue;
+            const int u = src.x + static_cast<int>(sx), v = src.y + static_cast<int>(ty);
+            uint32_t p = *(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
+                                                             static_cast<size_t>(v) * source->pitch) + u);
+            if (!plain) {
+                uint32_t a = mul255(p >> 24, ta);
+                uint32_t r = mul255((p >> 16) & 0xFF, tr), g = mul255((p >> 8) & 0xFF, tg), b = mul255(p & 0xFF, tb);
+                p = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+            if (blend == Blend::Alpha) {
+                blendPixel(p, out[x]);
+                continue;
+            }
+            uint32_t a = p >> 24;
+            if (a == 0) continue;
+            uint32_t d = out[x];
+            uint32_t dr = std::min<uint32_t>(255, ((d >> 16) & 0xFF) + mul255((p >> 16) & 0xFF, a));
+            uint32_t dg = std::min<uint32_t>(255, ((d >> 8) & 0xFF) + mul255((p >> 8) & 0xFF, a));
+            uint32_t db = std::min<uint32_t>(255, (d & 0xFF) + mul255(p & 0xFF, a));
+            out[x] = (d & 0xFF000000) | (dr << 16) | (dg << 8) | db;
         }
     }
 }

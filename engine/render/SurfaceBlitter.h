@@ -28,6 +28,12 @@ public:
     // `clip` (may be null) limits the pixels drawn. Both surfaces must be ARGB8888.
     void draw(SDL_Surface* target, const SDL_Rect* clip, const Job& job);
 
+    // A picture on any parallelogram (turned, sheared): `corners` are the target pixels of the
+    // source rectangle's lower-left, lower-right, upper-left and upper-right corners. Each target
+    // pixel whose centre falls inside takes its nearest source texel.
+    static void drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_Surface* source, const SDL_Rect& sourceRect,
+                           const SDL_FPoint corners[4], Color4 tint, Blend blend);
+
 private:
     std::vector<int> columns_;      // source column of each target column
     std::vector<uint32_t> tinted_;  // the source row in use, tinted

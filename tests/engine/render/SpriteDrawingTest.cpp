@@ -108,6 +108,37 @@ TEST_F(SpriteDrawingTest, RotatedAndScaledSpriteFillsItsBoundingBox)
     EXPECT_TRUE(colorNear(t->pixelAtPoint({33, 25}), kBlack4));
 }
 
+TEST_F(SpriteDrawingTest, TurnedSpriteKeepsTintOpacityAndAddition)
+{
+    writeSolidPicture("white.png", 16, 16, kWhite4);
+    writeSolidPicture("blue.png", 40, 40, kBlue);
+    auto t = target(kTargetPixels, kTargetPixels);
+    Ptr<Node> root = Node::create();
+    Ptr<Sprite> s = Sprite::create("white.png");
+    s->setPosition(20, 30);
+    s->setRotation(30);
+    s->setColor(Color3{255, 0, 0});
+    s->setOpacity(128);
+    root->addChild(s);
+    draw(*t, root.get());
+    EXPECT_TRUE(colorNear(t->pixelAtPoint({20, 30}), Color4{128, 0, 0, 255}, 3));
+
+    // Added onto blue, a turned red picture gives magenta where they overlap.
+    Ptr<Node> added = Node::create();
+    Ptr<Sprite> under = Sprite::create("blue.png");
+    under->setPosition(25, 25);
+    Ptr<Sprite> over = Sprite::create("white.png");
+    over->setColor(Color3{255, 0, 0});
+    over->setPosition(25, 25);
+    over->setRotation(45);
+    over->setAdditive(true);
+    added->addChild(under);
+    added->addChild(over);
+    draw(*t, added.get());
+    EXPECT_TRUE(colorNear(t->pixelAtPoint({25, 25}), Color4{255, 0, 255, 255}));
+    EXPECT_TRUE(colorNear(t->pixelAtPoint({25, 35}), kBlue)) << "outside the turned square";
+}
+
 TEST_F(SpriteDrawingTest, ClockwiseRotationMovesTheRightEndDown)
 {
     // Left half red, right half blue.
