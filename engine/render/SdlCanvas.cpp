@@ -54,10 +54,29 @@ void SdlCanvas::drawTree(Node* root, Color4 background, const Transform& parentW
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
     queued();
+    firstDrawn_ = 0;
+    if (root && direct_) {
+        // A first walk draws nothing: it finds the last picture that covers the whole frame
+        // opaquely, so that everything beneath it is not drawn at all.
+        probing_ = true;
+        calls_ = 0;
+        root->visit(*this, parentWorld, DrawState{});
+        probing_ = false;
+        clips_.clear();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    calls_ = 0;
     if (root) root->visit(*this, parentWorld, DrawState{});
+    firstDrawn_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     flushRenderer();
+}
+
+bool SdlCanvas::skipsCall()
+{
+    int index = calls_++;
+    return probing_ || index < firstDrawn_;
 }
 
 void SdlCanvas::prepare(TextureCache::Entry& entry)
@@ -67,8 +86,87 @@ void SdlCanvas::prepare(TextureCache::Entry& entry)
     SDL_SetTextureScaleMode(entry.texture, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+namespace {
+
+// The visible part of a source rectangle of a picture kept in memory (found once, then cached).
+const TextureCache::Entry::Bounds& visibleBounds(TextureCache::Entry& entry, int x, int y, int w, int h)
+{
+    uint64_t key = (static_cast<uint64_t>(x & 0xFFFF) << 48) | (static_cast<uint64_t>(y & 0xFFFF) << 32) |
+                   (static_cast<uint64_t>(w & 0xFFFF) << 16) | static_cast<uint64_t>(h & 0xFFFF);
+    auto found = entry.visibleBounds.find(key);
+    if (found != entry.visibleBounds.end()) return found->second;
+    int x0 = x + w, y0 = y + h, x1 = x - 1, y1 = y - 1;
+    bool opaque = true;
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(h), {x, x});
+    const SDL_Surface* p = entry.pixels;
+    for (int v = y; v < y + h; ++v) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p->pixels) +
+                                                            static_cast<size_t>(v) * p->pitch);
+        int runStart = -1;
+        auto& best = runs[static_cast<size_t>(v - y)];
+        for (int u = x; u <= x + w; ++u) {
+            uint32_t a = u < x + w ? row[u] >> 24 : 0;
+            if (a == 255) {
+                if (runStart < 0) runStart = u;
+            } else if (runStart >= 0) {
+                if (u - runStart > best.second - best.first) best = {runStart, u};
+                runStart = -1;
+            }
+            if (u == x + w) break;
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            x0 = std::min(x0, u), x1 = std::max(x1, u), y0 = std::min(y0, v), y1 = std::max(y1, v);
+        }
+    }
+    TextureCache::Entry::Bounds b;
+    if (x1 >= x0) {
+        b.x = x0, b.y = y0, b.w = x1 - x0 + 1, b.h = y1 - y0 + 1;
+        b.opaque = opaque;
+        b.runsTop = y;
+        b.opaqueRuns = std::move(runs);
+    }
+    return entry.visibleBounds.emplace(key, std::move(b)).first->second;
+}
+
+}  // namespace
+
+bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4],
+                            Color4 tint)
+{
+    if (tint.a != 255 || !entry.pixels || !direct_) return false;
+    if (!clips_.empty()) {
+        const SDL_Rect& c = clips_.back();
+        if (c.x > 0 || c.y > 0 || c.x + c.w < direct_->w || c.y + c.h < direct_->h) return false;
+    }
+    int sx = static_cast<int>(sourcePixels.origin.x), sy = static_cast<int>(sourcePixels.origin.y);
+    int sw = static_cast<int>(sourcePixels.size.width), sh = static_cast<int>(sourcePixels.size.height);
+    if (sx != sourcePixels.origin.x || sy != sourcePixels.origin.y || sw != sourcePixels.size.width ||
+        sh != sourcePixels.size.height || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > entry.width ||
+        sy + sh > entry.height)
+        return false;
+    bool upright = std::fabs(px[0].y - px[1].y) < kAlignedEpsilon && std::fabs(px[2].y - px[3].y) < kAlignedEpsilon &&
+                   std::fabs(px[0].x - px[2].x) < kAlignedEpsilon && std::fabs(px[1].x - px[3].x) < kAlignedEpsilon;
+    if (!upright) return false;
+    float x0 = std::min(px[0].x, px[1].x), x1 = std::max(px[0].x, px[1].x);
+    float y0 = std::min(px[0].y, px[2].y), y1 = std::max(px[0].y, px[2].y);
+    // Every pixel centre of the frame must lie inside.
+    if (x0 > 0.5f || y0 > 0.5f || x1 < direct_->w - 0.5f || y1 < direct_->h - 0.5f) return false;
+    const TextureCache::Entry::Bounds& b = visibleBounds(entry, sx, sy, sw, sh);
+    return b.opaque && b.x == sx && b.y == sy && b.w == sw && b.h == sh;
+}
+
 void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, const Point corners[4], Color4 tint)
 {
+    bool probing = probing_;
+    int index = calls_;
+    if (skipsCall()) {
+        if (!probing || tint.a == 0) return;
+        TextureCache::Entry* entry = textures_.get(texture);
+        SDL_FPoint px[4];
+        for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+        if (entry && coversFrame(*entry, sourcePixels, px, tint)) firstDrawn_ = index;
+        return;
+    }
     if (tint.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     TextureCache::Entry* entry = textures_.get(texture);
     if (!entry) return;
@@ -76,7 +174,33 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
     SDL_FRect source{sourcePixels.origin.x, sourcePixels.origin.y, sourcePixels.size.width, sourcePixels.size.height};
+    int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+    int sw = static_cast<int>(source.w), sh = static_cast<int>(source.h);
+    bool whole = sx == source.x && sy == source.y && sw == source.w && sh == source.h;
+    if (direct_ && entry->pixels && whole && sw > 0 && sh > 0 && sx >= 0 && sy >= 0 && sx + sw <= entry->width &&
+        sy + sh <= entry->height) {
+        // Transparent margins are not worth a pixel's work: draw only the visible part, on the
+        // matching part of the quad, so every pixel drawn samples the same texel as before.
+        const TextureCache::Entry::Bounds& b = visibleBounds(*entry, sx, sy, sw, sh);
+        if (b.w == 0) return;
+        opaqueRuns_ = &b;
+        if (b.x != sx || b.y != sy || b.w != sw || b.h != sh) {
+            float s0 = float(b.x - sx) / sw, s1 = float(b.x + b.w - sx) / sw;
+            float t0 = float(b.y - sy) / sh, t1 = float(b.y + b.h - sy) / sh;
+            // Source (s, t), t downwards, maps to px[2] + s (px[3] - px[2]) + t (px[0] - px[2]).
+            auto at = [&](float s, float t) {
+                return SDL_FPoint{px[2].x + s * (px[3].x - px[2].x) + t * (px[0].x - px[2].x),
+                                  px[2].y + s * (px[3].y - px[2].y) + t * (px[0].y - px[2].y)};
+            };
+            SDL_FPoint trimmed[4] = {at(s0, t1), at(s1, t1), at(s0, t0), at(s1, t0)};
+            SDL_FRect visible{float(b.x), float(b.y), float(b.w), float(b.h)};
+            drawQuad(entry->texture, entry->pixels, entry->width, entry->height, visible, trimmed, tint, false);
+            opaqueRuns_ = nullptr;
+            return;
+        }
+    }
     drawQuad(entry->texture, entry->pixels, entry->width, entry->height, source, px, tint, false);
+    opaqueRuns_ = nullptr;
 }
 
 void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureWidth, int textureHeight,
@@ -107,6 +231,10 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureW
             job.flipY = flip & SDL_FLIP_VERTICAL;
             job.tint = tint;
             job.blend = additive ? SurfaceBlitter::Blend::Add : SurfaceBlitter::Blend::Alpha;
+            if (opaqueRuns_) {
+                job.runsTop = opaqueRuns_->runsTop;
+                job.opaqueRuns = &opaqueRuns_->opaqueRuns;
+            }
             blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
             return;
         }
@@ -237,6 +365,7 @@ bool SdlCanvas::fillUprightRectangle(const std::vector<Vertex>& v, bool additive
 
 void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive)
 {
+    if (skipsCall()) return;
     if (vertices.size() < 3 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     // Colour layers and plain rectangles: a rectangle fill is far cheaper than two triangles.
     if (texture.empty() && fillUprightRectangle(vertices, additive)) return;
@@ -290,6 +419,7 @@ void SdlCanvas::renderGeometry(SDL_Texture* tex, size_t from, size_t to, bool ad
 void SdlCanvas::drawText(const std::string& font, float pointSize, const std::string& text, const Transform& world,
                          Color4 color)
 {
+    if (skipsCall()) return;
     if (text.empty() || color.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     int pixelSize = SdlTextMetrics::pixelSize(pointSize);
     TTF_Font* f = fonts_->font(font, pixelSize);

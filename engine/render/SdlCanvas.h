@@ -77,6 +77,15 @@ private:
     std::vector<SDL_Vertex> scratch_;
     SurfaceBlitter blitter_;
     bool rendererPending_ = false;
+    // The opaque runs of the picture rectangle being drawn (null when unknown).
+    const TextureCache::Entry::Bounds* opaqueRuns_ = nullptr;
+    // Counts the drawing calls of a frame; true when this one is not to be drawn (the first
+    // walk of the tree, or beneath the last picture that covers the whole frame).
+    bool skipsCall();
+    bool coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4], Color4 tint);
+    bool probing_ = false;
+    int calls_ = 0;
+    int firstDrawn_ = 0;
 };
 
 }  // namespace engine

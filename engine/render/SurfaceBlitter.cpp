@@ -104,7 +104,19 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
                              columns_.front();
             auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                     static_cast<size_t>(y) * target->pitch) + dx0;
-            blendRow(in, out, dx1 - dx0);
+            const int n = dx1 - dx0;
+            const int first = columns_.front();
+            size_t runRow = static_cast<size_t>(src.y + v - job.runsTop);
+            if (job.opaqueRuns && src.y + v >= job.runsTop && runRow < job.opaqueRuns->size()) {
+                // Blend the edges, copy the opaque middle.
+                auto [runFirst, runEnd] = (*job.opaqueRuns)[runRow];
+                int a = std::clamp(runFirst - first, 0, n), b = std::clamp(runEnd - first, a, n);
+                blendRow(in, out, a);
+                std::memcpy(out + a, in + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+                blendRow(in + b, out + b, n - b);
+            } else {
+                blendRow(in, out, n);
+            }
         }
         return;
     }

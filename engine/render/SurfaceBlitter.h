@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -23,6 +24,10 @@ public:
         bool flipX = false, flipY = false;
         Color4 tint;                    // multiplies the source colour and alpha
         Blend blend = Blend::Alpha;
+        // Optional: for each source row from `runsTop` on, a run of fully opaque texels
+        // [first, end) (texture columns) that is copied instead of blended.
+        int runsTop = 0;
+        const std::vector<std::pair<int, int>>* opaqueRuns = nullptr;
     };
 
     // `clip` (may be null) limits the pixels drawn. Both surfaces must be ARGB8888.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,6 +21,17 @@ public:
         int width = 0, height = 0;
         bool nearest = true;          // current scale mode
         SDL_Surface* pixels = nullptr;  // ARGB8888 copy, kept when asked for (software drawing)
+        // The smallest rectangle holding every visible pixel of a source rectangle, found once
+        // per rectangle as pictures are drawn (an empty one: the rectangle is fully transparent).
+        struct Bounds {
+            int x = 0, y = 0, w = 0, h = 0;
+            bool opaque = false;  // every pixel of the rectangle is fully opaque
+            // The longest run of fully opaque pixels of each row of the rectangle, as texture
+            // columns [first, end), from the rectangle's top row `runsTop` on.
+            int runsTop = 0;
+            std::vector<std::pair<int, int>> opaqueRuns;
+        };
+        std::unordered_map<uint64_t, Bounds> visibleBounds;
     };
 
     // With `keepPixels` every entry also keeps its pixels for drawing straight into a surface.
