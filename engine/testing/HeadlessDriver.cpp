@@ -245,27 +245,12 @@ KeyValueStore& HeadlessDriver::store() const
     return *KeyValueStore::shared();
 }
 
-namespace {
-std::string formatEntry(const KeyValueStore::Entry& e)
-{
-    switch (e.type) {
-        case KeyValueStore::Type::Integer:
-            return std::to_string(e.integer);
-        case KeyValueStore::Type::Boolean:
-            return e.integer ? "true" : "false";
-        case KeyValueStore::Type::Text:
-            return ScriptText::escapeLineBreaks(e.text);
-    }
-    return "";
-}
-}  // namespace
-
 std::vector<std::string> HeadlessDriver::storeLines(const std::string& prefix) const
 {
     std::vector<std::string> lines;
     KeyValueStore* s = KeyValueStore::shared();
     if (!s) return lines;
-    for (const auto& e : s->entries(prefix)) lines.push_back(e.key + "=" + formatEntry(e));
+    for (const auto& e : s->entries(prefix)) lines.push_back(KeyValueStore::formatEntry(e));
     return lines;
 }
 
@@ -274,7 +259,7 @@ std::optional<std::string> HeadlessDriver::storeValue(const std::string& key) co
     KeyValueStore* s = KeyValueStore::shared();
     if (!s) return std::nullopt;
     for (const auto& e : s->entries(key))
-        if (e.key == key) return formatEntry(e);
+        if (e.key == key) return KeyValueStore::formatValue(e);
     return std::nullopt;
 }
 
