@@ -78,18 +78,6 @@ std::string ScriptText::quote(const std::string& text)
     return out + "\"";
 }
 
-std::string ScriptText::escapeLineBreaks(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string ScriptText::formatNumber(float value)
 {
     double v = std::round(static_cast<double>(value) * 100.0) / 100.0;

@@ -21,8 +21,6 @@ public:
     static std::string unescape(const std::string& text);
     // The reverse of unescape, for texts printed between double quotes.
     static std::string quote(const std::string& text);
-    // A line break written as `\n`, everything else as it is (the `store` listing).
-    static std::string escapeLineBreaks(const std::string& text);
     // A design-point figure: at most two decimals, no trailing zeros, never "-0".
     static std::string formatNumber(float value);
     // Strict whole-text parsers; false on anything but a number in range.
