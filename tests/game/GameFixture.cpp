@@ -3,33 +3,14 @@
 #include <fstream>
 
 #include "catalogue/Catalogue.h"
-#include "engine/runtime/Director.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
 #include "save/PrivateUserDefault.h"
-
-void GameFixture::SetUp()
-{
-    engine::Director::reset();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("yugemi-game-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::string error;
-    auto store = engine::KeyValueStore::open((dir_ / "save.db").string(), error);
-    ASSERT_TRUE(store) << error;
-    engine::KeyValueStore::install(std::move(store));
-    engine::Director::instance().files().setRoots({dir_.string()});
-}
 
 void GameFixture::TearDown()
 {
     Catalogue::destroyAll();
     PrivateUserDefault::setListener({});
-    engine::KeyValueStore::install(nullptr);
-    engine::Director::reset();
-    std::filesystem::remove_all(dir_);
+    FreshStore::TearDown();
 }
 
 void GameFixture::writeFile(const std::string& name, const engine::Value& root)

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "tests/support/FreshStore.h"
 
 // A game on a fresh store in a temporary folder, with small catalogue files written by the
 // test (so each rule can be shown with the few items it needs).
-class GameFixture : public ::testing::Test {
+class GameFixture : public FreshStore {
 protected:
     struct Item {
         int star = 3;
@@ -21,7 +22,6 @@ protected:
         int a = 1, b = 1, c = 1, d = 1;
     };
 
-    void SetUp() override;
     void TearDown() override;
 
     // Writes the catalogue files (items 1..count with the given overrides, recommended sets)
@@ -30,5 +30,4 @@ protected:
                         const std::vector<std::vector<int>>& recommendSets);
     void writeFile(const std::string& name, const engine::Value& root);
 
-    std::filesystem::path dir_;
 };

@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "objectives/DailyReset.h"
 #include "save/PrivateUserDefault.h"
+#include "tests/support/FreshStore.h"
 #include "tutorial/TutorialResume.h"
 
 namespace {
@@ -13,25 +14,8 @@ namespace {
 using P = PrivateUserDefault;
 
 // A fresh store, no scene: the resume rules and the daily reset are plain rules on the store.
-class StoreRuleTest : public ::testing::Test {
+class StoreRuleTest : public FreshStore {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("yugemi-resume-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::string error;
-        auto store = engine::KeyValueStore::open((dir_ / "save.db").string(), error);
-        ASSERT_TRUE(store) << error;
-        engine::KeyValueStore::install(std::move(store));
-    }
-    void TearDown() override
-    {
-        engine::KeyValueStore::install(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
     // The steps of a stage that are done, among 1..20, 101..120 and 201..220.
     static std::set<int> doneSteps(int stage)
     {
@@ -41,7 +25,6 @@ protected:
                 if (P::getTutorialProgress(stage, step)) done.insert(step);
         return done;
     }
-    std::filesystem::path dir_;
 };
 
 using TutorialResumeTest = StoreRuleTest;

@@ -14,6 +14,7 @@
 #include "engine/store/PropertyList.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/PrivateUserDefault.h"
+#include "tests/support/FreshStore.h"
 
 namespace {
 
@@ -26,21 +27,11 @@ struct Objective {
 
 // The objective rules on a fresh store, a hand-made objective table and a manual clock; the
 // store's listener records which presents would open.
-class ObjectiveRulesTest : public ::testing::Test {
+class ObjectiveRulesTest : public FreshStore {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("yugemi-objrules-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::string error;
-        auto store = engine::KeyValueStore::open((dir_ / "save.db").string(), error);
-        ASSERT_TRUE(store) << error;
-        engine::KeyValueStore::install(std::move(store));
-        engine::Director::instance().files().setRoots({dir_.string()});
+        FreshStore::SetUp();
         clock_ = std::make_shared<engine::ManualWallClock>(localNoon(2025, 6, 15));
         engine::Director::instance().setWallClock(clock_);
         P::setListener({nullptr, [this](int index) { opened_.push_back(index); }});
@@ -49,9 +40,7 @@ protected:
     {
         ObjectiveData::destroy();
         P::setListener({});
-        engine::KeyValueStore::install(nullptr);
-        engine::Director::reset();
-        std::filesystem::remove_all(dir_);
+        FreshStore::TearDown();
     }
 
     // Objectives 1..10: the given ones first, the rest of a type no event here raises.
@@ -89,7 +78,6 @@ protected:
 
     ObjectiveHandler& handler() { return *ObjectiveHandler::sharedHandler(); }
 
-    std::filesystem::path dir_;
     std::shared_ptr<engine::ManualWallClock> clock_;
     std::vector<int> opened_;
 };

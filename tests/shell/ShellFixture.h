@@ -1,15 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
-#include "engine/testing/HeadlessDriver.h"
+#include "tests/support/GameSession.h"
 
 class GameLayer;
 
@@ -31,13 +27,13 @@ public:
     static int built;
 };
 
-// The real game booted headless on a fresh store with a fixed clock and seed, taken through the
-// title and the loading layer to the running shell. The tab screens are probes; the task menu's
-// lists are the real ones unless a test replaces them. Missing assets fail the test.
-class ShellFixture : public ::testing::Test {
+// The shared headless game session, taken through the title and the loading layer to the
+// running shell. The tab screens are probes; the task menu's lists are the real ones unless a
+// test replaces them.
+class ShellFixture : public GameSession {
 protected:
-    static constexpr int64_t kStart = 1766502300;
-    static constexpr int kLoadingFrames = 240;
+    // Frames enough for the title's fade, the loading and the shell's start.
+    static constexpr int kShellFrames = 240;
 
     void SetUp() override;
     void TearDown() override;
@@ -53,17 +49,9 @@ protected:
 
     GameLayer* shell() const;
     ProbeScreen* probe(int tag) const;
-    engine::Node* find(const std::string& path) const;
-    void tap(const std::string& path);
     bool visible(const std::string& path) const;
     std::string text(const std::string& path) const;
-    std::vector<std::string> sounds();
-    std::vector<std::string> calls();
-    static bool has(const std::vector<std::string>& v, const std::string& s);
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<std::string> missing_;
     std::vector<int> probeTags_;
     std::function<engine::Ptr<engine::Node>(int tag)> lists_;
 };

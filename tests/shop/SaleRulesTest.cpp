@@ -10,36 +10,26 @@
 #include "engine/store/PropertyList.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/SaleClock.h"
+#include "tests/support/FreshStore.h"
 
 namespace {
 
 using engine::Value;
 
 // A fresh store and a shop table: the shipped one, or a small one written by the test.
-class SaleRulesTest : public ::testing::Test {
+class SaleRulesTest : public FreshStore {
 protected:
     static constexpr int64_t kNow = 1766502300;
 
     void SetUp() override
     {
-        engine::Director::reset();
-        dir_ =
-            std::filesystem::temp_directory_path() / ("yugemi-sale-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::string error;
-        auto store = engine::KeyValueStore::open((dir_ / "save.db").string(), error);
-        ASSERT_TRUE(store) << error;
-        engine::KeyValueStore::install(std::move(store));
+        FreshStore::SetUp();
         for (int k = 1; k <= 4; ++k) PrivateUserDefault::setLevelStore(k, 1);
     }
     void TearDown() override
     {
         StoreData::destroy();
-        engine::KeyValueStore::install(nullptr);
-        engine::Director::reset();
-        std::filesystem::remove_all(dir_);
+        FreshStore::TearDown();
     }
     void useShippedTable()
     {
@@ -88,7 +78,6 @@ protected:
         return PrivateUserDefault::getStoreOnigiriCompTime() - PrivateUserDefault::getStoreOnigiriSetTime();
     }
 
-    std::filesystem::path dir_;
 };
 
 TEST(SaleDurationTable, SecondsPerSetAndRatingFactors)

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/GameApplication.h"
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
-#include "bridge/NativeInterface.h"
-#include "catalogue/Catalogue.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Log.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "save/PrivateUserDefault.h"
@@ -19,6 +14,7 @@
 #include "shop/StarShow.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
@@ -26,48 +22,16 @@ constexpr const char* kMain = "1/3/3";
 
 // The real game booted headless on a fresh store, taken through the title and loading to the
 // shell, with the shop tab rebuilt on demand from what the test writes into the store.
-class ShopFloorTest : public ::testing::Test {
+class ShopFloorTest : public GameSession {
 protected:
-    static constexpr int64_t kStart = 1766502300;
-
     void SetUp() override
     {
-        engine::RenderSystem::start(false);
-        dir_ =
-            std::filesystem::temp_directory_path() / ("yugemi-shop-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::setMissingListener(
-            [this](const std::string& kind, const std::string& name) { missing_.push_back(kind + " " + name); });
-        engine::DriverOptions options;
-        options.savePath = (dir_ / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = kStart;
-        driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
-        driver_->setRestartHook([] {
-            Catalogue::destroyAll();
-            PrivateUserDefault::setListener({});
-        });
-        std::string error;
-        ASSERT_TRUE(driver_->boot(error)) << error;
-        driver_->runFrames(1);
-        startGame();
+        GameSession::SetUp();
+        enterShell();
     }
-    void TearDown() override
+    void enterShell()
     {
-        driver_.reset();
-        Catalogue::destroyAll();
-        PrivateUserDefault::setListener({});
-        engine::setMissingListener(nullptr);
-        engine::resetMissingReports();
-        NativeInterface::reset();
-        std::filesystem::remove_all(dir_);
-        EXPECT_TRUE(missing_.empty()) << missing_.front();
-    }
-    void startGame()
-    {
-        driver_->touch({160, 240});
+        tapTitle();
         for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver_->runFrames(1);
         ASSERT_NE(shell(), nullptr);
         // No tutorial: the shop stands on its own.
@@ -93,11 +57,6 @@ protected:
         std::string error;
         return dynamic_cast<StoreMainLayer*>(driver_->find(kMain, error));
     }
-    engine::Node* find(const std::string& path) const
-    {
-        std::string error;
-        return driver_->find(path, error);
-    }
     bool shown(const std::string& path) const
     {
         engine::Node* n = find(path);
@@ -116,16 +75,7 @@ protected:
         PrivateUserDefault::setStoreOnigiriCompTime(now + seconds);
         PrivateUserDefault::setStoreOnigiriSpeedUpTime(0);
     }
-    std::vector<std::string> sounds() { return engine::AudioEngine::shared().takeCalls(); }
-    static int count(const std::vector<std::string>& v, const std::string& s)
-    {
-        return static_cast<int>(std::count(v.begin(), v.end(), s));
-    }
     std::string timerText() const { return find(std::string(kMain) + "/31")->describe(); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<std::string> missing_;
 };
 
 TEST_F(ShopFloorTest, EmptyCounterShowsOnlyTheMakeButtonAndNoGuests)
@@ -170,7 +120,7 @@ TEST_F(ShopFloorTest, RestartDuringAndAfterTheSale)
     std::string error;
     ASSERT_TRUE(driver_->restart(error)) << error;
     driver_->runFrames(1);
-    startGame();
+    enterShell();
     openShop();
     EXPECT_TRUE(shown(std::string(kMain) + "/31")) << "the sale goes on after a restart";
     EXPECT_FALSE(screen()->isEndSoundPlayed());
@@ -178,7 +128,7 @@ TEST_F(ShopFloorTest, RestartDuringAndAfterTheSale)
     ASSERT_TRUE(driver_->restart(error)) << error;
     driver_->sleep(600);  // closed until long after the end
     driver_->runFrames(1);
-    startGame();
+    enterShell();
     openShop();
     driver_->runFrames(24);
     EXPECT_TRUE(shown(std::string(kMain) + "/30"));
