@@ -103,7 +103,7 @@ TEST_F(MoneyAndCoinTest, StoreWritesReachTheMainScene)
     P::setTotalSales(0);
     EXPECT_EQ(count(calls(), "reportScoreAndroid(0)"), 2);
     // An attained objective asks the main scene for its present; its title is the objective's text.
-    EXPECT_EQ(HelloWorld::presentCoinTitle(0), "【売り上げを1回回収する】");
+    EXPECT_EQ(HelloWorld::presentCoinTitle(0), "【売上を1回回収する】");
     EXPECT_EQ(HelloWorld::presentCoinTitle(10), "【】") << "no eleventh objective";
 }
 
