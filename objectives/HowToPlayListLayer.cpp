@@ -36,18 +36,9 @@ bool HowToPlayListLayer::init()
 
     if (Ptr<Sprite> row = Sprite::createWithFrameName(kRowFrame)) rowSize_ = {win.width, row->contentSize().height};
 
-    float ad = CommonFunction::getAdHeight();
-    Size view{win.width, std::max(0.0f, win.height - ad - ListScreenFrame::headerHeight(header))};
-    Ptr<TableView> table = TableView::create(this, view);
+    TableView* table = ListScreenFrame::addList(this, this, this, header, kTouchPriority, kTagTable);
     if (!table) return false;
-    table->setDirection(ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(TableView::FillOrder::TopDown);
-    table->setPosition(0, ad);
-    table->setTouchPriority(kTouchPriority);
-    table->reloadData();
     initialOffsetY_ = table->contentOffset().y;
-    table->setTableDelegate(this);
-    addChild(table, kTagTable, kTagTable);
     return true;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TableView.h"
 #include "save/PrivateUserDefault.h"
 
 using namespace engine;
@@ -75,5 +77,23 @@ void addBackButton(Layer* layer, const Sprite* header, std::function<void()> onB
 }
 
 float headerHeight(const Sprite* header) { return header ? header->contentSize().height : 0; }
+
+TableView* addList(Layer* layer, TableViewDataSource* source, TableViewDelegate* delegate, const Sprite* header,
+                   int touchPriority, int tag)
+{
+    Size win = Director::instance().visibleSize();
+    float ad = CommonFunction::getAdHeight();
+    Size view{win.width, std::max(0.0f, win.height - ad - headerHeight(header))};
+    Ptr<TableView> table = TableView::create(source, view);
+    if (!table) return nullptr;
+    table->setDirection(ScrollView::Direction::Vertical);
+    table->setVerticalFillOrder(TableView::FillOrder::TopDown);
+    table->setPosition(0, ad);
+    table->setTouchPriority(touchPriority);
+    table->reloadData();
+    table->setTableDelegate(delegate);
+    layer->addChild(table, tag, tag);
+    return table.get();
+}
 
 }  // namespace ListScreenFrame

@@ -7,7 +7,10 @@
 
 namespace engine {
 class Sprite;
-}
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
+}  // namespace engine
 
 // The frame the help and objective screens share: the shop front of the current shop level
 // stretched to the screen under a white veil, a title bar at the top edge and a back button
@@ -25,5 +28,9 @@ engine::Sprite* addHeader(engine::Layer* layer, const std::string& frame, int ta
 void addBackButton(engine::Layer* layer, const engine::Sprite* header, std::function<void()> onBack, int tag);
 // Height of the title bar, 0 without one.
 float headerHeight(const engine::Sprite* header);
+// The vertical list filled from the top, between the advertising band and the title bar, with
+// `source` and `delegate` answering for it; null when it cannot be built.
+engine::TableView* addList(engine::Layer* layer, engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                           const engine::Sprite* header, int touchPriority, int tag);
 
 }  // namespace ListScreenFrame

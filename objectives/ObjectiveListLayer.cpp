@@ -52,18 +52,9 @@ bool ObjectiveListLayer::init()
 
     if (Ptr<Sprite> row = Sprite::createWithFrameName(kRowFrame)) rowSize_ = {win.width, row->contentSize().height};
 
-    float ad = CommonFunction::getAdHeight();
-    Size view{win.width, std::max(0.0f, win.height - ad - ListScreenFrame::headerHeight(header))};
-    Ptr<TableView> table = TableView::create(this, view);
+    TableView* table = ListScreenFrame::addList(this, this, this, header, kTablePriority, kTagTable);
     if (!table) return false;
-    table->setDirection(ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(TableView::FillOrder::TopDown);
-    table->setPosition(0, ad);
-    table->setTouchPriority(kTablePriority);
-    table->reloadData();
     initialOffsetY_ = table->contentOffset().y;
-    table->setTableDelegate(this);
-    addChild(table, kTagTable, kTagTable);
     return true;
 }
 
