@@ -1,7 +1,7 @@
 #include "app/CatalogLayer.h"
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "app/GameLayer.h"
 #include "bridge/NativeInterface.h"
 #include "engine/runtime/Director.h"

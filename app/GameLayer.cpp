@@ -1,8 +1,8 @@
 #include "app/GameLayer.h"
 
 #include "app/CatalogLayer.h"
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "app/HelloWorld.h"
 #include "app/TabScreenFactory.h"
 #include "bridge/NativeInterface.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialEntry.h"
 
 using namespace engine;
 
@@ -44,11 +45,6 @@ const Tab* tabOfScreen(int screen)
     return nullptr;
 }
 
-bool done(int stage, int step)
-{
-    return PrivateUserDefault::getTutorialProgress(stage, step) != 0;
-}
-
 Ptr<Label> counterLabel(const char* unit)
 {
     Ptr<Label> label =
@@ -69,8 +65,6 @@ Ptr<GameLayer> GameLayer::create()
 bool GameLayer::init()
 {
     if (!Layer::init()) return false;
-    money_ = PrivateUserDefault::getGaugeMoney();
-    coins_ = PrivateUserDefault::getGaugeCoin();
     Size win = Director::instance().visibleSize();
     buildTopBar(win);
     buildTabBar(win);
@@ -176,10 +170,7 @@ void GameLayer::onEnter()
     Layer::onEnter();
     if (entered_) return;
     entered_ = true;
-    if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) {
-        main->updateMoney(money_);
-        main->updateOnigiriCoin(coins_);
-    }
+    if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->showCounters();
     NativeInterface::showGenuineAd(0);
     NativeInterface::showIconAd(0);
 }
@@ -196,27 +187,13 @@ void GameLayer::onEnterTransitionDidFinish()
 
 int GameLayer::firstTab()
 {
-    switch (PrivateUserDefault::getTutorialStage()) {
-        case 0:
-        case 4:
-        case 5:
-        case 7:
-            return kTagStoreLayer;
-        case 1:
-            if (!done(1, 9)) return kTagStoreLayer;
-            if (!done(1, 109)) return kTagStudyLayer;
-            if (!done(1, 205)) return kTagRecipeLayer;
-            return kNoTab;
-        case 2:
-            return done(2, 3) ? kTagStudyLayer : kTagStoreLayer;
-        case 3:
-        case 8:
-            return kTagStudyLayer;
-        case 6:
-            return done(6, 1) ? kTagStudyLayer : kTagStoreLayer;
-        default:
-            return kNoTab;
+    switch (TutorialEntry::firstTab()) {
+    case TutorialEntry::Tab::kShop: return kTagStoreLayer;
+    case TutorialEntry::Tab::kLab: return kTagStudyLayer;
+    case TutorialEntry::Tab::kRecipeBook: return kTagRecipeLayer;
+    case TutorialEntry::Tab::kNone: break;
     }
+    return kNoTab;
 }
 
 void GameLayer::gameStart()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "kit/GameShell.h"
 
 namespace engine {
 class Menu;
@@ -13,7 +14,7 @@ class MenuItemSprite;
 // one tab screen exists at a time; switching tabs destroys the old one and builds the new one
 // from the save store. The shell drives the open screen's per-frame update and hosts the task
 // menu with its two lists.
-class GameLayer : public engine::Layer {
+class GameLayer : public engine::Layer, public GameShell {
 public:
     enum _ChildTags {
         kTagStoreLayer = 3,
@@ -81,7 +82,7 @@ public:
     engine::Node* getMigrantLayer() const { return getChildByTag(kTagMigrantLayer); }
 
     // Shows or hides the top bar's counters (by `gauge`) and the task button (by `task`).
-    void setVisibleGauge(bool gauge, bool task);
+    void setVisibleGauge(bool gauge, bool task) override;
     void setVisibleGauge(bool visible) { setVisibleGauge(visible, visible); }
     // Shows or hides the open tab screen; showing it brings the top bar back.
     void setVisibleLayer(bool visible);
@@ -89,15 +90,12 @@ public:
     // Position of tab button `tag` (9..12) in the shell's space; the origin when it is absent.
     engine::Point getMenuItemPos(int tag) const;
 
-    void createCatalogLayer();
+    void createCatalogLayer() override;
     void removeCatalogLayer();
     void createHowToPlayLayer();
     void createObjectiveLayer();
     void removeHowToPlayLayer();
     void removeObjectiveLayer();
-
-    int gaugeMoney() const { return money_; }
-    int gaugeCoin() const { return coins_; }
 
 private:
     void buildTopBar(engine::Size win);
@@ -109,8 +107,6 @@ private:
     // Adds a list of the task menu (22 or 23) in place of the task menu.
     void openTaskList(int tag);
 
-    int money_ = 0;
-    int coins_ = 0;
     bool entered_ = false;
     bool started_ = false;
 };

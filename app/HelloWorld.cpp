@@ -1,6 +1,6 @@
 #include "app/HelloWorld.h"
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "app/GameLayer.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
@@ -10,9 +10,11 @@
 #include "engine/core/SafeMath.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayerEx.h"
+#include "kit/MainGameScene.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialArming.h"
 
 using namespace engine;
 
@@ -42,7 +44,20 @@ bool HelloWorld::initWithGameMode(int mode)
 {
     if (!Layer::init()) return false;
     gShared = this;
+    registerMainGameScene(this);
     Catalogue::createAll();
+    TutorialArming::install();
+    // The counters follow every change of the money at once and of the coins one frame later.
+    Wallet::setListener({
+        [](int money) {
+            if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) setMoneyText(main->getMoneyLabel(), money);
+        },
+        [](int) {
+            if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer())
+                main->scheduleOnce([main](float) { main->updateGaugeCoin(); }, kLabelDelaySeconds,
+                                   kUpdateGaugeCoinKey);
+        },
+    });
     // The store reports score writes and attained objectives to the main scene.
     PrivateUserDefault::setListener({
         [] { HelloWorld::sendScore(); },
@@ -53,17 +68,17 @@ bool HelloWorld::initWithGameMode(int mode)
     // A successful tweet counts for the daily objectives.
     ObjectiveHandler::installTweetHandler();
     mode_ = mode;
-    // The shell sets both again from the store when it enters; until then the fields hold the
-    // stored values, so that a change made before the shell exists never writes a stale total.
-    money_ = PrivateUserDefault::getGaugeMoney();
-    coins_ = PrivateUserDefault::getGaugeCoin();
     createNowLoading();
     return true;
 }
 
 HelloWorld::~HelloWorld()
 {
-    if (gShared == this) gShared = nullptr;
+    if (gShared == this) {
+        gShared = nullptr;
+        Wallet::setListener({});
+    }
+    unregisterMainGameScene(this);
 }
 
 void HelloWorld::onEnter()
@@ -95,41 +110,28 @@ void HelloWorld::createGameLayer()
     if (Ptr<GameLayer> shell = GameLayer::create()) addChild(shell, kTagGameLayer, kTagGameLayer);
 }
 
-void HelloWorld::addMoney(int delta)
-{
-    money_ = saturatingAdd(money_, delta);
-    PrivateUserDefault::setGaugeMoney(money_);
-    // Only gains count towards the total; spending leaves it alone.
-    if (delta > 0) PrivateUserDefault::setTotalSales(saturatingAdd(PrivateUserDefault::getTotalSales(), delta));
-    setMoneyText(getMoneyLabel(), money_);
-}
-
-void HelloWorld::updateMoney(int value)
-{
-    money_ = value;
-    PrivateUserDefault::setGaugeMoney(value);
-    setMoneyText(getMoneyLabel(), money_);
-}
-
-void HelloWorld::addOnigiriCoin(int delta)
-{
-    coins_ = saturatingAdd(coins_, delta);
-    PrivateUserDefault::setGaugeCoin(coins_);
-    scheduleOnce([this](float) { updateGaugeCoin(); }, kLabelDelaySeconds, kUpdateGaugeCoinKey);
-}
-
 void HelloWorld::updateOnigiriCoin(int value)
 {
-    coins_ = value;
-    PrivateUserDefault::setGaugeCoin(value);
-    if (Label* label = getOnigiriCoinLabel()) label->setString(counterText(coins_, kCoinUnit));
+    Wallet::setCoins(value);
+    setCoinText(value);
 }
 
-void HelloWorld::updateGaugeCoin() { updateOnigiriCoin(PrivateUserDefault::getGaugeCoin()); }
+void HelloWorld::updateGaugeCoin() { setCoinText(Wallet::coins()); }
+
+void HelloWorld::setCoinText(int coins)
+{
+    if (Label* label = getOnigiriCoinLabel()) label->setString(counterText(coins, kCoinUnit));
+}
+
+void HelloWorld::showCounters()
+{
+    setMoneyText(getMoneyLabel(), Wallet::money());
+    setCoinText(Wallet::coins());
+}
 
 void HelloWorld::updateGaugeMoney()
 {
-    updateMoney(PrivateUserDefault::getGaugeMoney());
+    setMoneyText(getMoneyLabel(), Wallet::money());
     ObjectiveHandler::sharedHandler()->updateMigrantNumber();
 }
 
@@ -143,15 +145,15 @@ void HelloWorld::setVisibleGauge(bool gauge, bool task)
 Label* HelloWorld::getMoneyLabel() const
 {
     Node* shell = getGameLayer();
-    return shell ? dynamic_cast<Label*>(shell->getChildByTag(kTagMoneyLabel)) : nullptr;
+    return shell ? dynamic_cast<Label*>(shell->getChildByTag(GameLayer::kTagMoneyLabel)) : nullptr;
 }
 
 Label* HelloWorld::getOnigiriCoinLabel() const
 {
     Node* shell = getGameLayer();
-    Node* counter = shell ? shell->getChildByTag(kTagCoinCounter) : nullptr;
-    Node* picture = counter ? counter->getChildByTag(kTagCoinPicture) : nullptr;
-    return picture ? dynamic_cast<Label*>(picture->getChildByTag(kTagCoinLabel)) : nullptr;
+    Node* counter = shell ? shell->getChildByTag(GameLayer::kTagCoinCounter) : nullptr;
+    Node* picture = counter ? counter->getChildByTag(GameLayer::kTagCoinPicture) : nullptr;
+    return picture ? dynamic_cast<Label*>(picture->getChildByTag(GameLayer::kTagCoinLabel)) : nullptr;
 }
 
 void HelloWorld::setMoneyText(Label* label, int money)

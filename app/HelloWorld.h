@@ -3,35 +3,31 @@
 #include <functional>
 #include <string>
 
+#include "common/OverlayTags.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "save/Wallet.h"
 
 namespace engine {
 class Label;
 }
 
 // The root layer of the main game scene, the only scene besides the title. It creates the
-// catalogue, shows the loading layer, builds the game shell when loading is done, holds the
-// player's money and coins (every change is written to the save store at once) and is the
-// parent of every overlay that covers the whole game.
+// catalogue, shows the loading layer, builds the game shell when loading is done, shows the
+// player's money and coins (held by the Wallet, which it listens to) and is the parent of every
+// overlay that covers the whole game.
 class HelloWorld : public engine::Layer {
 public:
     enum GameMode { kGameModeNormal = 0 };
     enum Tag {
-        kTagGameLayer = 1,
-        kTagAlert = 303,
-        kTagExclamation = 10000,
-        kTagBlocker = 20000,
-        kTagBalloon = 20001,
-        kTagPresentCoin = 20004,
-        kTagNowLoading = 20005,
+        kTagGameLayer = OverlayTags::kGameLayer,
+        kTagAlert = OverlayTags::kConfirmWindow,
+        kTagExclamation = OverlayTags::kWarningWindow,
+        kTagBlocker = OverlayTags::kBlocker,
+        kTagBalloon = OverlayTags::kBalloon,
+        kTagPresentCoin = OverlayTags::kPresentCoin,
+        kTagNowLoading = OverlayTags::kNowLoading,
     };
-    // Inside the shell: the money label, and the coin counter (whose picture, tag 0, holds
-    // the coin label).
-    static constexpr int kTagMoneyLabel = 15;
-    static constexpr int kTagCoinCounter = 16;
-    static constexpr int kTagCoinPicture = 0;
-    static constexpr int kTagCoinLabel = 17;
     // Every objective pays one coin.
     static constexpr int kObjectiveCoins = 1;
     // The coin label follows a change one frame later.
@@ -59,20 +55,22 @@ public:
     // Adds the shell unless it exists; called by the loading layer at 100 %.
     void createGameLayer();
 
-    // The fields only (no store, no label).
-    int getMoney() const { return money_; }
-    void setMoney(int money) { money_ = money; }
-    int getOnigiriCoin() const { return coins_; }
-    void setOnigiriCoin(int coins) { coins_ = coins; }
+    int getMoney() const { return Wallet::money(); }
+    int getOnigiriCoin() const { return Wallet::coins(); }
 
     // Adds to the money; a gain also adds to the total sales (the leaderboard score).
-    void addMoney(int delta);
-    void updateMoney(int value);
+    void addMoney(int delta) { Wallet::addMoney(delta); }
+    void updateMoney(int value) { Wallet::setMoney(value); }
     // Adds to the coins; the coin label shows the new count on the next frame.
-    void addOnigiriCoin(int delta);
+    void addOnigiriCoin(int delta) { Wallet::addCoins(delta); }
+    // Sets the coins and shows them at once.
     void updateOnigiriCoin(int value);
+    // Shows the stored coins.
     void updateGaugeCoin();
+    // Shows the stored money and counts a reward delivery for the daily objectives.
     void updateGaugeMoney();
+    // Shows both stored amounts in the shell's counters.
+    void showCounters();
     engine::Label* getMoneyLabel() const;
     engine::Label* getOnigiriCoinLabel() const;
     // Forwarded to the shell: the top bar's counters and its task button.
@@ -94,8 +92,7 @@ public:
 
 private:
     static void setMoneyText(engine::Label* label, int money);
+    void setCoinText(int coins);
 
     int mode_ = kGameModeNormal;
-    int money_ = 0;
-    int coins_ = 0;
 };

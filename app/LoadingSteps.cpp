@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "objectives/DailyReset.h"

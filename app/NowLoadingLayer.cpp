@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "app/HelloWorld.h"
 #include "app/LoadingSteps.h"
 #include "engine/action/Actions.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/GaugeTimer.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialEntry.h"
 
 using namespace engine;
 
@@ -24,8 +25,6 @@ constexpr float kTipBelowCharacter = 80;
 constexpr float kTipMargin = 20;
 constexpr float kTipBoxHeight = 150;
 constexpr float kTipFontSize = 16;
-constexpr int kFinishedStage = 2;
-constexpr int kLockLiftingStage = 8;
 const char* kStepKey = "loadSprite";
 }  // namespace
 
@@ -134,7 +133,7 @@ void NowLoadingLayer::updateDescIndex()
     const int count = tips_->getDescCount();
     auto next = [count](int i) { return i + 1 >= count ? 1 : i + 1; };
     descIndex_ = next(descIndex_);
-    if (PrivateUserDefault::getTutorialProgress(kLockLiftingStage, 0) == kFinishedStage) return;
+    if (TutorialEntry::areLoadingTipsUnlocked()) return;
     // Skip locked tips; a table whose every tip is locked shows one anyway rather than hang.
     for (int tries = 1; tries < count && tips_->getLock(descIndex_); ++tries) descIndex_ = next(descIndex_);
 }

@@ -1,6 +1,6 @@
 #include "app/TitleLayer.h"
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
 #include "bridge/NativeInterface.h"

@@ -1,6 +1,5 @@
 #include "catalogue/Catalogue.h"
 
-#include "app/CommonFunction.h"
 #include "catalogue/HowToPlayData.h"
 #include "catalogue/LaboData.h"
 #include "catalogue/ObjectiveData.h"
@@ -21,17 +20,15 @@ void createAll()
     ObjectiveData::create();
     SerifData::create();
     HowToPlayData::create();
-    PrivateUserDefault::setCatalogueHooks(
-        [] { return CommonFunction::getPossessRecipeCount(); },
-        [] {
-            RecommendData* r = RecommendData::sharedRecommendData();
-            return r ? r->getItemNumbersByLevel(1) : std::vector<int>{};
-        });
+    PrivateUserDefault::setCatalogueHooks([] {
+        OnigiriData* data = OnigiriData::sharedOnigiriData();
+        return data ? data->countPossessedRecipes() : 0;
+    });
 }
 
 void destroyAll()
 {
-    PrivateUserDefault::setCatalogueHooks(nullptr, nullptr);
+    PrivateUserDefault::setCatalogueHooks(nullptr);
     HowToPlayData::destroy();
     SerifData::destroy();
     ObjectiveData::destroy();

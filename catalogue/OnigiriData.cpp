@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/CommonFunction.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/RecommendData.h"
 #include "save/PrivateUserDefault.h"
@@ -20,6 +19,8 @@ constexpr int kCrowningRecipesNeeded = 98;
 constexpr int kRankCertain = 1, kRankHopeless = 4;
 constexpr int kFifthItemIndex = 4;
 constexpr int kDepartments = 4;
+// Recipes owned by the player (mode 1 of the possession keys).
+constexpr int kRecipeMode = 1;
 }  // namespace
 
 OnigiriData* OnigiriData::create()
@@ -70,13 +71,21 @@ int fifthItemOf(int level)
 int OnigiriData::getRecipePer(int n) const
 {
     if (n == kCrowningItem)
-        return CommonFunction::getPossessRecipeCount() > kCrowningRecipesNeeded ? kRankCertain : kRankHopeless;
+        return countPossessedRecipes() > kCrowningRecipesNeeded ? kRankCertain : kRankHopeless;
     if (n == fifthItemOf(1)) return kRankHopeless;
     if (n == fifthItemOf(2)) return PrivateUserDefault::getTutorialProgress(6, 0) != 0 ? kRankCertain : kRankHopeless;
     int met = 0;
     for (int i = 1; i <= kDepartments; ++i)
         if (PrivateUserDefault::getLevelStudy(i) >= getOnigiriParameter(n, i)) ++met;
     return 5 - std::max(met, 1);
+}
+
+int OnigiriData::countPossessedRecipes() const
+{
+    int owned = 0;
+    for (int no = 1; no <= getOnigiriDataCount(); ++no)
+        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, no) == 1) ++owned;
+    return owned;
 }
 
 int OnigiriData::getOnigiriSetDataCount() const { return static_cast<int>(sets_.size()); }

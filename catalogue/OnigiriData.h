@@ -28,6 +28,8 @@ public:
     int getOnigiriParameter(int n, int type) const;
     // The success rank 1 (certain) to 4 (hopeless), from the lab levels and the tutorial.
     int getRecipePer(int n) const;
+    // How many of the items 1..N the player owns.
+    int countPossessedRecipes() const;
 
     int getOnigiriSetDataCount() const;
     const engine::Value& getOnigiriSetData(int id) const;

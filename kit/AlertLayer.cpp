@@ -1,6 +1,7 @@
 #include "kit/AlertLayer.h"
 
-#include "app/CommonFunction.h"
+#include "common/OverlayTags.h"
+#include "common/CommonFunction.h"
 #include "engine/action/Actions.h"
 #include "engine/action/SpriteActions.h"
 #include "engine/core/Log.h"
@@ -84,8 +85,8 @@ Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int po
         makeObject<AlertLayer>(text, target, position, pointerBelow, tapAnywhere, outlineOnly, okPicture,
                                std::move(okHandler), okPosition, cancelPicture, std::move(cancelHandler));
     if (!layer) return nullptr;
-    if (!host->getChildByTag(KitConstants::kTagBlocker)) BaseAlertLayer::create();
-    host->addChild(layer, KitConstants::kTagBalloon, KitConstants::kTagBalloon);
+    if (!host->getChildByTag(OverlayTags::kBlocker)) BaseAlertLayer::create();
+    host->addChild(layer, OverlayTags::kBalloon, OverlayTags::kBalloon);
     return layer;
 }
 

@@ -1,5 +1,6 @@
 #include "kit/AlertLayerExclamation.h"
 
+#include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
@@ -28,7 +29,7 @@ Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warn
     }
     Ptr<AlertLayerExclamation> layer = makeObject<AlertLayerExclamation>(
         warning, message, target, style, std::move(okHandler), std::move(cancelHandler));
-    if (layer) host->addChild(layer, KitConstants::kTagWarningWindow, KitConstants::kTagWarningWindow);
+    if (layer) host->addChild(layer, OverlayTags::kWarningWindow, OverlayTags::kWarningWindow);
     return layer;
 }
 

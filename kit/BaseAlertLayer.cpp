@@ -1,5 +1,6 @@
 #include "kit/BaseAlertLayer.h"
 
+#include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -20,11 +21,11 @@ Ptr<BaseAlertLayer> BaseAlertLayer::create()
         return nullptr;
     }
     // One blocker at a time: a second one would stay behind when the first is removed.
-    if (auto* existing = dynamic_cast<BaseAlertLayer*>(host->getChildByTag(KitConstants::kTagBlocker)))
+    if (auto* existing = dynamic_cast<BaseAlertLayer*>(host->getChildByTag(OverlayTags::kBlocker)))
         return Ptr<BaseAlertLayer>(existing);
     Ptr<BaseAlertLayer> layer = makeObject<BaseAlertLayer>();
     if (!layer) return nullptr;
-    host->addChild(layer, KitConstants::kTagBlocker, KitConstants::kTagBlocker);
+    host->addChild(layer, OverlayTags::kBlocker, OverlayTags::kBlocker);
     return layer;
 }
 

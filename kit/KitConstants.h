@@ -1,13 +1,10 @@
 #pragma once
 
-// Tags, z orders and touch priorities of the overlays the kit puts on the main game scene.
-namespace KitConstants {
+#include "common/GameConstants.h"
 
-// Children of the main game scene (a child's z order equals its tag).
-inline constexpr int kTagConfirmWindow = 303;
-inline constexpr int kTagWarningWindow = 10000;
-inline constexpr int kTagBlocker = 20000;
-inline constexpr int kTagBalloon = 20001;
+// Touch priorities, fonts, sounds and timings of the overlays the kit puts on the main game scene
+// (their tags are in common/OverlayTags.h).
+namespace KitConstants {
 
 // Touch priorities, lower served first.
 inline constexpr int kPriorityOverlayButtons = -130;
@@ -15,7 +12,7 @@ inline constexpr int kPriorityBlocker = -129;
 inline constexpr int kPriorityWindow = -128;
 
 // The font of every text label.
-inline constexpr const char* kTextFont = "ttf_fonts/MiuraLinerMidashi.ttf";
+inline constexpr const char* kTextFont = GameConstants::kFonts[GameConstants::kTextFont];
 // The ordinary button tap.
 inline constexpr const char* kButtonSound = "SE_Button_1.mp3";
 

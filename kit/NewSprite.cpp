@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;

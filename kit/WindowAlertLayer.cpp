@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
-#include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialDue.h"
 
 using namespace engine;
 
@@ -22,9 +22,6 @@ const char* const kNoPicture = "tmp_btn_no.png";
 // The buttons' row sits a quarter of the window's height below its centre.
 constexpr float kButtonRowDrop = 0.25f;
 // The tutorial step that waits for the first yes of a confirmation window.
-constexpr int kTutorialStage = 2;
-constexpr int kTutorialArmedStep = 5;
-constexpr int kTutorialYesStep = 6;
 }  // namespace
 
 bool WindowAlertLayer::initWindow(Color4 veil, Node* target, int style, AlertHandler okHandler,
@@ -97,9 +94,7 @@ void WindowAlertLayer::buildButtons()
 
 void WindowAlertLayer::armTutorial()
 {
-    if (PrivateUserDefault::getTutorialProgress(kTutorialStage, kTutorialArmedStep) != 1 ||
-        PrivateUserDefault::getTutorialProgress(kTutorialStage, kTutorialYesStep) != 0)
-        return;
+    if (!TutorialDue::isPurchaseYesDue()) return;
     Node* menu = getChildByTag(tags_.menu);
     Node* yes = menu ? menu->getChildByTag(tags_.yes) : nullptr;
     if (!yes) return;
@@ -112,7 +107,7 @@ void WindowAlertLayer::armTutorial()
 
 void WindowAlertLayer::touchedTutorial_2_6(Node*)
 {
-    PrivateUserDefault::setTutorialProgress(kTutorialStage, kTutorialYesStep, 1);
+    TutorialDue::markPurchaseYesDone();
     Node* menu = getChildByTag(tags_.menu);
     Node* yes = menu ? menu->getChildByTag(tags_.yes) : nullptr;
     menuAlertOK(yes ? yes : this);

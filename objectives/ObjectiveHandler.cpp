@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
-#include "app/CommonFunction.h"
-#include "app/HelloWorld.h"
+#include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/ObjectiveData.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "objectives/DailyReset.h"
+#include "kit/MainGameScene.h"
 #include "save/PrivateUserDefault.h"
 
 namespace {
@@ -20,8 +21,8 @@ constexpr int kSetPositions = 5;
 // The main scene once its loading (and with it today's reset) is over, with the table loaded.
 bool readyToCount()
 {
-    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-    return main && !main->getChildByTag(HelloWorld::kTagNowLoading) && ObjectiveData::sharedObjectiveData();
+    engine::Node* main = mainGameScene();
+    return main && !main->getChildByTag(OverlayTags::kNowLoading) && ObjectiveData::sharedObjectiveData();
 }
 }  // namespace
 
@@ -141,7 +142,7 @@ void ObjectiveHandler::onTweetResult(bool success)
         sharedHandler()->updateIsTweet();
         return;
     }
-    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    engine::Node* main = mainGameScene();
     if (!main) {
         engine::logLine(kLogTag, "tweet reported with no game running: not counted");
         return;
@@ -150,7 +151,7 @@ void ObjectiveHandler::onTweetResult(bool success)
     main->schedule(
         [](float) {
             if (!readyToCount()) return;
-            HelloWorld::sharedHelloWorldLayer()->unschedule(kPendingTweetKey);
+            if (engine::Node* scene = mainGameScene()) scene->unschedule(kPendingTweetKey);
             sharedHandler()->updateIsTweet();
         },
         kPendingTweetRetrySeconds, kPendingTweetKey);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "catalogue/ObjectiveData.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"

@@ -1,15 +1,18 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
-#include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
+#include "kit/MainGameScene.h"
 #include "save/PrivateUserDefault.h"
+#include "save/Wallet.h"
+#include "tutorial/TutorialDue.h"
 
 using namespace engine;
 
@@ -35,7 +38,7 @@ constexpr int kWindowZ = 1;
 Ptr<PresentOnigiriCoinLayer> PresentOnigiriCoinLayer::create(const std::string& text, int coins, int tag, Node* target,
                                                              Handler selector)
 {
-    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
+    Node* main = mainGameScene();
     if (!main) return nullptr;
     Ptr<PresentOnigiriCoinLayer> layer = makeObject<PresentOnigiriCoinLayer>(text, coins, tag, target, std::move(selector));
     if (!layer) return nullptr;
@@ -106,14 +109,7 @@ void PresentOnigiriCoinLayer::buildWindow(const std::string& text)
     }
 }
 
-bool PresentOnigiriCoinLayer::isTutorialGuideDue()
-{
-    using P = PrivateUserDefault;
-    bool stage2First = P::getTutorialProgress(2, 0) == 1 && P::getTutorialProgress(2, 1) == 0;
-    bool stage8Third =
-        P::getTutorialProgress(8, 0) == 1 && P::getTutorialProgress(8, 1) == 1 && P::getTutorialProgress(8, 2) == 0;
-    return stage2First || stage8Third;
-}
+bool PresentOnigiriCoinLayer::isTutorialGuideDue() { return TutorialDue::isCoinPresentGuideDue(); }
 
 void PresentOnigiriCoinLayer::openTutorialGuide()
 {
@@ -135,11 +131,12 @@ void PresentOnigiriCoinLayer::closePresentOnigiriCoinLayer()
     Ptr<PresentOnigiriCoinLayer> keep(this);
     if (target_ && selector_) selector_(this);
     CommonFunction::myEffectPlayWithFile(kCloseSound);
-    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-    if (main) main->addOnigiriCoin(coins_);
+    // The coins are paid only when the present closes.
+    Wallet::addCoins(coins_);
+    Node* main = mainGameScene();
     // The tutorial's pointer goes with the dialog it points at.
     if (guide_ && main)
-        if (auto* guide = dynamic_cast<AlertLayer*>(main->getChildByTag(KitConstants::kTagBalloon)))
+        if (auto* guide = dynamic_cast<AlertLayer*>(main->getChildByTag(OverlayTags::kBalloon)))
             if (guide == guide_) guide->removeAlert();
     guide_ = nullptr;
     setTouchEnabled(false);

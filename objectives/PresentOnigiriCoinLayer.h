@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/OverlayTags.h"
 #include "engine/scene/Layer.h"
 
 // A modal dialog on the main scene telling the player they receive coins; a tap anywhere
@@ -14,8 +15,8 @@ public:
     using Handler = std::function<void(engine::Node* sender)>;
 
     enum Tag { kTagWindow = 1, kTagAttained = 2, kTagText = 3, kTagCoins = 4, kTagCoinPicture = 5, kTagConfetti = 6 };
-    static constexpr int kTagObjectivePresent = 20004;
-    static constexpr int kTagTutorialGift = 10000;
+    static constexpr int kTagObjectivePresent = OverlayTags::kPresentCoin;
+    static constexpr int kTagTutorialGift = OverlayTags::kWarningWindow;
     static constexpr int kObjectivePriority = -130;
     static constexpr int kGiftPriority = -128;
     static constexpr uint8_t kVeilOpacity = 200;

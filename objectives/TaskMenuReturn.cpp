@@ -1,12 +1,13 @@
 #include "objectives/TaskMenuReturn.h"
 
-#include "app/GameLayer.h"
+#include "engine/scene/Node.h"
+#include "kit/GameShell.h"
 
 namespace TaskMenuReturn {
 
 void reopenTaskMenu(engine::Node* shell)
 {
-    if (auto* game = dynamic_cast<GameLayer*>(shell)) game->createCatalogLayer();
+    if (auto* game = dynamic_cast<GameShell*>(shell)) game->createCatalogLayer();
 }
 
 }  // namespace TaskMenuReturn

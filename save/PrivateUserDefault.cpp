@@ -5,13 +5,14 @@
 #include "bridge/NativeInterface.h"
 #include "engine/core/SafeMath.h"
 #include "engine/store/KeyValueStore.h"
+#include "save/Wallet.h"
 
 namespace {
 
 struct Hooks {
     SaveStoreListener listener;
+    MilestoneListener milestones;
     std::function<int()> possessRecipeCount;
-    std::function<std::vector<int>()> firstRecommendSet;
 };
 
 Hooks& hooks()
@@ -29,18 +30,18 @@ std::string formatted(const char* name, const char* format, int a, int b)
     return std::string(kPrefix) + name + suffix;
 }
 
-// Tutorial stages armed by the owned-recipe count.
-constexpr int kStageThreeRecipes = 3, kStageFourRecipes = 6, kStageFiveRecipes = 9, kStageElevenRecipes = 99;
-
 }  // namespace
 
 void PrivateUserDefault::setListener(SaveStoreListener listener) { hooks().listener = std::move(listener); }
 
-void PrivateUserDefault::setCatalogueHooks(std::function<int()> possessRecipeCount,
-                                           std::function<std::vector<int>()> firstRecommendSet)
+void PrivateUserDefault::setCatalogueHooks(std::function<int()> possessRecipeCount)
 {
     hooks().possessRecipeCount = std::move(possessRecipeCount);
-    hooks().firstRecommendSet = std::move(firstRecommendSet);
+}
+
+void PrivateUserDefault::setMilestoneListener(MilestoneListener listener)
+{
+    hooks().milestones = std::move(listener);
 }
 
 std::string PrivateUserDefault::getKeyName(const std::string& name) { return kPrefix + name; }
@@ -206,11 +207,6 @@ void PrivateUserDefault::setBuyRecipeNo(int value) { setValue(key("StoreBuyOnigi
 int PrivateUserDefault::getSaveRecipeNo() { return getValue(key("StoreSaveRecipeNo"), 0); }
 void PrivateUserDefault::setSaveRecipeNo(int value) { setValue(key("StoreSaveRecipeNo"), value); }
 
-void PrivateUserDefault::armStage(int stage)
-{
-    if (getTutorialProgress(stage, 0) == 0) setTutorialProgress(stage, 0, 1);
-}
-
 void PrivateUserDefault::setTotalSales(int value)
 {
     setValue(key("TotalSales"), value);
@@ -220,31 +216,15 @@ void PrivateUserDefault::setTotalSales(int value)
 void PrivateUserDefault::setLevelStore(int kind, int level)
 {
     setValue(key("LevelStore", kind), level);
-    if (kind == 4 && level > 1) armStage(6);
-    if (kind == 1 && level > 2) armStage(7);
-    if (kind == 1 && level > 9) armStage(10);
+    if (hooks().milestones.shopLevelChanged) hooks().milestones.shopLevelChanged(kind, level);
 }
 
 void PrivateUserDefault::setPossessRecipe(int mode, int no, int value)
 {
     setValue(recipeKey("PossessRecipe", mode, no), value);
-    auto owned = [] { return hooks().possessRecipeCount ? hooks().possessRecipeCount() : 0; };
-    if (getTutorialProgress(3, 0) == 0 && owned() > kStageThreeRecipes) setTutorialProgress(3, 0, 1);
-    if (getTutorialProgress(4, 0) == 0 && owned() > kStageFourRecipes) setTutorialProgress(4, 0, 1);
-    if (getTutorialProgress(5, 0) == 0 && owned() > kStageFiveRecipes) {
-        // Every entry of the level-1 recommended set but its last (the stage's own present) must be owned.
-        std::vector<int> set = hooks().firstRecommendSet ? hooks().firstRecommendSet() : std::vector<int>{};
-        bool allOwned = !set.empty();
-        for (size_t i = 0; i + 1 < set.size(); ++i) {
-            if (getPossessRecipe(1, set[i]) == 0) {
-                allOwned = false;
-                break;
-            }
-        }
-        if (allOwned) setTutorialProgress(5, 0, 1);
-    }
-    if (getTutorialProgress(11, 0) == 0 && owned() > kStageElevenRecipes) setTutorialProgress(11, 0, 1);
+    if (hooks().milestones.recipesChanged) hooks().milestones.recipesChanged();
     if (value == 1) {
+        auto owned = [] { return hooks().possessRecipeCount ? hooks().possessRecipeCount() : 0; };
         char event[64];
         std::snprintf(event, sizeof event, "UNLOCK_ONIGIRI_COUNT_%d", owned());
         NativeInterface::reportFlurryWithEvent(event);
@@ -261,6 +241,6 @@ void PrivateUserDefault::initPossessRecipe(int mode, int no) { setValue(recipeKe
 
 void PrivateUserDefault::addRewardMoney(int points)
 {
-    setGaugeMoney(engine::saturatingAdd(getGaugeMoney(), points));
-    setTotalSales(engine::saturatingAdd(getTotalSales(), points));
+    // Points are only ever a gain: a zero or negative delivery from the activity adds nothing.
+    if (points > 0) Wallet::addMoney(points);
 }

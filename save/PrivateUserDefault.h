@@ -12,6 +12,12 @@ struct SaveStoreListener {
     std::function<void(int index)> objectiveAttained;
 };
 
+// Writes that are milestones of play, told to the tutorial after they are stored.
+struct MilestoneListener {
+    std::function<void()> recipesChanged;
+    std::function<void(int kind, int level)> shopLevelChanged;
+};
+
 // The game's only door to the save store: one typed getter and setter per saved value, so
 // no other part of the game ever spells a key. Every setter commits before it returns.
 class PrivateUserDefault {
@@ -19,10 +25,11 @@ public:
     // The main scene and the catalogue register these at start-up, so this folder never
     // includes theirs; null functions are skipped.
     static void setListener(SaveStoreListener listener);
-    // How many recipes the player owns, and the item numbers of the level-1 recommended set:
-    // the two catalogue facts that arm tutorial stages.
-    static void setCatalogueHooks(std::function<int()> possessRecipeCount,
-                                  std::function<std::vector<int>()> firstRecommendSet);
+    // How many recipes the player owns, for the analytics event of a new recipe; the catalogue
+    // registers it.
+    static void setCatalogueHooks(std::function<int()> possessRecipeCount);
+    // The tutorial registers its arming rules, which follow recipe and shop-level writes.
+    static void setMilestoneListener(MilestoneListener listener);
 
     // "Yugemi_" + name.
     static std::string getKeyName(const std::string& name);
@@ -164,5 +171,4 @@ private:
     static std::string key(const char* name, int index);
     static std::string key(const char* name, int first, int second);
     static std::string recipeKey(const char* name, int mode, int no);
-    static void armStage(int stage);
 };

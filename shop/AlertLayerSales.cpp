@@ -1,7 +1,8 @@
 #include "shop/AlertLayerSales.h"
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/OverlayTags.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "catalogue/OnigiriSprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -41,10 +42,10 @@ Ptr<AlertLayerSales> AlertLayerSales::create(const std::string&, Node* target, i
                                              AlertHandler okHandler, const std::string&, AlertHandler cancelHandler)
 {
     Node* host = mainGameSceneNode();
-    if (!host || host->getChildByTag(KitConstants::kTagConfirmWindow)) return nullptr;
+    if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) return nullptr;
     Ptr<AlertLayerSales> layer =
         makeObject<AlertLayerSales>(target, style, std::move(okHandler), std::move(cancelHandler));
-    if (layer) host->addChild(layer, KitConstants::kTagConfirmWindow, KitConstants::kTagConfirmWindow);
+    if (layer) host->addChild(layer, OverlayTags::kConfirmWindow, OverlayTags::kConfirmWindow);
     return layer;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "engine/action/Actions.h"
 #include "engine/action/SpriteActions.h"
 

@@ -1,6 +1,6 @@
 #include "shop/ResultLayer.h"
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"

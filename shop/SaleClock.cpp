@@ -3,9 +3,10 @@
 #include <climits>
 #include <cmath>
 
-#include "app/GameConstants.h"
+#include "common/GameConstants.h"
 #include "catalogue/StoreData.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialArming.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
 {
     const int sales = PrivateUserDefault::getSalesCount() + 1;
     PrivateUserDefault::setSalesCount(sales);
-    if (sales > kSalesBeforeSecondStage && PrivateUserDefault::getTutorialProgress(2, 0) == 0)
-        PrivateUserDefault::setTutorialProgress(2, 0, 1);
+    TutorialArming::afterSaleStarted(sales);
 
     if (static_cast<int>(builderItems.size()) == GameConstants::kSetSize) {
         for (int n = 1; n <= GameConstants::kSetSize; ++n) {

@@ -48,7 +48,5 @@ public:
     static void finishSale();
 
 private:
-    // How many sales must have been started before the second tutorial stage is armed.
-    static constexpr int kSalesBeforeSecondStage = 2;
     static constexpr int kSecondsPerMinute = 60;
 };

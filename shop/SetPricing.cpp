@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/StoreData.h"
 #include "save/PrivateUserDefault.h"

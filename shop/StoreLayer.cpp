@@ -1,10 +1,10 @@
 #include "shop/StoreLayer.h"
 
-#include "app/GameLayer.h"
-#include "app/HelloWorld.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "kit/GameShell.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialEntry.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
 
@@ -37,11 +37,6 @@ void fillWindow(engine::Sprite* sprite, engine::Size win)
     }
 }
 
-bool tutorialStep(int stage, int step, int value)
-{
-    return PrivateUserDefault::getTutorialProgress(stage, step) == value;
-}
-
 }  // namespace
 
 Ptr<StoreLayer> StoreLayer::create()
@@ -67,12 +62,8 @@ bool StoreLayer::init()
 
 int StoreLayer::firstChildScreen()
 {
-    const int stage = PrivateUserDefault::getTutorialStage();
-    const bool invest = (stage == 6 && tutorialStep(6, 0, 1) && tutorialStep(6, 1, 0)) ||
-                        (stage == 7 && ((tutorialStep(7, 0, 1) && tutorialStep(7, 1, 0)) ||
-                                        (tutorialStep(7, 2, 1) && tutorialStep(7, 3, 0)))) ||
-                        (stage == 4 && tutorialStep(4, 0, 1) && tutorialStep(4, 3, 1) && tutorialStep(4, 4, 0));
-    return invest ? kTagStoreInvestLayer : kTagStoreMainLayer;
+    return TutorialEntry::firstShopScreen() == TutorialEntry::ShopScreen::kInvest ? kTagStoreInvestLayer
+                                                                                 : kTagStoreMainLayer;
 }
 
 Ptr<engine::Node> StoreLayer::buildScreen(int code)
@@ -96,6 +87,7 @@ bool StoreLayer::createNextLayer(int code)
     // is replaced here.
     removeChildByTag(code);
     if (Node* white = getChildByTag(kTagWhiteBack)) white->setVisible(code != kTagStoreMainLayer);
+    screenCode_ = code;
     showGauges(code);
     addChild(screen, code, code);
     if (auto* layer = dynamic_cast<engine::Layer*>(screen.get())) layer->setTouchEnabled(true);
@@ -104,13 +96,18 @@ bool StoreLayer::createNextLayer(int code)
 
 void StoreLayer::showGauges(int code)
 {
-    HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-    auto* shell = main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
+    GameShell* shell = GameShell::enclosing(this);
     if (!shell) return;
     if (code == kTagStoreSetOnigiriLayer)
         shell->setVisibleGauge(false, true);
     else
-        shell->setVisibleGauge(true);
+        shell->setVisibleGauge(true, true);
+}
+
+void StoreLayer::onEnter()
+{
+    Layer::onEnter();
+    showGauges(screenCode_);
 }
 
 StoreMainLayer* StoreLayer::getStoreMainLayer() const

@@ -33,6 +33,8 @@ public:
     void changeBackImage();
     // The per-frame step from the shell, forwarded to the main screen or the set builder.
     void update(float dt) override;
+    // Once in the shell, its top bar is set for the screen that is open.
+    void onEnter() override;
 
     // The first child screen, from the running tutorial: the investment screen in a few of its
     // steps, else the main screen.
@@ -41,4 +43,6 @@ public:
 private:
     static engine::Ptr<engine::Node> buildScreen(int code);
     void showGauges(int code);
+
+    int screenCode_ = 0;  // the tag of the open child screen
 };

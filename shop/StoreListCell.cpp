@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "engine/scene/Label.h"

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/CommonFunction.h"
-#include "app/GameConstants.h"
-#include "app/HelloWorld.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/action/Actions.h"
 #include "engine/action/SpriteActions.h"
 #include "engine/runtime/Director.h"
@@ -17,6 +16,7 @@
 #include "kit/AlertHandler.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/PrivateUserDefault.h"
+#include "save/Wallet.h"
 #include "shop/GuestSprite.h"
 #include "shop/ResultLayer.h"
 #include "shop/SaleClock.h"
@@ -570,7 +570,7 @@ void StoreMainLayer::menuOKCollect(engine::Node*)
     if (collected_ || !SaleClock::hasSale()) return;
     collected_ = true;
     Ptr<StoreMainLayer> self(this);
-    if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->addMoney(SaleClock::takings());
+    Wallet::addMoney(SaleClock::takings());
     if (ObjectiveHandler* objectives = ObjectiveHandler::sharedHandler()) {
         std::vector<int> items;
         for (int n = 1; n <= GameConstants::kSetSize; ++n) items.push_back(PrivateUserDefault::getStoreOnigiriNo(n));

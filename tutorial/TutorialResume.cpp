@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialStage.h"
 
 namespace {
 
 using Range = std::pair<int, int>;
 
-bool done(int stage, int step) { return PrivateUserDefault::getTutorialProgress(stage, step) != 0; }
+using namespace Tutorial;
+bool done(int stage, int step) { return isDone(stage, step); }
 
 void clearSteps(int stage, std::initializer_list<Range> ranges)
 {
@@ -19,12 +21,13 @@ void clearSteps(int stage, std::initializer_list<Range> ranges)
 
 void resumeStageOne()
 {
-    constexpr int s = 1;
-    if (!done(s, 5)) clearSteps(s, {{1, 9}});
-    else if (!done(s, 8)) clearSteps(s, {{7, 7}});
-    else if (!done(s, 104)) clearSteps(s, {{101, 103}});
-    else if (!done(s, 108)) clearSteps(s, {{106, 107}});
-    else if (!done(s, 204)) clearSteps(s, {{201, 203}});
+    using namespace Opening;
+    constexpr int s = kOpening;
+    if (!done(s, kSaleConfirmed)) clearSteps(s, {{1, kLastShopStep}});
+    else if (!done(s, kResultClosed)) clearSteps(s, {{7, 7}});
+    else if (!done(s, kResearchOrdered)) clearSteps(s, {{kFirstLabStep, 103}});
+    else if (!done(s, kCardClosed)) clearSteps(s, {{106, 107}});
+    else if (!done(s, kPresentGiven)) clearSteps(s, {{kFirstBookStep, 203}});
 }
 
 }  // namespace
@@ -33,31 +36,31 @@ namespace TutorialResume {
 
 void resumeStage(int stage)
 {
-    if (PrivateUserDefault::getTutorialStage() != stage) return;
+    if (runningStage() != stage) return;
     switch (stage) {
-    case 1:
+    case kOpening:
         resumeStageOne();
         break;
-    case 2:
-        if (!done(2, 6)) clearSteps(2, {{1, 5}});
+    case kCoins:
+        if (!done(kCoins, 6)) clearSteps(kCoins, {{1, 5}});
         break;
-    case 3:
-    case 4:
+    case kLabInvest:
+    case kShopInvest:
         if (!done(stage, 3)) clearSteps(stage, {{1, 2}});
         break;
-    case 5:
-        if (!done(5, 10)) clearSteps(5, {{1, 9}});
+    case kRecommend:
+        if (!done(kRecommend, 10)) clearSteps(kRecommend, {{1, 9}});
         break;
-    case 6:
-        if (!done(6, 6)) clearSteps(6, {{1, 5}});
+    case kRecommendOrder:
+        if (!done(kRecommendOrder, 6)) clearSteps(kRecommendOrder, {{1, 5}});
         break;
-    case 7:
-        if (!done(7, 2)) clearSteps(7, {{1, 1}});
-        else if (!done(7, 6)) clearSteps(7, {{3, 5}});
+    case kStaff:
+        if (!done(kStaff, 2)) clearSteps(kStaff, {{1, 1}});
+        else if (!done(kStaff, 6)) clearSteps(kStaff, {{3, 5}});
         break;
-    case 8:
-        if (!done(8, 2)) clearSteps(8, {{1, 1}});
-        else if (!done(8, 4)) clearSteps(8, {{3, 3}});
+    case kAssistant:
+        if (!done(kAssistant, 2)) clearSteps(kAssistant, {{1, 1}});
+        else if (!done(kAssistant, 4)) clearSteps(kAssistant, {{3, 3}});
         break;
     default:
         break;

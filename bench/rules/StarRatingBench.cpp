@@ -1,7 +1,7 @@
 // The star rating of a set against the time budget of one frame at 24 frames a second.
 #include <benchmark/benchmark.h>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "catalogue/Catalogue.h"
 #include "engine/runtime/Director.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CommonFunction.h"
+#include "common/CommonFunction.h"
 #include "catalogue/ObjectiveData.h"
 #include "engine/core/Value.h"
 #include "engine/runtime/Director.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 class StoreLayer;
 class StoreSetOnigiriLayer;

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "app/CommonFunction.h"
+#include "common/OverlayTags.h"
+#include "common/CommonFunction.h"
 #include "app/HelloWorld.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
@@ -77,12 +78,12 @@ TEST_F(SaleOverlaysTest, ConfirmationYesRunsOkAndNoRunsCancelAfterClosing)
             "", root(), 1, "はい", [&](engine::Node*) { ++ok; }, "いいえ",
             [&](engine::Node*) {
                 ++cancel;
-                openDuringCancel = root()->getChildByTag(KitConstants::kTagConfirmWindow) != nullptr;
+                openDuringCancel = root()->getChildByTag(OverlayTags::kConfirmWindow) != nullptr;
             });
     };
     auto press = [&](int tag) {
         engine::Node* button = root()
-                                   ->getChildByTag(KitConstants::kTagConfirmWindow)
+                                   ->getChildByTag(OverlayTags::kConfirmWindow)
                                    ->getChildByTag(AlertLayerSales::kTagMenu)
                                    ->getChildByTag(tag);
         driver_->touch(button->worldBoundingBox().center());
@@ -93,7 +94,7 @@ TEST_F(SaleOverlaysTest, ConfirmationYesRunsOkAndNoRunsCancelAfterClosing)
     press(AlertLayerSales::kTagYes);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(cancel, 0);
-    EXPECT_EQ(root()->getChildByTag(KitConstants::kTagConfirmWindow), nullptr);
+    EXPECT_EQ(root()->getChildByTag(OverlayTags::kConfirmWindow), nullptr);
     ASSERT_TRUE(open());
     press(AlertLayerSales::kTagNo);
     EXPECT_EQ(ok, 1);
@@ -156,7 +157,7 @@ TEST_F(WholeSaleTest, SellingFiveOfItemOneFromAnEmptyCounterRaisesTheMoney)
     for (int i = 0; i < 5; ++i) tapListItem(1);
     settle();
     tap("1/3/7/8/1");
-    engine::Node* confirm = HelloWorld::sharedHelloWorldLayer()->getChildByTag(KitConstants::kTagConfirmWindow);
+    engine::Node* confirm = HelloWorld::sharedHelloWorldLayer()->getChildByTag(OverlayTags::kConfirmWindow);
     ASSERT_NE(confirm, nullptr);
     driver_->touch(confirm->getChildByTag(AlertLayerSales::kTagMenu)
                        ->getChildByTag(AlertLayerSales::kTagYes)
@@ -220,7 +221,7 @@ TEST_F(SaleShotTest, BuilderConfirmationAndResult)
     EXPECT_GT(onItem.a, 0);
 
     tap("1/3/7/8/1");
-    engine::Node* confirm = root()->getChildByTag(KitConstants::kTagConfirmWindow);
+    engine::Node* confirm = root()->getChildByTag(OverlayTags::kConfirmWindow);
     ASSERT_NE(confirm, nullptr);
     driver_->runFrames(6);
     shoot("shop_confirm.png", {160, 240});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CommonFunction.h"
+#include "common/OverlayTags.h"
+#include "common/CommonFunction.h"
 #include "app/HelloWorld.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
@@ -176,11 +177,11 @@ TEST_F(SetBuilderTest, SaleButtonWritesTheWorkSetAndAsksForConfirmation)
         EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriNo(i), (std::vector<int>{1, 1, 3, 5, 9})[i - 1]);
     EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriPrice(), builder()->getPrice());
     EXPECT_EQ(PrivateUserDefault::getStoreWorkOnigiriPopularity(), builder()->getStar());
-    ASSERT_NE(dynamic_cast<AlertLayerSales*>(overlay(KitConstants::kTagConfirmWindow)), nullptr);
+    ASSERT_NE(dynamic_cast<AlertLayerSales*>(overlay(OverlayTags::kConfirmWindow)), nullptr);
 
     // "いいえ" leaves the builder as it was.
-    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagNo);
-    EXPECT_EQ(overlay(KitConstants::kTagConfirmWindow), nullptr);
+    press(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagNo);
+    EXPECT_EQ(overlay(OverlayTags::kConfirmWindow), nullptr);
     ASSERT_NE(builder(), nullptr);
     EXPECT_EQ(stand(), (std::vector<int>{1, 1, 3, 5, 9}));
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), 0) << "no sale started";
@@ -192,8 +193,8 @@ TEST_F(SetBuilderTest, ConfirmingWithoutASaleStartsItAndShowsTheMainScreen)
     openBuilder();
     place({1, 1, 1, 1, 1});
     tap("1/3/7/8/1");
-    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
-    EXPECT_EQ(overlay(KitConstants::kTagWarningWindow), nullptr) << "no warning without a running sale";
+    press(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    EXPECT_EQ(overlay(OverlayTags::kWarningWindow), nullptr) << "no warning without a running sale";
     EXPECT_EQ(builder(), nullptr);
     EXPECT_NE(storeTab()->getStoreMainLayer(), nullptr);
     EXPECT_GT(PrivateUserDefault::getStoreOnigiriSetTime(), 0);
@@ -211,21 +212,21 @@ TEST_F(SetBuilderTest, ARunningSaleWarnsAndNoKeepsIt)
     openBuilder();
     place({3, 3, 3, 3, 3});
     tap("1/3/7/8/1");
-    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    press(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
 
-    auto* warning = dynamic_cast<AlertLayerExclamation*>(overlay(KitConstants::kTagWarningWindow));
+    auto* warning = dynamic_cast<AlertLayerExclamation*>(overlay(OverlayTags::kWarningWindow));
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(static_cast<engine::Label*>(warning->getChildByTag(AlertLayerExclamation::kTagWarning))->getString(),
               "※売り上げが入りません※");
-    press(KitConstants::kTagWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagNo);
-    EXPECT_EQ(overlay(KitConstants::kTagWarningWindow), nullptr);
+    press(OverlayTags::kWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagNo);
+    EXPECT_EQ(overlay(OverlayTags::kWarningWindow), nullptr);
     ASSERT_NE(builder(), nullptr) << "the builder stays open";
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(1), 2) << "the running sale is kept";
 
     // Asked again, "はい" replaces the running sale.
     tap("1/3/7/8/1");
-    press(KitConstants::kTagConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
-    press(KitConstants::kTagWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagYes);
+    press(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    press(OverlayTags::kWarningWindow, AlertLayerExclamation::kTagMenu, AlertLayerExclamation::kTagYes);
     EXPECT_EQ(builder(), nullptr);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(i), 3);
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), static_cast<int>(driver_->now()));
@@ -251,7 +252,7 @@ TEST_F(SetBuilderTest, LockedStarsHideTheRatingButItIsStillStored)
     place({1, 2, 3, 4, 5});
     tap("1/3/7/8/1");
     EXPECT_GT(PrivateUserDefault::getStoreWorkOnigiriPopularity(), 0);
-    auto* confirm = overlay(KitConstants::kTagConfirmWindow);
+    auto* confirm = overlay(OverlayTags::kConfirmWindow);
     ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(confirm->getChildByTag(AlertLayerSales::kTagStarLine)->isVisible());
 }

@@ -1,0 +1,28 @@
+# Fails when a game folder includes a header of a folder above it. Run as
+#   cmake -DROOT=<source dir> -DLAYERS=bridge,save,... -DSTAMP=<file> -P CheckLayers.cmake
+# LAYERS lists the game folders from the bottom up; a folder may include its own headers, the
+# engine's and those of any folder listed before it.
+string(REPLACE "," ";" LAYERS "${LAYERS}")
+set(errors "")
+foreach(folder IN LISTS LAYERS)
+  list(FIND LAYERS ${folder} level)
+  file(GLOB sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^/\"]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^/\"]+)/.*" "\\1" target "${line}")
+      if(target STREQUAL "engine" OR target STREQUAL folder)
+        continue()
+      endif()
+      list(FIND LAYERS ${target} targetLevel)
+      if(targetLevel GREATER level)
+        file(RELATIVE_PATH rel "${ROOT}" "${source}")
+        string(APPEND errors "  ${rel}: includes ${target}/, which is above ${folder}/\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "Upward includes between the game's layers (bottom up: ${LAYERS}):\n${errors}")
+endif()
+file(WRITE "${STAMP}" "layers checked\n")

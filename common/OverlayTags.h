@@ -1,0 +1,16 @@
+#pragma once
+
+// The children of the main game scene (HelloWorld): the shell and the overlays that cover the
+// whole game. A child's z order equals its tag, so a higher tag draws over a lower one.
+namespace OverlayTags {
+
+inline constexpr int kGameLayer = 1;
+inline constexpr int kConfirmWindow = 303;
+// The warning window; a tutorial gift present takes the same place.
+inline constexpr int kWarningWindow = 10000;
+inline constexpr int kBlocker = 20000;
+inline constexpr int kBalloon = 20001;
+inline constexpr int kPresentCoin = 20004;
+inline constexpr int kNowLoading = 20005;
+
+}  // namespace OverlayTags

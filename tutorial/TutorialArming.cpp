@@ -1,0 +1,79 @@
+#include "tutorial/TutorialArming.h"
+
+#include <vector>
+
+#include "catalogue/OnigiriData.h"
+#include "catalogue/RecommendData.h"
+#include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialStage.h"
+
+namespace TutorialArming {
+
+namespace {
+
+using namespace Tutorial;
+
+// Owned-recipe counts that arm a stage once exceeded.
+constexpr int kLabInvestRecipes = 3, kShopInvestRecipes = 6, kRecommendRecipes = 9, kAllRecipesRecipes = 99;
+constexpr int kSalesBeforeCoins = 2;
+constexpr int kShopExpansion = 1, kMarketResearch = 4;
+constexpr int kRecipeMode = 1;
+
+void arm(int stage)
+{
+    if (state(stage) == kNotArmed) PrivateUserDefault::setTutorialProgress(stage, kStateStep, kArmed);
+}
+
+int ownedRecipes()
+{
+    OnigiriData* data = OnigiriData::sharedOnigiriData();
+    return data ? data->countPossessedRecipes() : 0;
+}
+
+// Every entry of the level-1 recommended set but its last (the recommend stage's own present)
+// is owned.
+bool firstRecommendSetOwnedButLast()
+{
+    RecommendData* r = RecommendData::sharedRecommendData();
+    std::vector<int> set = r ? r->getItemNumbersByLevel(1) : std::vector<int>{};
+    if (set.empty()) return false;
+    for (size_t i = 0; i + 1 < set.size(); ++i)
+        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, set[i]) == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void install()
+{
+    PrivateUserDefault::setMilestoneListener({
+        [] { afterRecipesChanged(); },
+        [](int kind, int level) { afterShopLevelChanged(kind, level); },
+    });
+}
+
+void uninstall() { PrivateUserDefault::setMilestoneListener({}); }
+
+void afterRecipesChanged()
+{
+    const int owned = ownedRecipes();
+    if (owned > kLabInvestRecipes) arm(kLabInvest);
+    if (owned > kShopInvestRecipes) arm(kShopInvest);
+    if (state(kRecommend) == kNotArmed && owned > kRecommendRecipes && firstRecommendSetOwnedButLast())
+        arm(kRecommend);
+    if (owned > kAllRecipesRecipes) arm(kAllRecipes);
+}
+
+void afterShopLevelChanged(int kind, int level)
+{
+    if (kind == kMarketResearch && level > 1) arm(kRecommendOrder);
+    if (kind == kShopExpansion && level > 2) arm(kStaff);
+    if (kind == kShopExpansion && level > 9) arm(kLargestShop);
+}
+
+void afterSaleStarted(int salesCount)
+{
+    if (salesCount > kSalesBeforeCoins) arm(kCoins);
+}
+
+}  // namespace TutorialArming

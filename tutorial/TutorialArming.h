@@ -1,0 +1,21 @@
+#pragma once
+
+// Stages are armed by milestones of play, each only from "not armed" (a stage already armed,
+// running or finished keeps its state). The save store reports the milestones it stores
+// (recipes and shop levels) through the hook that install() registers; the sale counter is
+// reported by the shop.
+namespace TutorialArming {
+
+// Registers the arming rules with the save store. The game does this once at start-up, after
+// the catalogue exists.
+void install();
+void uninstall();
+
+// After a recipe flag was written: stages 3, 4, 5 and 11 by the owned-recipe count.
+void afterRecipesChanged();
+// After a shop department's level was written: stages 6, 7 and 10.
+void afterShopLevelChanged(int kind, int level);
+// After a sale was started, with the number of sales so far: stage 2 from the third on.
+void afterSaleStarted(int salesCount);
+
+}  // namespace TutorialArming

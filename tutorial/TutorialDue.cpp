@@ -1,0 +1,32 @@
+#include "tutorial/TutorialDue.h"
+
+#include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialStage.h"
+
+namespace TutorialDue {
+
+namespace {
+using namespace Tutorial;
+using P = PrivateUserDefault;
+
+constexpr int kPurchaseChosen = 5, kPurchaseYes = 6;
+constexpr int kCoinsFirstStep = 1;
+constexpr int kAssistantPresentStep = 2;
+}  // namespace
+
+bool isPurchaseYesDue()
+{
+    return P::getTutorialProgress(kCoins, kPurchaseChosen) == 1 && P::getTutorialProgress(kCoins, kPurchaseYes) == 0;
+}
+
+void markPurchaseYesDone() { P::setTutorialProgress(kCoins, kPurchaseYes, 1); }
+
+bool isCoinPresentGuideDue()
+{
+    const bool coinsFirst = state(kCoins) == kArmed && P::getTutorialProgress(kCoins, kCoinsFirstStep) == 0;
+    const bool assistantPresent = state(kAssistant) == kArmed && P::getTutorialProgress(kAssistant, 1) == 1 &&
+                                  P::getTutorialProgress(kAssistant, kAssistantPresentStep) == 0;
+    return coinsFirst || assistantPresent;
+}
+
+}  // namespace TutorialDue

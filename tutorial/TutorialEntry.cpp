@@ -1,0 +1,53 @@
+#include "tutorial/TutorialEntry.h"
+
+#include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialStage.h"
+
+namespace TutorialEntry {
+
+using namespace Tutorial;
+
+namespace {
+bool progressIs(int stage, int step, int value) { return PrivateUserDefault::getTutorialProgress(stage, step) == value; }
+}  // namespace
+
+Tab firstTab()
+{
+    switch (runningStage()) {
+    case 0:
+    case kShopInvest:
+    case kRecommend:
+    case kStaff:
+        return Tab::kShop;
+    case kOpening:
+        if (!isDone(kOpening, Opening::kShopDone)) return Tab::kShop;
+        if (!isDone(kOpening, Opening::kLabDone)) return Tab::kLab;
+        if (!isDone(kOpening, Opening::kBookDone)) return Tab::kRecipeBook;
+        return Tab::kNone;
+    case kCoins:
+        return isDone(kCoins, 3) ? Tab::kLab : Tab::kShop;
+    case kLabInvest:
+    case kAssistant:
+        return Tab::kLab;
+    case kRecommendOrder:
+        return isDone(kRecommendOrder, 1) ? Tab::kLab : Tab::kShop;
+    default:
+        return Tab::kNone;
+    }
+}
+
+ShopScreen firstShopScreen()
+{
+    const int stage = runningStage();
+    const bool invest =
+        (stage == kRecommendOrder && progressIs(stage, kStateStep, kArmed) && progressIs(stage, 1, 0)) ||
+        (stage == kStaff && ((progressIs(stage, kStateStep, kArmed) && progressIs(stage, 1, 0)) ||
+                             (progressIs(stage, 2, 1) && progressIs(stage, 3, 0)))) ||
+        (stage == kShopInvest && progressIs(stage, kStateStep, kArmed) && progressIs(stage, 3, 1) &&
+         progressIs(stage, 4, 0));
+    return invest ? ShopScreen::kInvest : ShopScreen::kMain;
+}
+
+bool areLoadingTipsUnlocked() { return state(kAssistant) == kFinished; }
+
+}  // namespace TutorialEntry
