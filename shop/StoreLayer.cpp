@@ -5,6 +5,7 @@
 #include "kit/GameShell.h"
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialEntry.h"
+#include "shop/ShopPictures.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
 
@@ -26,17 +27,6 @@ Ptr<engine::Sprite> picture(const std::string& name)
     return engine::Sprite::create(name);
 }
 
-// Stretches a picture over the whole window, centred.
-void fillWindow(engine::Sprite* sprite, engine::Size win)
-{
-    const engine::Size size = sprite->contentSize();
-    sprite->setPosition(win.width / 2, win.height / 2);
-    if (size.width > 0 && size.height > 0) {
-        sprite->setScaleX(win.width / size.width);
-        sprite->setScaleY(win.height / size.height);
-    }
-}
-
 }  // namespace
 
 Ptr<StoreLayer> StoreLayer::create()
@@ -51,7 +41,7 @@ bool StoreLayer::init()
     setContentSize(win);
     changeBackImage();
     if (Ptr<engine::Sprite> white = picture("tmp_back_white.png")) {
-        fillWindow(white.get(), win);
+        ShopPictures::fillWindow(white.get(), win);
         white->setVisible(false);
         addChild(white, kTagWhiteBack, kTagWhiteBack);
     }
@@ -120,7 +110,7 @@ void StoreLayer::changeBackImage()
     removeChildByTag(kTagBackground);
     Ptr<engine::Sprite> back = picture(backgroundName(PrivateUserDefault::getLevelStore(kShopExpansion)));
     if (!back) return;
-    fillWindow(back.get(), engine::Director::instance().visibleSize());
+    ShopPictures::fillWindow(back.get(), engine::Director::instance().visibleSize());
     addChild(back, kTagBackground, kTagBackground);
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "shop/ShopCounter.h"
+#include "shop/ShopGuests.h"
+#include "shop/ShopStaffDisplay.h"
+#include "shop/StarShowPlayer.h"
+#include "shop/StoreMainLayerTags.h"
+#include "shop/TimerText.h"
 
 namespace engine {
 class Sprite;
@@ -8,40 +14,12 @@ class MenuItemSprite;
 }  // namespace engine
 class GuestSprite;
 
-// The shop's main screen: the counter with the set on sale, its timer, the buttons to the
-// other screens, the shopkeeper and hired staff, and two guests. It also runs the sale cycle's
-// screen side: the sold-out state and the collection of the takings. The sale itself lives in
-// the save store only (SaleClock); this screen draws what the clock says.
-class StoreMainLayer : public engine::Layer {
+// The shop's main screen: the signs, the buttons to the other screens, and, while a set is on
+// sale, the counter (ShopCounter), two guests (ShopGuests) and the staff corner
+// (ShopStaffDisplay). The screen runs the per-frame order and the collection of the takings.
+// The sale itself lives in the save store only (SaleClock); the pieces draw what it says.
+class StoreMainLayer : public engine::Layer, public StoreMainLayerTags {
 public:
-    enum Tag {
-        kTagCounterBack = 1,
-        kTagPerson = 2,
-        kTagCounter = 3,
-        kTagLevelSign = 4,
-        kTagShopName = 5,
-        kTagSteam = 9,  // one per item ("9#k")
-        kTagItemMenu = 10,
-        kTagGuest = 20,  // guests 0 and 1 are 20 and 21
-        kTagSoldOut = 30,
-        kTagTimer = 31,
-        kTagMenu = 32,
-        kTagInvestKey = 33,
-        kTagStaffKey = 34,
-        kTagStaffTimer = 35,
-        kTagStaffHome = 36,
-        kTagStar = 40,  // stars 40..44, left to right
-        kTagCoinParticle = 50,
-    };
-    // Inside the menu (kTagMenu).
-    enum MenuTag {
-        kTagInvestButton = 1,
-        kTagStaffButton = 2,
-        kTagMakeButton = 3,
-        kTagCollectButton = 4,
-        kTagRegister = 5,
-    };
-    static constexpr int kGuestCount = 2;
     static constexpr float kCollectDelay = 1.05f;
     static constexpr const char* kCollectKey = "scheduleCollect";
     static constexpr const char* kGuestKey = "updateGuest";
@@ -56,7 +34,7 @@ public:
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);
     void updateGuest(float dt);
-    void personAnimation(engine::Sprite* picture, bool first);
+    void personAnimation(engine::Sprite* picture, bool first) { ShopStaffDisplay::personAnimation(picture, first); }
 
     void touchedExtension(engine::Node* sender);
     void touchedStaff(engine::Node* sender);
@@ -66,42 +44,34 @@ public:
     void scheduleCollect(float dt);
     void menuOKCollect(engine::Node* sender);
 
-    void showStarAnimation(int n);
-    void starAnimation(int tag, int order, int n);
-    void soundStar();
-    void soundRemoveStar();
+    void showStarAnimation(int n) { StarShowPlayer::play(*this, n); }
+    void starAnimation(int tag, int order, int n) { StarShowPlayer::flyStar(*this, tag, order, n); }
 
     // Asks the shop tab for another screen and, when it was built, leaves.
     void createNextLayer(int code, bool cleanup = true);
 
     bool hasSetInShop() const { return setInShop_; }
-    bool isEndSoundPlayed() const { return endSoundPlayed_; }
-    bool isStaffWentHome() const { return staffWentHome_; }
-    GuestSprite* guest(int k) const;
-    float guestWaitTimer(int k) const { return waitTimer_[k]; }
-    float guestStandTimer(int k) const { return standTimer_[k]; }
-    void setGuestStandTimer(int k, float seconds) { standTimer_[k] = seconds; }
+    bool isEndSoundPlayed() const { return counter_.isEndSoundPlayed(); }
+    bool isStaffWentHome() const { return staff_.wentHome(); }
+    GuestSprite* guest(int k) const { return guests_.guest(k); }
+    float guestWaitTimer(int k) const { return guests_.waitTimer(k); }
+    float guestStandTimer(int k) const { return guests_.standTimer(k); }
+    void setGuestStandTimer(int k, float seconds) { guests_.setStandTimer(k, seconds); }
 
-    // What a guest does when its standing time is over: buy (walk right or left to the
-    // shopkeeper) only on a draw of 30 with more than 5 s of sale left, else walk away.
-    static int stateAfterStanding(int draw, float remaining, float guestX, float counterX);
-    // "%02d:%02d:%02d" of whole hours, minutes and seconds.
-    static std::string formatTime(float seconds);
+    static int stateAfterStanding(int draw, float remaining, float guestX, float counterX)
+    {
+        return ShopGuests::stateAfterStanding(draw, remaining, guestX, counterX);
+    }
+    static std::string formatTime(float seconds) { return timerText(seconds); }
 
 private:
     void buildSigns(engine::Size win);
     void buildButtons(engine::Size win);
-    void buildCounter(engine::Size win);
-    void buildGuests(engine::Size win);
-    engine::MenuItemSprite* menuItem(int tag) const;
-    void stepGuest(int k, float dt, float remaining);
 
+    ShopCounter counter_{*this};
+    ShopGuests guests_{*this};
+    ShopStaffDisplay staff_{*this};
     bool setInShop_ = false;
-    bool endSoundPlayed_ = true;  // a sale found over at creation opens silently
-    bool staffWentHome_ = false;
     bool collecting_ = false;
     bool collected_ = false;
-    int staffPicture_ = 0;
-    float waitTimer_[kGuestCount] = {0, 0};
-    float standTimer_[kGuestCount] = {0, 0};
 };
