@@ -13,7 +13,7 @@
 #include "kit/StarSprite.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/SetPricing.h"
-#include "shop/StoreSetOnigiriLayer.h"
+#include "shop/SetStand.h"
 
 using namespace engine;
 
@@ -86,7 +86,7 @@ void AlertLayerSales::buildBoard()
             item->setAnchorPoint({0.5f, 0});
             Point at{w.size.width / (GameConstants::kSetSize + 1) * i, b.height / 4};
             item->setPosition(at);
-            item->runAction(StoreSetOnigiriLayer::getOnigiriStayAnimation());
+            item->runAction(SetStand::stayAnimation());
             board->addChild(item, kTagItem, kTagItem);
             Point centre{at.x, at.y + item->contentSize().height * kItemScale / 2};
             for (const char* effect : {kSteam, kSparkle}) {
