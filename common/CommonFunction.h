@@ -59,7 +59,8 @@ public:
     static std::string getFormatCommaString(int n);
     // True when today's local date differs from that of the daily reset time.
     static bool compDailyTime();
-    static bool sortIndexAsc(int a, int b) { return a <= b; }
+    // A strict ascending order of item numbers, for sorting.
+    static bool sortIndexAsc(int a, int b) { return a < b; }
 
     // --- catalogue ------------------------------------------------------------------------
     // How many of the items 1..N the player owns.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "common/CommonFunction.h"
@@ -60,6 +61,19 @@ TEST_F(CommonFunctionTest, FrameNamesCountUpOrDown)
     EXPECT_EQ(CommonFunction::frameNames("f_%d.png", 3, 1),
               (std::vector<std::string>{"f_3.png", "f_2.png", "f_1.png"}));
     EXPECT_EQ(CommonFunction::frameNames("f_%d.png", 4, 4), (std::vector<std::string>{"f_4.png"}));
+}
+
+TEST_F(CommonFunctionTest, SortIndexAscIsAStrictOrder)
+{
+    EXPECT_TRUE(CommonFunction::sortIndexAsc(2, 7));
+    EXPECT_FALSE(CommonFunction::sortIndexAsc(7, 2));
+    EXPECT_FALSE(CommonFunction::sortIndexAsc(7, 7)) << "equal items are not ordered";
+    // A long run of equal items is where a non-strict comparator walks out of the range.
+    std::vector<int> items(64, 5);
+    items.push_back(1);
+    std::sort(items.begin(), items.end(), CommonFunction::sortIndexAsc);
+    EXPECT_EQ(items.front(), 1);
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), CommonFunction::sortIndexAsc));
 }
 
 }  // namespace
