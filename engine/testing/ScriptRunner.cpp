@@ -6,6 +6,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/ControlFinder.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/NodePath.h"
 
@@ -212,6 +215,17 @@ void ScriptRunner::addBuiltins()
         bool badPath = false;
         if (!d.tree(c.size() ? c.word(0) : "", out, error, &badPath)) return badPath ? bad(c, error) : failed(c, error);
         c.out << out;
+        return Status::Ok;
+    });
+    addCommand("controls", [](Call& c) {
+        if (!wordCount(c, 0, 0, "controls")) return Status::BadLine;
+        const Scene* scene = Director::instance().runningScene();
+        if (!scene) return Status::Ok;
+        for (const Control& control : findControls(*scene, Director::instance().visibleSize()))
+            c.out << ScriptText::formatNumber(control.centre.x) << ' ' << ScriptText::formatNumber(control.centre.y)
+                  << ' ' << ScriptText::formatNumber(control.size.width) << ' '
+                  << ScriptText::formatNumber(control.size.height) << ' ' << control.kind << ' '
+                  << ScriptText::quote(control.description) << '\n';
         return Status::Ok;
     });
     addCommand("store", [&d](Call& c) {

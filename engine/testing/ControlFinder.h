@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+// The buttons a player could press right now: menu items that are enabled, in an enabled menu
+// (or in a list, which routes taps to its rows itself), visible together with every ancestor,
+// and whose centre lies on the screen. Programs that
+// play the game (the soak, the autoplayer) pick their touches from this list.
+struct Control {
+    Point centre;
+    Size size;
+    std::string kind;
+    std::string description;  // the picture or text, as the tree shows it
+};
+
+std::vector<Control> findControls(const Node& root, Size screen);
+
+}  // namespace engine
