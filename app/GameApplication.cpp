@@ -1,13 +1,17 @@
 #include "app/GameApplication.h"
 
+#include "app/HelloWorld.h"
 #include "app/TitleLayer.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataCheck.h"
-#include "engine/core/Log.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "objectives/OfferWallMusic.h"
+#include "objectives/OfferWallNotice.h"
+#include "objectives/RewardPoints.h"
 #include "save/PrivateUserDefault.h"
 
 const char* const GameApplication::kMusic[2] = {"BGM_InGame.mp3", "BGM_Title.mp3"};
@@ -58,6 +62,12 @@ bool GameApplication::applicationDidFinishLaunching()
     for (const auto& p : problems) engine::logLine("data", p);
     if (!problems.empty()) return false;
 
+    // Reward points can arrive from the first frame on, at the title too; each is added to the
+    // money, and counted for the objectives once the main scene is up.
+    RewardPoints::install([] {
+        if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->updateGaugeMoney();
+    });
+    OfferWallNotice::install();
     director.runWithScene(TitleLayer::scene());
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();
@@ -92,4 +102,6 @@ void GameApplication::resetGameState()
     Catalogue::destroyAll();
     PrivateUserDefault::setListener({});
     NativeInterface::reset();
+    // A killed game does not leave the next one silent.
+    OfferWallMusic::restore();
 }

@@ -1,11 +1,11 @@
 #include "app/HelloWorld.h"
 
-#include "common/CommonFunction.h"
 #include "app/GameLayer.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ObjectiveData.h"
+#include "common/CommonFunction.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeMath.h"
 #include "engine/scene/Label.h"
@@ -13,6 +13,7 @@
 #include "kit/MainGameScene.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
+#include "objectives/RewardPoints.h"
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialArming.h"
 
@@ -67,6 +68,8 @@ bool HelloWorld::initWithGameMode(int mode)
     });
     // A successful tweet counts for the daily objectives.
     ObjectiveHandler::installTweetHandler();
+    // Reward deliveries that a killed run stored but did not count yet.
+    RewardPoints::resumePendingCounts();
     mode_ = mode;
     createNowLoading();
     return true;

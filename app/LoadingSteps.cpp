@@ -76,7 +76,8 @@ void resetShopAndMoney()
         P::setLevelStore(kind, 1);
         P::setLevelStudy(kind, 1);
     }
-    P::setGaugeMoney(0);
+    // Reward points that arrived before the first start had finished stay the player's.
+    P::setGaugeMoney(P::getRewardMoneyBeforeFirstBoot());
     P::setGaugeCoin(0);
     for (int i = 0; i < kObjectives; ++i) P::setAttainObjective(i, 0);
     P::setStoreOnigiriSetTime(0);
@@ -128,7 +129,7 @@ void firstBootStep(int step, int64_t now)
     case 0:
         P::setPreviousTime(static_cast<int>(now));
         P::setSalesCount(0);
-        P::setTotalSales(0);
+        P::setTotalSales(P::getRewardMoneyBeforeFirstBoot());
         break;
     case 1:
         clearStages({1});
@@ -162,6 +163,8 @@ void firstBootStep(int step, int64_t now)
     case 36:
         clearStages({7, 8});
         P::setIsFirstBoot(1);
+        // Only now: a first start cut short before this step hands the points back again.
+        if (P::getRewardMoneyBeforeFirstBoot() != 0) P::setRewardMoneyBeforeFirstBoot(0);
         break;
     default: break;
     }

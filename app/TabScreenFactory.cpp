@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "objectives/HowToPlayListLayer.h"
+#include "objectives/MigrantLayer.h"
 #include "objectives/ObjectiveListLayer.h"
 #include "shop/StoreLayer.h"
 
@@ -30,13 +31,13 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
     if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
         // Each tab's screen is built here once its class exists:
-        //   kStudy: StudyLayer::create(),
-        //   kRecipe: RecipeLayer::createWithType(1), kMigrant: MigrantLayer::create().
+        //   kStudy: StudyLayer::create(), kRecipe: RecipeLayer::createWithType(1).
         case kStore:
             return StoreLayer::create();
+        case kMigrant:
+            return MigrantLayer::create();
         case kStudy:
         case kRecipe:
-        case kMigrant:
         default:
             return nullptr;
     }

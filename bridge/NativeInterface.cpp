@@ -16,6 +16,7 @@ struct BridgeState {
     std::vector<std::string> calls;
     std::function<void(bool)> tweetHandler;
     std::function<void(int)> rewardHandler;
+    std::function<void()> offerWallHandler;
 };
 
 BridgeState& state()
@@ -168,6 +169,19 @@ void deliverPoints(int points, const char* line)
 void NativeInterface::addRewardPoint(int points) { deliverPoints(points, "addRewardPoint(JNI)"); }
 void NativeInterface::continueToGame(int points) { deliverPoints(points, "TapJoy:continueToGame"); }
 
+void NativeInterface::offerWallUnavailable()
+{
+    engine::Director::instance().post([] {
+        engine::logLine(kTag, "offerWallUnavailable");
+        std::function<void()> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().offerWallHandler;
+        }
+        if (handler) handler();
+    });
+}
+
 void NativeInterface::setTweetHandler(std::function<void(bool)> handler)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -178,6 +192,12 @@ void NativeInterface::setRewardPointHandler(std::function<void(int)> handler)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().rewardHandler = std::move(handler);
+}
+
+void NativeInterface::setOfferWallUnavailableHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().offerWallHandler = std::move(handler);
 }
 
 void NativeInterface::installActivity(std::shared_ptr<Activity> activity)
@@ -200,4 +220,5 @@ void NativeInterface::reset()
     state().calls.clear();
     state().tweetHandler = nullptr;
     state().rewardHandler = nullptr;
+    state().offerWallHandler = nullptr;
 }

@@ -32,10 +32,13 @@ public:
     static void didTwitter(bool success);
     static void addRewardPoint(int points);
     static void continueToGame(int points);
+    // The activity has no offer wall to show (the desktop stand-in): the game tells the player.
+    static void offerWallUnavailable();
 
     // What the game does with those callbacks (set by the game's screens and handlers).
     static void setTweetHandler(std::function<void(bool success)> handler);
     static void setRewardPointHandler(std::function<void(int points)> handler);
+    static void setOfferWallUnavailableHandler(std::function<void()> handler);
 
     static void installActivity(std::shared_ptr<Activity> activity);
     // The calls since the last takeCalls().

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "common/CommonFunction.h"
-#include "common/GameConstants.h"
 #include "catalogue/HowToPlayData.h"
-#include "engine/runtime/Director.h"
+#include "common/GameConstants.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Sprite.h"
 #include "objectives/ListScreenFrame.h"
+#include "objectives/PaperScroll.h"
 
 using namespace engine;
 
 namespace {
-const char* kRollerFrame = "tmp_maki_top_1.png";
-const char* kPaperFrame = "tmp_maki_6_l.png";
-constexpr float kBottomRollerLift = 84;
 constexpr float kTitleSize = 20;
 constexpr float kTitleBoxHeight = 20;
 constexpr float kTitleWrapShare = 0.84375f;
@@ -43,27 +38,10 @@ bool HowToPlayDetailLayer::init(int index)
 
 void HowToPlayDetailLayer::build(int record)
 {
-    Size win = Director::instance().visibleSize();
-    float ad = CommonFunction::getAdHeight();
-    Ptr<Sprite> top = Sprite::createWithFrameName(kRollerFrame);
-    Ptr<Sprite> bottom = Sprite::createWithFrameName(kRollerFrame);
-    Ptr<Sprite> paper = Sprite::createWithFrameName(kPaperFrame);
-    if (!top || !bottom || !paper) return;
-    top->setAnchorPoint({0.5f, 1});
-    top->setPosition(win.width / 2, win.height - ad);
-    addChild(top, kTagTopRoller, kTagTopRoller);
-    bottom->setAnchorPoint({0.5f, 0});
-    bottom->setPosition(win.width / 2, ad + kBottomRollerLift * CommonFunction::getButtonScale());
-    addChild(bottom, kTagBottomRoller, kTagBottomRoller);
-
-    Rect topBox = top->boundingBox(), bottomBox = bottom->boundingBox();
-    float paperBottom = bottomBox.midY(), paperTop = topBox.midY();
-    Size p = paper->contentSize();
-    paper->setAnchorPoint({0, 0});
-    paper->setPosition(bottomBox.minX(), paperBottom);
-    paper->setFlipX(true);
-    if (p.height > 0) paper->setScaleY((paperTop - paperBottom) / p.height);
-    addChild(paper, kTagPaper, kTagPaper);
+    PaperScroll::Geometry paper = PaperScroll::add(this, {kTagTopRoller, kTagBottomRoller, kTagPaper});
+    if (!paper.built) return;
+    Rect topBox = paper.top, bottomBox = paper.bottom;
+    Size p = paper.paper;
 
     HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
     std::string titleText = pages ? pages->getTitle(record).asString() : "";

@@ -30,17 +30,22 @@ void stretchToScreen(Sprite* sprite, Size win)
 
 namespace ListScreenFrame {
 
-void addBackground(Layer* layer, int backTag, int veilTag)
+void addShopFront(Node* layer, int tag)
 {
-    Size win = Director::instance().visibleSize();
     // A store from before the first boot reads level 0; show the first shop front then.
     int level = std::clamp(PrivateUserDefault::getLevelStore(kShopKind), kLowestLevel, kHighestLevel);
     char name[32];
     std::snprintf(name, sizeof name, "shop_back_%d.png", level);
     if (Ptr<Sprite> back = Sprite::create(name)) {
-        stretchToScreen(back.get(), win);
-        layer->addChild(back, backTag, backTag);
+        stretchToScreen(back.get(), Director::instance().visibleSize());
+        layer->addChild(back, tag, tag);
     }
+}
+
+void addBackground(Layer* layer, int backTag, int veilTag)
+{
+    Size win = Director::instance().visibleSize();
+    addShopFront(layer, backTag);
     if (Ptr<Sprite> veil = Sprite::createWithFrameName(kVeilFrame)) {
         stretchToScreen(veil.get(), win);
         layer->addChild(veil, veilTag, veilTag);

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Node;
 class Sprite;
 class TableView;
 class TableViewDataSource;
@@ -20,7 +21,9 @@ namespace ListScreenFrame {
 inline constexpr int kOverlayButtonPriority = -130;
 inline const char* const kButtonSound = "SE_Button_1.mp3";
 
-// The shop front for the shop level (kind 1) and the white veil over it.
+// The shop front for the shop level (kind 1), stretched to the screen.
+void addShopFront(engine::Node* layer, int tag);
+// The shop front and the white veil over it.
 void addBackground(engine::Layer* layer, int backTag, int veilTag);
 // The title bar centred at the top edge; null when its picture is missing.
 engine::Sprite* addHeader(engine::Layer* layer, const std::string& frame, int tag);

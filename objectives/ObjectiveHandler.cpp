@@ -17,14 +17,13 @@ using P = PrivateUserDefault;
 const char* kLogTag = "objectives";
 const char* kPendingTweetKey = "objectivePendingTweet";
 constexpr int kSetPositions = 5;
+}  // namespace
 
-// The main scene once its loading (and with it today's reset) is over, with the table loaded.
-bool readyToCount()
+bool ObjectiveHandler::isReadyToCount()
 {
     engine::Node* main = mainGameScene();
     return main && !main->getChildByTag(OverlayTags::kNowLoading) && ObjectiveData::sharedObjectiveData();
 }
-}  // namespace
 
 ObjectiveHandler* ObjectiveHandler::sharedHandler()
 {
@@ -138,7 +137,7 @@ void ObjectiveHandler::installTweetHandler() { NativeInterface::setTweetHandler(
 void ObjectiveHandler::onTweetResult(bool success)
 {
     if (!success) return;
-    if (readyToCount()) {
+    if (isReadyToCount()) {
         sharedHandler()->updateIsTweet();
         return;
     }
@@ -150,7 +149,7 @@ void ObjectiveHandler::onTweetResult(bool success)
     // Still loading: count the tweet once today's reset has run, so that it is not wiped.
     main->schedule(
         [](float) {
-            if (!readyToCount()) return;
+            if (!isReadyToCount()) return;
             if (engine::Node* scene = mainGameScene()) scene->unschedule(kPendingTweetKey);
             sharedHandler()->updateIsTweet();
         },

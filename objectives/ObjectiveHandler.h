@@ -55,6 +55,10 @@ public:
     // How much objective number n (1..10) still lacks; never below 0.
     static int remaining(int n);
 
+    // Whether an event from the activity can be counted now: the main scene is up, its loading
+    // (and with it today's reset) is over and the objective table is loaded.
+    static bool isReadyToCount();
+
     // Lets the activity's tweet result count for the objectives. A successful tweet reported
     // while the main scene is still loading waits until loading (and with it today's reset)
     // is over; one reported with no main scene at all is not counted.

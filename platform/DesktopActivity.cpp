@@ -47,13 +47,34 @@ std::string jsonString(const std::string& s)
 
 DesktopActivity::DesktopActivity(fs::path dataFolder) : folder_(std::move(dataFolder)) {}
 
-void DesktopActivity::reportFlurryWithEvent(const std::string& name)
+void DesktopActivity::appendEvent(const std::string& fields)
 {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     std::ofstream out(folder_ / "events.log", std::ios::app);
-    out << "{\"time\":" << std::time(nullptr) << ",\"event\":" << jsonString(name) << "}\n";
+    out << "{\"time\":" << std::time(nullptr) << "," << fields << "}\n";
     if (!out) engine::logLine("activity", "could not append to " + (folder_ / "events.log").string());
+}
+
+void DesktopActivity::reportFlurryWithEvent(const std::string& name)
+{
+    appendEvent("\"event\":" + jsonString(name));
+}
+
+void DesktopActivity::openOfferWall(const std::string& call)
+{
+    // Kept apart from the analytics events by its key: the call that would have opened a wall.
+    appendEvent("\"call\":" + jsonString(call) + ",\"shown\":false");
+    NativeInterface::offerWallUnavailable();
+}
+
+void DesktopActivity::showTapJoyWall()
+{
+    openOfferWall("showTapJoyWall");
+}
+void DesktopActivity::showAppDriverWall()
+{
+    openOfferWall("showAppDriverWall");
 }
 
 void DesktopActivity::rankingReportScore(int score, int board)

@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,9 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/GameApplication.h"
+#include "bridge/NativeInterface.h"
+#include "catalogue/DataCheck.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -15,9 +19,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
-#include "app/GameApplication.h"
-#include "bridge/NativeInterface.h"
-#include "catalogue/DataCheck.h"
 #include "platform/DesktopActivity.h"
 
 namespace fs = std::filesystem;
@@ -69,9 +70,12 @@ void Launcher::addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDri
     // The activity's callbacks, through the same hand-over to the game thread as in the window.
     runner.addCommand("reward", [](Call& call) {
         if (call.size() != 1) return badLine(call, "reward N");
+        // Any count the activity's callback can carry, zero and negative ones included: the
+        // game must take them without harm.
+        const char* word = call.word(0).c_str();
         char* end = nullptr;
-        long points = std::strtol(call.word(0).c_str(), &end, 10);
-        if (*end != '\0' || points < 0 || points > 2147483647L) return badLine(call, "reward N");
+        long long points = std::strtoll(word, &end, 10);
+        if (end == word || *end != '\0' || points < INT_MIN || points > INT_MAX) return badLine(call, "reward N");
         NativeInterface::addRewardPoint(static_cast<int>(points));
         return Status::Ok;
     });

@@ -160,6 +160,22 @@ int PrivateUserDefault::getDailyStudyNumber() { return getValue(key("DailyStudyN
 void PrivateUserDefault::setDailyStudyNumber(int value) { setValue(key("DailyStudyNumber"), value); }
 int PrivateUserDefault::getDailyMigrantNumber() { return getValue(key("DailyMigrantNumber"), 0); }
 void PrivateUserDefault::setDailyMigrantNumber(int value) { setValue(key("DailyMigrantNumber"), value); }
+int PrivateUserDefault::getPendingMigrantNumber()
+{
+    return getValue(key("PendingMigrantNumber"), 0);
+}
+void PrivateUserDefault::setPendingMigrantNumber(int value)
+{
+    setValue(key("PendingMigrantNumber"), value);
+}
+int PrivateUserDefault::getRewardMoneyBeforeFirstBoot()
+{
+    return getValue(key("RewardMoneyBeforeFirstBoot"), 0);
+}
+void PrivateUserDefault::setRewardMoneyBeforeFirstBoot(int value)
+{
+    setValue(key("RewardMoneyBeforeFirstBoot"), value);
+}
 bool PrivateUserDefault::getDailyIsTweet() { return getValue(key("DailyIsTweet"), false); }
 void PrivateUserDefault::setDailyIsTweet(bool value) { setValue(key("DailyIsTweet"), value); }
 std::string PrivateUserDefault::getDailySalesSet(int index) { return getValue(key("DailySalesSet", index), std::string()); }

@@ -114,6 +114,14 @@ public:
     static void setDailyStudyNumber(int value);
     static int getDailyMigrantNumber();
     static void setDailyMigrantNumber(int value);
+    // Reward deliveries already added to the money but not yet counted for the daily
+    // objectives; kept so that a kill in between loses no count.
+    static int getPendingMigrantNumber();
+    static void setPendingMigrantNumber(int value);
+    // Reward points delivered before the first start had set up the store: the first start
+    // begins the money and the total sales with them instead of with nothing.
+    static int getRewardMoneyBeforeFirstBoot();
+    static void setRewardMoneyBeforeFirstBoot(int value);
     static bool getDailyIsTweet();
     static void setDailyIsTweet(bool value);
     static std::string getDailySalesSet(int index);

@@ -1,0 +1,52 @@
+#include "objectives/OfferWallNotice.h"
+
+#include "bridge/NativeInterface.h"
+#include "common/OverlayTags.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+#include "kit/MainGameScene.h"
+#include "objectives/OfferWallMusic.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color4 kDimmed{0, 0, 0, 100};
+// The message wraps at this share of the window's width, an eighth of its height above its centre.
+constexpr float kMessageWidthShare = 0.765625f;
+constexpr float kMessageLift = 1.0f / 8;
+// No second button: its tag is never used.
+constexpr int kNoButton = -1;
+}  // namespace
+
+void OfferWallNotice::install()
+{
+    NativeInterface::setOfferWallUnavailableHandler([] { show(); });
+}
+
+Ptr<OfferWallNotice> OfferWallNotice::show()
+{
+    Node* host = mainGameSceneNode();
+    if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) {
+        logLine("reward", "offer walls are not available; no notice shown");
+        OfferWallMusic::restore();
+        return nullptr;
+    }
+    Ptr<OfferWallNotice> notice = makeObject<OfferWallNotice>();
+    if (!notice) {
+        OfferWallMusic::restore();
+        return nullptr;
+    }
+    host->addChild(notice, OverlayTags::kConfirmWindow, OverlayTags::kConfirmWindow);
+    return notice;
+}
+
+bool OfferWallNotice::init()
+{
+    if (!initWindow(kDimmed, nullptr, kWindowStyle, [](Node*) { OfferWallMusic::restore(); }, nullptr,
+                    {kTagOk, kNoButton, kTagMenu}))
+        return false;
+    Size w = window()->contentSize();
+    addMessage(kTagMessage, kMessage, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    buildButtons();
+    return true;
+}
