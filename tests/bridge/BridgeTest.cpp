@@ -108,6 +108,22 @@ TEST_F(BridgeTest, DesktopActivityKeepsEventsScoresAndShares)
     EXPECT_EQ(texts, 2) << "two shares in one second keep both texts";
 }
 
+TEST_F(BridgeTest, DesktopActivityNotesEachOfferWallAndSaysItHasNone)
+{
+    int notices = 0;
+    NativeInterface::setOfferWallUnavailableHandler([&] { ++notices; });
+    NativeInterface::showTapJoyWall();
+    NativeInterface::showAppDriverWall();
+    EXPECT_EQ(NativeInterface::takeCalls(), (std::vector<std::string>{"showTapJoyWall()", "showAppDriverWall()"}));
+    std::string events = slurp(dir_ / "events.log");
+    EXPECT_EQ(std::count(events.begin(), events.end(), '\n'), 2);
+    EXPECT_NE(events.find("\"call\":\"showTapJoyWall\",\"shown\":false}"), std::string::npos) << events;
+    EXPECT_NE(events.find("\"call\":\"showAppDriverWall\",\"shown\":false}"), std::string::npos) << events;
+    EXPECT_EQ(notices, 0) << "told on the game thread's next frame";
+    engine::Director::instance().drawFrame(1.0f / 24);
+    EXPECT_EQ(notices, 2);
+}
+
 TEST_F(BridgeTest, ItemPicturesFollowTheItemNumber)
 {
     auto& files = engine::Director::instance().files();
