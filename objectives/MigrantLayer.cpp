@@ -7,6 +7,7 @@
 #include "bridge/NativeInterface.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "objectives/ListScreenFrame.h"
 #include "objectives/OfferWallMusic.h"
@@ -30,6 +31,12 @@ constexpr Point kRewardButtonAnchor{0.5f, 1.2f};
 // The second wall's button sits at a tenth of its page's height.
 constexpr float kAppDriverButtonHeightShare = 0.1f;
 constexpr Color4 kClearWhite{255, 255, 255, 0};
+
+// A button that shows its pressed look while the finger is on it; the layer decides the tap.
+Ptr<MenuItemImage> pictureButton(const char* name)
+{
+    return MenuItemImage::create(name, "", "", nullptr);
+}
 
 bool isButtonOf(int page, int button)
 {
@@ -88,12 +95,12 @@ void MigrantLayer::setRewardMenu()
     Ptr<Sprite> word = Sprite::createWithFrameName(kPageFrame);
     if (!scroll || !word) return;
     float viewHeight = scroll->viewSize().height;
-    std::vector<Ptr<Sprite>> buttons;
+    std::vector<Ptr<MenuItemImage>> buttons;
     float buttonHeight = 0;
     for (int d = 0; d < kRewardButtons; ++d) {
         char name[32];
         std::snprintf(name, sizeof name, kRewardButtonFormat, d + 1);
-        Ptr<Sprite> button = Sprite::createWithFrameName(name);
+        Ptr<MenuItemImage> button = pictureButton(name);
         if (!button) return;
         buttonHeight = button->contentSize().height;
         buttons.push_back(button);
@@ -113,7 +120,7 @@ void MigrantLayer::setRewardMenu()
 void MigrantLayer::setAppDriverManu()
 {
     Ptr<Sprite> page = Sprite::createWithFrameName(kPageFrame);
-    Ptr<Sprite> button = Sprite::createWithFrameName(kAppDriverButtonFrame);
+    Ptr<MenuItemImage> button = pictureButton(kAppDriverButtonFrame);
     if (!page || !button) return;
     Size size = page->contentSize();
     button->setPosition(size.width / 2, kAppDriverButtonHeightShare * size.height);
@@ -149,16 +156,19 @@ void MigrantLayer::rewardMenuAppDriverEnabled()
 bool MigrantLayer::onTouchBegan(const Touch& touch)
 {
     taps_.began(touch.location);
+    showPressed(pressedButton(touch.location));
     return true;
 }
 
 void MigrantLayer::onTouchMoved(const Touch& touch)
 {
     taps_.moved(touch.location);
+    if (taps_.hasMovedTooFar()) showPressed(kNoTag);
 }
 
 void MigrantLayer::onTouchEnded(const Touch& touch)
 {
+    showPressed(kNoTag);
     // A drag (more than 10 points in its last step or in all) only re-arms the tap test.
     if (!taps_.ended(touch.location)) return;
     int button = pressedButton(touch.location);
@@ -172,7 +182,23 @@ void MigrantLayer::onTouchEnded(const Touch& touch)
 
 void MigrantLayer::onTouchCancelled(const Touch&)
 {
+    showPressed(kNoTag);
     taps_.reset();
+}
+
+void MigrantLayer::showPressed(int tag)
+{
+    ScrollView* scroll = getScrollView();
+    Node* page = scroll ? scroll->container() : nullptr;
+    if (!page) return;
+    for (const Ptr<Node>& child : page->children()) {
+        auto* button = dynamic_cast<MenuItem*>(child.get());
+        if (!button) continue;
+        if (child->tag() == tag)
+            button->selected();
+        else if (button->isSelected())
+            button->unselected();
+    }
 }
 
 int MigrantLayer::pressedButton(Point world) const

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/TapTracker.h"
+#include "objectives/MigrantLayerTags.h"
 
 namespace PaperScroll {
 struct Geometry;
@@ -13,20 +14,8 @@ struct Geometry;
 // wall. The layer decides the taps itself (a scroll view moves the page under it): a drag of
 // more than 10 points is no tap, and a button only takes taps on its middle band while it is
 // in view. The second wall opens at most once in 10 seconds.
-class MigrantLayer : public engine::Layer, public engine::ScrollViewDelegate {
+class MigrantLayer : public engine::Layer, public engine::ScrollViewDelegate, public MigrantLayerTags {
 public:
-    enum Tag {
-        kTagBackground = 1,
-        kTagPaper = 2,
-        kTagScroll = 3,
-        kTagAppDriverPage = 4,
-        kTagRewardMenu = 5,
-        kTagAppDriverButton = 100,
-        kTagTapJoyButton = 101,
-        kTagAppDriverMenuButton = 102,
-        kTagTopRoller = 200,
-        kTagBottomRoller = 201,
-    };
     static constexpr int kTouchPriority = 1;
     static constexpr float kAppDriverPauseSeconds = 10;
     static constexpr const char* kAppDriverTimerKey = "rewardMenuAppDriverEnabled";
@@ -59,6 +48,8 @@ public:
 private:
     void addScrollView(const PaperScroll::Geometry& paper);
     void showPage(const engine::Ptr<engine::Node>& page, int tag);
+    // Shows the button `tag` of the page pressed and every other one not (kNoTag: none).
+    void showPressed(int tag);
     // The button of the page shown that a tap at `world` presses, or kNoTag.
     int pressedButton(engine::Point world) const;
 

@@ -7,6 +7,7 @@
 #include "bridge/NativeInterface.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "objectives/MigrantLayer.h"
 #include "objectives/OfferWallNotice.h"
@@ -116,6 +117,23 @@ TEST_F(RewardTabTest, DragOfMoreThanTenPointsOpensNothingAndTheNextTouchTapsAgai
         press(centre);
         EXPECT_EQ(opened(kFirstWall), 1) << "the touch after: " << c.what;
     }
+}
+
+TEST_F(RewardTabTest, OfferShowsItsPressedLookWhileTheFingerMayStillTap)
+{
+    auto* offer = dynamic_cast<engine::MenuItem*>(button(MigrantLayer::kTagTapJoyButton));
+    ASSERT_NE(offer, nullptr);
+    auto& touches = engine::Director::instance().touchDispatcher();
+    Point centre = on(MigrantLayer::kTagTapJoyButton, 0.5f);
+    touches.touchDown(centre);
+    EXPECT_TRUE(offer->isSelected());
+    touches.touchMove({centre.x, centre.y + 12});
+    EXPECT_FALSE(offer->isSelected()) << "a drag is no tap any more";
+    touches.touchUp({centre.x, centre.y + 12});
+    touches.touchDown(centre);
+    touches.touchUp(centre);
+    EXPECT_FALSE(offer->isSelected());
+    EXPECT_EQ(opened(kFirstWall), 1);
 }
 
 TEST_F(RewardTabTest, OnlyTheMiddleBandOfAnOfferButtonTakesTaps)
