@@ -6,7 +6,6 @@
 
 #include "bridge/NativeInterface.h"
 #include "common/CommonFunction.h"
-#include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "objectives/ListScreenFrame.h"

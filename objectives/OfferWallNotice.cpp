@@ -26,7 +26,10 @@ void OfferWallNotice::install()
 Ptr<OfferWallNotice> OfferWallNotice::show()
 {
     Node* host = mainGameSceneNode();
-    if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) {
+    Node* open = host ? host->getChildByTag(OverlayTags::kConfirmWindow) : nullptr;
+    // A second answer while the notice is up (two taps before it showed) changes nothing.
+    if (dynamic_cast<OfferWallNotice*>(open)) return nullptr;
+    if (!host || open) {
         logLine("reward", "offer walls are not available; no notice shown");
         OfferWallMusic::restore();
         return nullptr;

@@ -18,8 +18,8 @@ public:
 
     // Lets the activity's "no offer wall" callback open the notice.
     static void install();
-    // Opens the notice unless a confirmation window is already open (the music then comes
-    // back at once); null when nothing was opened.
+    // Opens the notice unless it is open already or another confirmation window is (the
+    // music then comes back at once); null when nothing was opened.
     static engine::Ptr<OfferWallNotice> show();
 
     bool init();

@@ -205,11 +205,15 @@ TEST_F(RewardTabTest, FirstWallSilencesTheMusicUntilTheNoticeInItsPlaceCloses)
     press(on(MigrantLayer::kTagTapJoyButton, 0.5f));
     EXPECT_EQ(opened(kFirstWall), 1);
     EXPECT_TRUE(has(sounds(), "volume 0"));
-    // What the desktop activity answers when asked for an offer wall.
+    // What the desktop activity answers when asked for an offer wall; twice, as after two
+    // taps before the next frame.
+    NativeInterface::offerWallUnavailable();
     NativeInterface::offerWallUnavailable();
     driver_->runFrames(1);
+    EXPECT_EQ(count(sounds(), "volume 1"), 0);
     auto* notice = dynamic_cast<OfferWallNotice*>(main()->getChildByTag(HelloWorld::kTagAlert));
     ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(main()->getChildByTag(HelloWorld::kTagAlert, 2), nullptr) << "one notice";
     auto* message = dynamic_cast<engine::Label*>(notice->getChildByTag(OfferWallNotice::kTagMessage));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getString(), OfferWallNotice::kMessage);
