@@ -15,6 +15,8 @@ public:
 
     void setLaboData();
     float getPriceByLaboLevel(int level) const;
+    // The whole "LABO" dictionary: the level entries "1".."10" and "ASSISTANT".
+    const engine::Value& getLevelData() const { return labo_; }
     const engine::Value& getAssistantData() const { return labo_["ASSISTANT"]; }
     int getAssistantCount() const { return static_cast<int>(getAssistantData().size()); }
     float getAssistantPriceByAssistantLevel(int level) const { return assistant(level, "PRICE"); }

@@ -67,7 +67,7 @@ void WindowAlertLayer::buildButtons()
     Size win = Director::instance().visibleSize();
     Sprite* frame = window();
     Size w = frame->contentSize();
-    Ptr<MenuItemImage> yes = MenuItemImage::create(kYesPicture, "", [this](Node* sender) { menuAlertOK(sender); });
+    Ptr<MenuItemImage> yes = MenuItemImage::create(kYesPicture, "", [this](Node* sender) { menuAlertYes(sender); });
     if (!yes) return;
     yes->setTag(tags_.yes);
     Ptr<Menu> menu;

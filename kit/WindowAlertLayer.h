@@ -36,6 +36,8 @@ protected:
     // window picture is missing.
     bool initWindow(engine::Color4 veil, engine::Node* target, int style, AlertHandler okHandler,
                     AlertHandler cancelHandler, ButtonTags tags);
+    // What the yes button does: menuAlertOK, unless a window asks something first.
+    virtual void menuAlertYes(engine::Node* sender) { menuAlertOK(sender); }
     // A label of centred lines wrapped at `wrapWidth`, centred `lift` points above the window's centre.
     engine::Label* addMessage(int tag, const std::string& text, float wrapWidth, float lift, engine::Color3 color);
     // The yes and no buttons in their menu, below the window's centre.

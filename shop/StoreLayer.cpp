@@ -6,8 +6,11 @@
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialEntry.h"
 #include "shop/ShopPictures.h"
+#include "shop/StoreEmployeeLayer.h"
+#include "shop/StoreInvestLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/Workplace.h"
 
 using engine::Ptr;
 
@@ -63,7 +66,10 @@ Ptr<engine::Node> StoreLayer::buildScreen(int code)
             return StoreMainLayer::create();
         case kTagStoreSetOnigiriLayer:
             return StoreSetOnigiriLayer::create();
-        // The investment (4) and hiring (5) screens join the tab later.
+        case kTagStoreInvestLayer:
+            return StoreInvestLayer::createWithType(static_cast<int>(Workplace::kShop));
+        case kTagStoreEmployeeLayer:
+            return StoreEmployeeLayer::createWithType(static_cast<int>(Workplace::kShop));
         default:
             return nullptr;
     }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "shop/ChildScreenHost.h"
 
 class StoreMainLayer;
 
 // The shop tab: the shop's background, a white backdrop for the screens that need one, and
-// exactly one child screen at a time (the main screen, the set builder, later the investment
-// and hiring screens). Screens switch through createNextLayer and then remove themselves.
-class StoreLayer : public engine::Layer {
+// exactly one child screen at a time (the main screen, the set builder, the investment and
+// hiring screens). Screens switch through createNextLayer and then remove themselves.
+class StoreLayer : public engine::Layer, public ChildScreenHost {
 public:
     enum _ChildTags {
         kTagStoreMainLayer = 3,
@@ -26,11 +27,11 @@ public:
 
     // Builds the screen of `code`, replacing one of the same kind. False (and nothing changes)
     // when that screen cannot be built, so the asking screen stays.
-    bool createNextLayer(int code);
+    bool createNextLayer(int code) override;
     // The main screen if it is the current child, else null.
     StoreMainLayer* getStoreMainLayer() const;
     // Reloads the background for the current shop-expansion level.
-    void changeBackImage();
+    void changeBackImage() override;
     // The per-frame step from the shell, forwarded to the main screen or the set builder.
     void update(float dt) override;
     // Once in the shell, its top bar is set for the screen that is open.

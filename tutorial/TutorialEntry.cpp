@@ -48,6 +48,16 @@ ShopScreen firstShopScreen()
     return invest ? ShopScreen::kInvest : ShopScreen::kMain;
 }
 
+LabScreen firstLabScreen()
+{
+    const int stage = runningStage();
+    if (stage == kLabInvest && progressIs(stage, kStateStep, kArmed) && progressIs(stage, 3, 1) &&
+        progressIs(stage, 4, 0))
+        return LabScreen::kInvest;
+    if (stage == kAssistant && progressIs(stage, 2, 1) && progressIs(stage, 3, 0)) return LabScreen::kHiring;
+    return LabScreen::kMain;
+}
+
 bool areLoadingTipsUnlocked() { return state(kAssistant) == kFinished; }
 
 }  // namespace TutorialEntry

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TableView.h"
+#include "shop/Workplace.h"
+
+// The hiring screen of the shop (type 0, shop staff) or the lab (type 1, lab assistants): a
+// list with one row per staff level. A tap on an open row's hire button asks to hire that
+// level for its wage; confirming sends home whoever works now (their saving stays with the
+// running sale or research), hires the new person, pays and goes back to the tab's main screen.
+class StoreEmployeeLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    static constexpr int kNoRow = -1;
+
+    // Null for a type other than 0 and 1.
+    static engine::Ptr<StoreEmployeeLayer> createWithType(int type);
+    bool init(Workplace place);
+    ~StoreEmployeeLayer() override;
+    std::string kind() const override { return "StoreEmployeeLayer"; }
+
+    // --- the list -------------------------------------------------------------------------
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::Ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView* table, int index) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    engine::TableView* list() const;
+
+    // --- touches: a tap that ends on an open row's hire button hires --------------------------
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    // --- hiring ---------------------------------------------------------------------------
+    void touchedOK(int row);
+    void menuOKCallback(engine::Node* sender);
+    void menuCancelCallback(engine::Node* sender);
+    // The wage of row r; -1 when the table has none. `next` is accepted and not used.
+    int getCost(int row, bool next = false) const;
+    // What the staff or the assistant working now has saved so far (the person a hire replaces).
+    int getTimeEmployeeSpeedUp() const;
+    int getTimeResearchWorkerSpeedUp() const;
+
+    void touchedBack(engine::Node* sender);
+    // Asks the tab for another screen and, when it was built, leaves.
+    void createNextLayer(int code, bool cleanup = true);
+    // The tutorial's steps on this screen are added by the tutorial; nothing runs here before them.
+    void createTutorial();
+
+    Workplace place() const { return place_; }
+    int chosenRow() const { return chosenRow_; }
+
+private:
+    void buildList(float top);
+
+    Workplace place_ = Workplace::kShop;
+    int touchedRow_ = kNoRow;
+    int chosenRow_ = kNoRow;
+    engine::Point touchStart_;
+    float touchTravel_ = 0;
+};
