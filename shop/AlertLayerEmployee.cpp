@@ -96,7 +96,8 @@ void AlertLayerEmployee::buildStaff(const StaffRow& staff, int level)
         addChild(picture, kTagPicture, kTagPicture);
         textLeft = f.minX() + kMargin + s.width * scale + kMargin;
     }
-    const float textWidth = f.maxX() - kMargin - textLeft;
+    // Clear of the frame's border on the right.
+    const float textWidth = f.maxX() - 2 * kMargin - textLeft;
     const std::string lines[] = {StaffTexts::dialogWage(staff), StaffTexts::minutes(staff),
                                  StaffTexts::speed(place_, staff)};
     const int tags[] = {kTagWage, kTagMinutes, kTagSpeed};
