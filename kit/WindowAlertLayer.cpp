@@ -1,5 +1,6 @@
 #include "kit/WindowAlertLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/CommonFunction.h"
@@ -17,6 +18,9 @@ using namespace engine;
 namespace {
 constexpr int kTagWindow = 3;
 constexpr float kMessageSize = 20;
+constexpr float kSmallestMessageSize = 16;
+constexpr float kShrinkStep = 0.5f;
+constexpr float kShrunkMargin = 8;
 const char* const kYesPicture = "tmp_btn_yes.png";
 const char* const kNoPicture = "tmp_btn_no.png";
 // The buttons' row sits a quarter of the window's height below its centre.
@@ -55,6 +59,17 @@ Label* WindowAlertLayer::addMessage(int tag, const std::string& text, float wrap
     Ptr<Label> label =
         Label::create(text, KitConstants::kTextFont, kMessageSize, Size{wrapWidth, 0}, TextAlignment::Center);
     if (!label) return nullptr;
+    // A line a little too long for the window is set a little smaller, clear of the window's
+    // edge, rather than broken.
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (label->lines().size() > lines) {
+        auto fits = [&] {
+            return label->lines().size() == lines && label->textSize().width <= wrapWidth - 2 * kShrunkMargin;
+        };
+        for (float size = kMessageSize - kShrinkStep; !fits() && size >= kSmallestMessageSize; size -= kShrinkStep)
+            label->setFontSize(size);
+        if (!fits()) label->setFontSize(kMessageSize);
+    }
     Point centre = window()->position();
     label->setColor(color);
     label->setPosition(centre.x, centre.y + lift);

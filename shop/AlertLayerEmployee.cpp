@@ -112,12 +112,13 @@ void AlertLayerEmployee::buildStaff(const StaffRow& staff, int level)
     }
 
     const std::string ask = twoButtons_ ? StaffTexts::question(staff) : StaffTexts::shortage(staff);
-    Ptr<Label> question =
-        Label::create(ask, kFont, kTextSize, Size{w.size.width - 2 * kMargin, 0}, TextAlignment::Center);
+    // Its lines break where the text says; a line too long for the window is shrunk to fit.
+    Ptr<Label> question = Label::create(ask, kFont, kTextSize, Size{0, 0}, TextAlignment::Center);
     if (question) {
         question->setColor(kQuestionColour);
         question->setAnchorPoint({0.5f, 1});
         question->setPosition(w.midX(), below - kMargin);
+        fitLabelWidth(question.get(), w.size.width - 4 * kMargin);
         addChild(question, kTagQuestion, kTagQuestion);
     }
 }

@@ -113,6 +113,30 @@ TEST_F(WindowAlertTest, TheWindowIsCentredWithItsTextAboveAndItsButtonsBelow)
     EXPECT_NEAR(line->position().y, win.height / 2 + 240 / 3.5f, 0.01f);
 }
 
+TEST_F(WindowAlertTest, ALineALittleTooLongIsSetSmallerInsteadOfBroken)
+{
+    Ptr<AlertLayerExclamation> window =
+        AlertLayerExclamation::create("※お金の払い戻しはありません※",
+                                      "今、雇っている人を帰して\n新しい人を雇いますか？", nullptr, 1, "はい", nullptr);
+    ASSERT_TRUE(window);
+    for (int tag : {AlertLayerExclamation::kTagWarning, AlertLayerExclamation::kTagMessage}) {
+        auto* label = dynamic_cast<Label*>(window->getChildByTag(tag));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->lines().size(), tag == AlertLayerExclamation::kTagWarning ? 1u : 2u) << tag;
+        EXPECT_LT(label->fontSize(), 20) << tag;
+        EXPECT_LE(label->textSize().width, label->dimensions().width) << tag;
+    }
+    // Text that fits keeps its size; a long paragraph still wraps at the full size.
+    Ptr<AlertLayerEx> plain = AlertLayerEx::create("ok?", nullptr, 1, "はい", nullptr);
+    EXPECT_EQ(dynamic_cast<Label*>(plain->getChildByTag(AlertLayerEx::kTagMessage))->fontSize(), 20);
+    Ptr<AlertLayerEx> paragraph = AlertLayerEx::create(
+        "このセットはとても人気があるので、きっとたくさん売れるでしょう。販売しますか？", nullptr, 1, "はい", nullptr);
+    auto* paragraphLabel = dynamic_cast<Label*>(paragraph->getChildByTag(AlertLayerEx::kTagMessage));
+    EXPECT_EQ(paragraphLabel->fontSize(), 20);
+    EXPECT_GT(paragraphLabel->lines().size(), 1u);
+    window->menuAlertClose(nullptr);
+}
+
 TEST_F(WindowAlertTest, ALoneYesButtonClosesTheWindowWhetherOrNotItHasAHandler)
 {
     Size win = Director::instance().visibleSize();
