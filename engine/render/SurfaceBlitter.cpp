@@ -15,7 +15,22 @@ inline uint32_t mul255(uint32_t x, uint32_t y)
     return (t + (t >> 8)) >> 8;
 }
 
-// Source over target for one ARGB8888 pixel (straight alpha).
+// Source over target for one ARGB8888 pixel (straight alpha), without branches: an alpha of 0
+// leaves the target as it is and one of 255 gives the source, exactly, since the rounding below
+// is exact for multiples of 255.
+inline uint32_t blendMix(uint32_t s, uint32_t d)
+{
+    uint32_t a = s >> 24;
+    uint32_t ia = 255 - a;
+    // Red and blue share one multiply (each has 16 bits of room), green another.
+    uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    uint32_t da = a + mul255(d >> 24, ia);
+    return (da << 24) | rb | (g << 8);
+}
+
 inline void blendPixel(uint32_t s, uint32_t& out)
 {
     uint32_t a = s >> 24;
@@ -24,32 +39,29 @@ inline void blendPixel(uint32_t s, uint32_t& out)
         out = s;
         return;
     }
-    uint32_t d = out;
-    uint32_t ia = 255 - a;
-    // Red and blue share one multiply (each has 16 bits of room), green another.
-    uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
-    g = ((g + (g >> 8)) >> 8) & 0xFF;
-    uint32_t da = a + mul255(d >> 24, ia);
-    out = (da << 24) | rb | (g << 8);
+    out = blendMix(s, out);
+}
+
+// Source over target for a span of pixels; a loop the compiler turns into vector code.
+void blendSpan(const uint32_t* __restrict in, uint32_t* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i) out[i] = blendMix(in[i], out[i]);
 }
 
 // Source over target for one row of untinted pixels. Runs of opaque pixels (most of a
-// background) are copied whole.
+// background) are copied whole, the rest blended span by span.
 void blendRow(const uint32_t* in, uint32_t* out, int n)
 {
     int i = 0;
     while (i < n) {
-        if ((in[i] >> 24) == 255) {
-            int run = i + 1;
-            while (run < n && (in[run] >> 24) == 255) ++run;
+        const bool opaque = (in[i] >> 24) == 255;
+        int run = i + 1;
+        while (run < n && ((in[run] >> 24) == 255) == opaque) ++run;
+        if (opaque)
             std::memcpy(out + i, in + i, static_cast<size_t>(run - i) * sizeof(uint32_t));
-            i = run;
-            continue;
-        }
-        blendPixel(in[i], out[i]);
-        ++i;
+        else
+            blendSpan(in + i, out + i, run - i);
+        i = run;
     }
 }
 
