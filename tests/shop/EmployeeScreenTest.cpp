@@ -10,7 +10,7 @@
 #include "shop/SaleClock.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreEmployeeLayerTags.h"
-#include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "tests/shop/WorkplaceSession.h"
 
 namespace {
@@ -120,9 +120,9 @@ TEST_F(EmployeeScreenTest, HiringDuringASalePaysAndShowsTheStaffOnTheFloor)
     EXPECT_EQ(employee(), nullptr);
     ASSERT_NE(find("1/3/3"), nullptr) << "back on the floor";
     driver_->runFrames(1);
-    EXPECT_TRUE(find("1/3/3/" + std::to_string(StoreMainLayer::kTagStaffTimer))->isVisible());
+    EXPECT_TRUE(find("1/3/3/" + std::to_string(StoreMainLayerTags::kTagStaffTimer))->isVisible());
     // Factor 1.5 for 30 minutes covers the whole 600 s sale: it ends after 400 s.
-    EXPECT_EQ(find("1/3/3/" + std::to_string(StoreMainLayer::kTagTimer))->describe(), "00:06:40");
+    EXPECT_EQ(find("1/3/3/" + std::to_string(StoreMainLayerTags::kTagTimer))->describe(), "00:06:40");
 }
 
 TEST_F(EmployeeScreenTest, ACoinRowTakesCoinsAndTooFewCoinsOnlyTellsSo)

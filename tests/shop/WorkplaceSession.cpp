@@ -11,7 +11,7 @@
 #include "shop/StoreInvestLayer.h"
 #include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "shop/Workplace.h"
 
 using engine::Ptr;
@@ -80,19 +80,19 @@ void WorkplaceSession::openShopButton(int button)
     PrivateUserDefault::setFunctionStoreInvest(1);
     PrivateUserDefault::setFunctionStoreEmployee(1);
     reopenShop();
-    tap("1/3/3/" + std::to_string(StoreMainLayer::kTagMenu) + "/" + std::to_string(button));
+    tap("1/3/3/" + std::to_string(StoreMainLayerTags::kTagMenu) + "/" + std::to_string(button));
     sounds();
 }
 
 void WorkplaceSession::openShopInvest()
 {
-    openShopButton(StoreMainLayer::kTagInvestButton);
+    openShopButton(StoreMainLayerTags::kTagInvestButton);
     ASSERT_NE(invest(), nullptr);
 }
 
 void WorkplaceSession::openShopEmployee()
 {
-    openShopButton(StoreMainLayer::kTagStaffButton);
+    openShopButton(StoreMainLayerTags::kTagStaffButton);
     ASSERT_NE(employee(), nullptr);
 }
 
