@@ -6,6 +6,7 @@
 #include "common/GameConstants.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "shop/StaffTable.h"
 #include "shop/StaffTexts.h"
@@ -74,7 +75,8 @@ void EmployeeCell::build(Size size)
         textLeft = kMargin + w + kMargin;
     }
     float right = size.width - kMargin;
-    if (Ptr<Sprite> hire = Sprite::createWithFrameName(kHireButton)) {
+    // A picture button without a handler: the screen decides the tap, the button shows it pressed.
+    if (Ptr<MenuItemImage> hire = MenuItemImage::create(kHireButton, "", "", nullptr)) {
         const float w = hire->contentSize().width;
         hire->setPosition(size.width - kMargin - w / 2, middle);
         addChild(hire, kTagHireButton, kTagHireButton);
@@ -108,6 +110,7 @@ void EmployeeCell::setRow(Workplace place, int row, bool available, Size size)
     const bool open = available && staff.has_value();
     if (Node* cover = getChildByTag(kTagLockCover)) cover->setVisible(!open);
     if (Node* hire = getChildByTag(kTagHireButton)) hire->setVisible(open);
+    setHirePressed(false);
     if (Node* key = getChildByTag(kTagKey)) key->setVisible(!open);
     setPicture(place, level, open);
     const bool coins = staff && staff->paidWithCoins();
@@ -140,6 +143,16 @@ void EmployeeCell::setLine(int tag, const std::string& text)
     line->setScale(1);
     if (line->getString() != text) line->setString(text);
     fitLabelWidth(line, textWidth_);
+}
+
+void EmployeeCell::setHirePressed(bool pressed)
+{
+    auto* hire = dynamic_cast<MenuItem*>(getChildByTag(kTagHireButton));
+    if (!hire || hire->isSelected() == pressed) return;
+    if (pressed)
+        hire->selected();
+    else
+        hire->unselected();
 }
 
 bool EmployeeCell::isOnHireButton(Point world) const

@@ -21,6 +21,8 @@ public:
     void setRow(Workplace place, int row, bool available, engine::Size size);
     // True when `world` lies on the hire button and the button shows.
     bool isOnHireButton(engine::Point world) const;
+    // The hire button's pressed look, while a touch on it may still be a tap.
+    void setHirePressed(bool pressed);
 
 private:
     void build(engine::Size size);

@@ -115,18 +115,38 @@ bool StoreEmployeeLayer::onTouchBegan(const Touch& touch)
 {
     touchStart_ = touch.location;
     touchTravel_ = 0;
+    showPressed(touch.location);
     return true;
 }
 
 void StoreEmployeeLayer::onTouchMoved(const Touch& touch)
 {
     touchTravel_ += touch.location.distance(touch.previous);
+    if (touchTravel_ > TapTracker::kTapSlop) showPressed(std::nullopt);
+}
+
+void StoreEmployeeLayer::onTouchCancelled(const Touch&)
+{
+    showPressed(std::nullopt);
+    touchedRow_ = kNoRow;
+    touchTravel_ = 0;
+}
+
+void StoreEmployeeLayer::showPressed(std::optional<Point> at)
+{
+    TableView* table = list();
+    if (!table) return;
+    const bool inView = at && table->isWorldPointInView(*at);
+    for (const Ptr<TableViewCell>& cell : table->liveCells())
+        if (auto* row = dynamic_cast<EmployeeCell*>(cell.get()))
+            row->setHirePressed(inView && row->isOnHireButton(*at));
 }
 
 void StoreEmployeeLayer::onTouchEnded(const Touch& touch)
 {
     Ptr<StoreEmployeeLayer> keep(this);
     const Point end = touch.location;
+    showPressed(std::nullopt);
     const bool tap = end.distance(touch.previous) <= TapTracker::kTapSlop && touchTravel_ <= TapTracker::kTapSlop;
     const int row = touchedRow_;
     touchedRow_ = kNoRow;

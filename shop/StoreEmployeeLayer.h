@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
@@ -31,6 +33,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
     // --- hiring ---------------------------------------------------------------------------
     void touchedOK(int row);
@@ -53,6 +56,8 @@ public:
 
 private:
     void buildList(float top);
+    // Shows the hire button under `at` pressed and every other one not (none: no point).
+    void showPressed(std::optional<engine::Point> at);
 
     Workplace place_ = Workplace::kShop;
     int touchedRow_ = kNoRow;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/OverlayTags.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayerExclamation.h"
 #include "save/PrivateUserDefault.h"
@@ -149,6 +151,22 @@ TEST_F(EmployeeScreenTest, ACoinRowTakesCoinsAndTooFewCoinsOnlyTellsSo)
     EXPECT_EQ(Wallet::coins(), 0);
     EXPECT_EQ(Wallet::money(), 100000);
     EXPECT_EQ(P::getManageEmployeeSetLevel(), 3);
+}
+
+TEST_F(EmployeeScreenTest, TheHireButtonLooksPressedWhileTheFingerMayStillTap)
+{
+    openShopEmployee();
+    auto* hire = dynamic_cast<engine::MenuItem*>(rowChild(0, Tags::kTagHireButton));
+    ASSERT_NE(hire, nullptr);
+    auto& touches = engine::Director::instance().touchDispatcher();
+    const engine::Point centre = hire->worldBoundingBox().center();
+    touches.touchDown(centre);
+    EXPECT_TRUE(hire->isSelected());
+    touches.touchMove({centre.x, centre.y + 12});
+    EXPECT_FALSE(hire->isSelected()) << "a drag is no tap any more";
+    touches.touchUp({centre.x, centre.y + 12});
+    EXPECT_FALSE(hire->isSelected());
+    EXPECT_EQ(dialog(), nullptr);
 }
 
 TEST_F(EmployeeScreenTest, AScrollNeverHires)
