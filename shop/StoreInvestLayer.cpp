@@ -1,16 +1,10 @@
 #include "shop/StoreInvestLayer.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
-#include "engine/scene/Sprite.h"
 #include "kit/AlertHandler.h"
 #include "kit/AlertLayerEx.h"
 #include "kit/MainGameScene.h"
@@ -29,54 +23,17 @@ namespace {
 const char* const kTitles[] = {"title_shop_7.png", "title_study_1.png"};
 const char* const kQuestion = "どの部門に投資しますか？";
 const char* const kFullyInvested = "十分投資されています。";
-const char* const kKeyPicture = "tmp_btn_key_3.png";
 const char* const kButtonSound = "SE_Button_1.mp3";
 const char* const kLevelUpSound = "SE_LevelUp.mp3";
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
 constexpr int kDepartments = GameConstants::kDepartmentCount;
 constexpr float kQuestionSize = 18;
-constexpr float kNameSize = 16;
-constexpr float kLevelSize = 16;
 constexpr float kMargin = 4;
-constexpr float kBadgeOverlap = 6;
 constexpr Color3 kDarkBrown{70, 35, 10};
-constexpr uint8_t kGaugeOpacity = 150;
 constexpr int kLevelUpEffect = 2;
 constexpr int kAlertStyle = 1;
 constexpr int kChainActionTag = 1;
 const char* const kBackgroundKey = "changeBackImage";
-
-// The buttons' anchor points on a 440 × 440 square laid over the chart, and the point of each
-// button that sits there: up-right, right, down-left and left of the centre.
-constexpr float kChartSquare = 440;
-constexpr Point kButtonPoints[kDepartments] = {{287, 400}, {402, 156}, {159, 38}, {39, 284}};
-constexpr Point kButtonAnchors[kDepartments] = {{0, 0.5f}, {0.5f, 1}, {1, 0.5f}, {0.5f, 0}};
-// The direction of each department from the chart's centre: up, right, down, left.
-constexpr Point kDirections[kDepartments] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-
-std::string areaPicture(Workplace place, const char* suffix)
-{
-    return std::string(GameConstants::kAreas[static_cast<int>(place)]) + suffix;
-}
-
-const char* departmentName(Workplace place, int department)
-{
-    return place == Workplace::kShop ? GameConstants::kShopDepartments[department]
-                                     : GameConstants::kLabDepartments[department];
-}
-
-std::string levelText(int level)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", level);
-    return buf;
-}
-
-// The department whose level scales gauge k horizontally; gauge k's vertical scale is level k.
-int horizontalDepartment(int gauge)
-{
-    return (gauge + kDepartments - 1) % kDepartments;
-}
 
 }  // namespace
 
@@ -106,107 +63,11 @@ bool StoreInvestLayer::init(Workplace place)
         addChild(question, kTagQuestion, kTagQuestion);
         top = question->boundingBox().minY();
     }
-    buildChart(top - kMargin, ScreenHeader::contentBottom() + kMargin);
-    buildButtons();
-    buildGauges();
-    refreshButtons();
+    chart_.build(place, top - kMargin, ScreenHeader::contentBottom() + kMargin, [this](Node* s) { touchedInvest(s); });
+    chart_.refresh(levels_);
     redrawTriangle(false);
     createTutorial();
     return true;
-}
-
-void StoreInvestLayer::buildChart(float top, float bottom)
-{
-    const Size win = contentSize();
-    Ptr<Sprite> chart = Sprite::createWithFrameName(areaPicture(place_, "_graph_back.png"));
-    if (!chart) return;
-    const Size s = chart->contentSize();
-    const float room = std::max(0.0f, top - bottom);
-    chartScale_ = s.height > room && s.height > 0 ? room / s.height : 1.0f;
-    chart->setScale(chartScale_);
-    chart->setPosition(win.width / 2, (top + bottom) / 2);
-    addChild(chart, kTagChart, kTagChart);
-}
-
-void StoreInvestLayer::buildButtons()
-{
-    Node* chart = getChildByTag(kTagChart);
-    if (!chart) return;
-    const Rect box = chart->boundingBox();
-    Ptr<Menu> menu = Menu::create();
-    menu->setPosition(0, 0);
-    addChild(menu, kTagDepartmentMenu, kTagDepartmentMenu);
-    for (int d = 0; d < kDepartments; ++d) {
-        Ptr<MenuItemImage> button =
-            MenuItemImage::create(areaPicture(place_, "_graph_btn.png"), "", "", [this](Node* s) { touchedInvest(s); });
-        if (!button) continue;
-        button->setAnchorPoint(kButtonAnchors[d]);
-        button->setPosition(box.minX() + kButtonPoints[d].x / kChartSquare * box.size.width,
-                            box.minY() + kButtonPoints[d].y / kChartSquare * box.size.height);
-        menu->addChild(button, d, d);
-        const Size b = button->contentSize();
-        if (Ptr<Label> name = Label::create(departmentName(place_, d), kFont, kNameSize)) {
-            name->setPosition(b.width / 2, b.height / 2);
-            button->addChild(name, kTagName, kTagName);
-        }
-        // The badge overlaps the button's end away from the chart's middle; the key of a closed
-        // department sits on the other end, clear of the name.
-        const bool outerRight = d == 0 || d == 1;
-        if (place_ == Workplace::kShop) {
-            if (Ptr<Sprite> key = Sprite::createWithFrameName(kKeyPicture)) {
-                key->setPosition(outerRight ? 0 : b.width, b.height / 2);
-                button->addChild(key, kTagKey, kTagKey);
-            }
-        }
-        if (Ptr<Sprite> badge = Sprite::createWithFrameName(areaPicture(place_, "_graph_lv.png"))) {
-            const Rect r = button->boundingBox();
-            const Size g = badge->contentSize();
-            const float reach = g.width / 2 - kBadgeOverlap;
-            badge->setPosition(outerRight ? r.maxX() + reach : r.minX() - reach, r.midY());
-            if (Ptr<Label> level = Label::create(levelText(levels_[d]), kFont, kLevelSize)) {
-                level->setColor(kDarkBrown);
-                level->setPosition(g.width / 2, g.height / 2);
-                badge->addChild(level, kTagLevel, kTagLevel);
-            }
-            addChild(badge, kTagBadge + d, kTagBadge + d);
-        }
-    }
-}
-
-void StoreInvestLayer::buildGauges()
-{
-    Node* chart = getChildByTag(kTagChart);
-    if (!chart) return;
-    for (int k = 0; k < kDepartments; ++k) {
-        Ptr<Sprite> gauge = Sprite::createWithFrameName(areaPicture(place_, "_graph_gauge.png"));
-        if (!gauge) return;
-        gauge->setAnchorPoint({1, 0});
-        gauge->setPosition(chart->position());
-        gauge->setRotation(90.0f * k);
-        gauge->setOpacity(kGaugeOpacity);
-        addChild(gauge, kTagGauge + k, kTagGauge + k);
-    }
-}
-
-MenuItem* StoreInvestLayer::departmentButton(int department) const
-{
-    Node* menu = getChildByTag(kTagDepartmentMenu);
-    return menu ? dynamic_cast<MenuItem*>(menu->getChildByTag(department)) : nullptr;
-}
-
-void StoreInvestLayer::refreshButtons()
-{
-    for (int d = 0; d < kDepartments; ++d) {
-        const InvestRules::Offer offer = InvestRules::offer(place_, d);
-        if (MenuItem* button = departmentButton(d)) {
-            // A level without a price offers nothing; a closed key shows over its button.
-            button->setEnabled(offer != InvestRules::Offer::kLocked && offer != InvestRules::Offer::kNoPrice);
-            if (Node* key = button->getChildByTag(kTagKey)) key->setVisible(offer == InvestRules::Offer::kLocked);
-        }
-        Node* badge = getChildByTag(kTagBadge + d);
-        if (auto* label = badge ? dynamic_cast<Label*>(badge->getChildByTag(kTagLevel)) : nullptr)
-            label->setString(levelText(levels_[d]));
-    }
 }
 
 int StoreInvestLayer::level(int department) const
@@ -223,21 +84,10 @@ int StoreInvestLayer::getCost(int department, bool next) const
 
 void StoreInvestLayer::redrawTriangle(bool animated)
 {
-    const int department = chosen_;
-    for (int k = 0; k < kDepartments; ++k) {
-        Node* gauge = getChildByTag(kTagGauge + k);
-        if (!gauge) continue;
-        const float sx = chartScale_ * levels_[horizontalDepartment(k)] / InvestRules::kMaxLevel;
-        const float sy = chartScale_ * levels_[k] / InvestRules::kMaxLevel;
-        if (!animated) {
-            gauge->setScaleX(sx);
-            gauge->setScaleY(sy);
-            continue;
-        }
-        gauge->runAction(ScaleTo::create(kGrowSeconds, sx, sy));
-    }
+    chart_.setGauges(levels_, animated ? kGrowSeconds : 0);
     if (!animated) return;
     // Once grown: the effect and the new level, the tutorial's count, then taps are taken again.
+    const int department = chosen_;
     Ptr<Action> chain = Sequence::create(std::vector<Ptr<FiniteTimeAction>>{
         DelayTime::create(kGrowSeconds),
         CallFuncN::create([this, department](Node* node) { createAnimation(node, department); }),
@@ -248,21 +98,10 @@ void StoreInvestLayer::redrawTriangle(bool animated)
     runAction(chain);
 }
 
-Point StoreInvestLayer::chartTip(int department) const
-{
-    Node* chart = getChildByTag(kTagChart);
-    const Point centre = chart ? chart->position() : Point{contentSize().width / 2, contentSize().height / 2};
-    Node* gauge = getChildByTag(kTagGauge + department);
-    const float full =
-        gauge ? gauge->contentSize().height * chartScale_ : (chart ? chart->boundingBox().size.height / 2 : 0);
-    const float reach = full * level(department) / InvestRules::kMaxLevel;
-    return {centre.x + kDirections[department].x * reach, centre.y + kDirections[department].y * reach};
-}
-
 void StoreInvestLayer::createAnimation(Node*, int department)
 {
     if (department < 0 || department >= kDepartments) return;
-    createNewSprite(kLevelUpEffect, chartTip(department));
+    createNewSprite(kLevelUpEffect, chart_.tip(department, level(department)));
     if (place_ != Workplace::kShop || department != 0) return;
     // The tab outlives this screen, so the new shop front shows even if the player leaves now.
     Node* tab = parent();
@@ -283,7 +122,7 @@ void StoreInvestLayer::updateLevel(int department)
 {
     if (department < 0 || department >= kDepartments) return;
     CommonFunction::myEffectPlayWithFile(kLevelUpSound);
-    refreshButtons();
+    chart_.refresh(levels_);
 }
 
 void StoreInvestLayer::clearAnimationFlg()

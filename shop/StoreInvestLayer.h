@@ -1,12 +1,8 @@
 #pragma once
 
-#include "common/GameConstants.h"
 #include "engine/scene/Layer.h"
+#include "shop/InvestChart.h"
 #include "shop/Workplace.h"
-
-namespace engine {
-class MenuItem;
-}
 
 // The investment screen of the shop (type 0) or the lab (type 1): a chart of the four
 // departments' levels with a button per department. Tapping a department asks to raise it one
@@ -54,19 +50,10 @@ public:
     int tapCount() const { return tapCount_; }
 
 private:
-    void buildChart(float top, float bottom);
-    void buildButtons();
-    void buildGauges();
-    // Enables the buttons that can be tapped and writes the level badges.
-    void refreshButtons();
-    engine::MenuItem* departmentButton(int department) const;
-    // The point of the chart in the department's direction at its current level.
-    engine::Point chartTip(int department) const;
-
     Workplace place_ = Workplace::kShop;
-    int levels_[GameConstants::kDepartmentCount] = {1, 1, 1, 1};
+    InvestChart chart_{*this};
+    InvestChart::Levels levels_ = {1, 1, 1, 1};
     int chosen_ = kNoDepartment;
     bool animating_ = false;
     int tapCount_ = 0;
-    float chartScale_ = 1;
 };
