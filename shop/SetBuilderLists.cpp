@@ -18,7 +18,6 @@ namespace {
 const char* const kListFrame = "tmp_maki_top_1.png";
 const char* const kRowPicture = "tmp_maki_in.png";
 const char* const kTabBar = "main_btn_back.png";
-constexpr float kMargin = 4;
 constexpr int kMarketResearch = 4;
 
 int recommendCount()
@@ -41,8 +40,9 @@ SetBuilderLists::~SetBuilderLists()
 
 void SetBuilderLists::build(Size win)
 {
+    // Right under the frame, so the wall behind does not show between them.
     Node* frame = screen_.getChildByTag(Tags::kTagFrame);
-    float top = frame ? frame->boundingBox().minY() - kMargin : win.height / 2;
+    float top = frame ? frame->boundingBox().minY() : win.height / 2;
     float bottom = CommonFunction::getAdHeight();
     if (Ptr<Sprite> bar = Sprite::createWithFrameName(kTabBar))
         bottom += bar->contentSize().height * CommonFunction::getButtonScale();

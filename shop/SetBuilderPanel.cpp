@@ -18,23 +18,23 @@ const char* const kQuestionStar = "tmp_star_2_q.png";
 const char* const kMoneyUnit = "両";
 constexpr float kMargin = 4;
 constexpr float kBoxFontSize = 14;
-// The frame leaves room for the sale button on its right.
-constexpr float kFrameWidthShare = 0.7f;
 constexpr int kStarOn = 1;
 }  // namespace
 
 void SetBuilderPanel::build(Size win)
 {
+    // Right under the stand, so the wall behind does not show between them.
     Node* stand = screen_.getChildByTag(Tags::kTagStand);
-    float top = stand ? stand->boundingBox().minY() - kMargin : win.height / 2;
+    float top = stand ? stand->boundingBox().minY() : win.height / 2;
     Ptr<Sprite> frame = Sprite::createWithFrameName(kFrame);
     if (!frame) return;
     Size f = frame->contentSize();
-    float width = win.width * kFrameWidthShare;
+    float width = win.width - 2 * kMargin;
     frame->setScaleX(f.width > 0 ? width / f.width : 1);
-    frame->setPosition(kMargin + width / 2, top - f.height / 2);
+    frame->setPosition(win.width / 2, top - f.height / 2);
     screen_.addChild(frame, Tags::kTagFrame, Tags::kTagFrame);
-    Rect box = frame->boundingBox();
+    Rect frameBox = frame->boundingBox();
+    Rect box(frameBox.minX(), frameBox.minY(), win.width * kBoxWidthShare, frameBox.size.height);
 
     // The rating box: stars, their caption and the question-mark stars, in the upper half.
     Ptr<Node> starBox = Node::create();

@@ -12,6 +12,10 @@ class StarSprite;
 // stars until five items stand; shown once stars are unlocked) and the price box ("値段").
 class SetBuilderPanel {
 public:
+    // The frame spans the screen; the rating and the price take this share of the width on its
+    // left, the list switch and the sale button stand on its right.
+    static constexpr float kBoxWidthShare = 0.49f;
+
     explicit SetBuilderPanel(engine::Node& screen) : screen_(screen) {}
     void build(engine::Size win);
     void setPrice(int price);

@@ -23,8 +23,8 @@ const char* const kCancelBadge = "shop_cancel.png";
 
 constexpr int kStripCount = 5;
 constexpr float kPlacedScale = 0.75f;
-// Placed items stand this far above the bottom of the stand.
-constexpr float kSlotLift = 6;
+// Placed items stand on the stand's front rim, which carries its sign.
+constexpr float kSlotLift = 18;
 
 // The movements of a placed item.
 constexpr float kRockRightDegrees = 2, kRockLeftDegrees = -4;
@@ -44,13 +44,14 @@ void SetStand::build(Size win, float top)
         stand->setPosition(win.width / 2, top - s.height / 2);
         screen_.addChild(stand, Tags::kTagStand, Tags::kTagStand);
         standBottom = top - s.height;
-        // Strips across the stand, every other one upside down.
+        // Strips across the stand's back, above its rim, every other one upside down.
+        const float back = s.height - kSlotLift;
         for (int i = 0; i < kStripCount; ++i) {
             Ptr<Sprite> strip = Sprite::createWithFrameName(kStrip);
             if (!strip) break;
             float h = strip->contentSize().height;
             strip->setFlipY(i % 2 == 1);
-            strip->setPosition(s.width / 2, s.height - h / 2 - i * (s.height / kStripCount));
+            strip->setPosition(s.width / 2, s.height - h / 2 - i * (back / kStripCount));
             strip->setOpacity(120);
             stand->addChild(strip);
         }

@@ -24,6 +24,13 @@ using Tags = StoreMainLayerTags;
 
 namespace {
 constexpr int kShopExpansion = 1;
+// Heights above the guests' counter line, in points: the goods stand on the counter's top, clear
+// of the guests' heads; the make button (or, when sold out, the register) stands on the shelf
+// beside the shopkeeper, above the goods. The shopkeeper's feet stand behind the goods.
+constexpr float kItemLift = 68;
+constexpr float kShelfLift = 128;
+constexpr float kShelfOffsetX = 102;
+constexpr float kPersonSink = 16;
 
 std::string hireFrame(int level, int frame) { return ShopPictures::numbered("shop_hire_%d_%d.png", level, frame); }
 }  // namespace
@@ -42,9 +49,10 @@ void ShopCounter::build(Size win, Handlers handlers)
         floor_.addChild(counter, Tags::kTagCounter, Tags::kTagCounter);
     }
 
+    const float itemY = counterTop + kItemLift;
     const int staffLevel = PrivateUserDefault::getManageEmployeeSetLevel();
     if (Ptr<engine::Sprite> person = ShopPictures::sprite(hireFrame(staffLevel, 1))) {
-        person->setPosition(win.width / 2, counterTop + person->contentSize().height / 2 + 20);
+        person->setPosition(win.width / 2, itemY - kPersonSink + person->contentSize().height / 2);
         floor_.addChild(person, Tags::kTagPerson, Tags::kTagPerson);
         ShopStaffDisplay::personAnimation(person.get(), true);
     }
@@ -52,7 +60,6 @@ void ShopCounter::build(Size win, Handlers handlers)
     Ptr<engine::Menu> items = engine::Menu::create();
     items->setPosition(0, 0);
     floor_.addChild(items, Tags::kTagItemMenu, Tags::kTagItemMenu);
-    const float itemY = counterTop + 24;
     for (int i = 1; i <= GameConstants::kSetSize; ++i) {
         const int no = PrivateUserDefault::getStoreOnigiriNo(i);
         Ptr<engine::MenuItemSprite> item =
@@ -75,13 +82,13 @@ void ShopCounter::build(Size win, Handlers handlers)
     Ptr<engine::Node> menu(floor_.getChildByTag(Tags::kTagMenu));
     if (Ptr<engine::MenuItemSprite> make =
             ShopPictures::button("shop_btn_make_2.png", handlers.make)) {
-        make->setPosition(win.width / 2 + 90, counterTop + 110);
+        make->setPosition(win.width / 2 + kShelfOffsetX, counterTop + kShelfLift);
         menu->addChild(make, Tags::kTagMakeButton, Tags::kTagMakeButton);
     }
     const int saleLevel = PrivateUserDefault::getStoreOnigiriLevel();
     if (Ptr<engine::MenuItemSprite> regi =
             ShopPictures::button(ShopPictures::numbered("regi_lv%d_%d.png", saleLevel, 1), handlers.collect)) {
-        regi->setPosition(win.width * 0.18f, counterTop + regi->contentSize().height / 2 + 30);
+        regi->setPosition(win.width / 2 + kShelfOffsetX, counterTop + kShelfLift);
         regi->setVisible(false);
         menu->addChild(regi, Tags::kTagRegister, Tags::kTagRegister);
     }

@@ -36,6 +36,8 @@ constexpr float kTabBarHeight = 60;
 constexpr float kTimerFontSize = 18;
 constexpr float kStaffTimerFontSize = 12;
 constexpr float kHomeSignTilt = 20;
+// The sale timer and the sold-out sign show on the wall's sale board.
+constexpr float kBoardShare = 0.67f;
 constexpr int kHopActionTag = 7;
 constexpr float kHopTime = 0.15f, kHopHeight = 20;
 constexpr int kCoinParticlesPerLevel = 20;
@@ -88,12 +90,12 @@ void StoreMainLayer::buildSigns(Size win)
         addChild(sign, kTagLevelSign, kTagLevelSign);
     }
     if (Ptr<engine::Sprite> soldOut = sprite("title_shop_6.png")) {
-        soldOut->setPosition(win.width / 2, win.height * 0.62f);
+        soldOut->setPosition(win.width / 2, win.height * kBoardShare);
         soldOut->setVisible(false);
         addChild(soldOut, kTagSoldOut, kTagSoldOut);
     }
     Ptr<engine::Label> timer = engine::Label::create("%02d:%02d:%02d", kFont, kTimerFontSize);
-    timer->setPosition(win.width / 2, win.height * 0.62f);
+    timer->setPosition(win.width / 2, win.height * kBoardShare);
     timer->setColor({0, 0, 0});
     timer->setVisible(false);
     addChild(timer, kTagTimer, kTagTimer);
@@ -134,7 +136,8 @@ void StoreMainLayer::buildButtons(Size win)
         timer->setVisible(false);
         addChild(timer, kTagStaffTimer, kTagStaffTimer);
         if (Ptr<engine::Sprite> home = sprite("tmp_staff_home.png")) {
-            home->setPosition(staff->position().x - staff->contentSize().width / 2, row + half / 2);
+            // At the button's lower left, clear of the shop's name above.
+            home->setPosition(staff->position().x - staff->contentSize().width / 2, row - half / 2);
             home->setRotation(kHomeSignTilt);
             home->setVisible(false);
             addChild(home, kTagStaffHome, kTagStaffHome);

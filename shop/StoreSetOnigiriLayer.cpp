@@ -37,7 +37,7 @@ const char* const kNo = "いいえ";
 constexpr int kWindowStyle = 1;
 
 constexpr float kMargin = 4;
-constexpr float kSwitchScale = 0.8f;
+constexpr float kSwitchScale = 0.75f;
 constexpr int kStarOn = 1;
 constexpr int kMarketResearch = 4;
 }  // namespace
@@ -116,12 +116,12 @@ void StoreSetOnigiriLayer::buildButtons(Size win)
         sale->setTag(kTagSaleButton);
         Ptr<Menu> menu = Menu::create({Ptr<MenuItem>(sale)});
         float y = frame ? frame->boundingBox().midY() : win.height / 2;
-        float x = frame ? (frame->boundingBox().maxX() + win.width) / 2 : win.width - sale->contentSize().width / 2;
-        menu->setPosition(x, y);
+        float right = frame ? frame->boundingBox().maxX() - kMargin : win.width - kMargin;
+        menu->setPosition(right - sale->contentSize().width / 2, y);
         addChild(menu, kTagSaleMenu, kTagSaleMenu);
     }
 
-    // The two list switches share one place under the title, at the stand's upper right.
+    // The two list switches share one place on the frame, between the price and the sale button.
     Ptr<MenuItemImage> toRecommend =
         MenuItemImage::create(kToRecommend, "", [this](Node* sender) { changeOrderList(sender); });
     Ptr<MenuItemImage> toItems = MenuItemImage::create(kToItems, "", [this](Node* sender) { changeOrderList(sender); });
@@ -134,8 +134,13 @@ void StoreSetOnigiriLayer::buildButtons(Size win)
             item->setScale(kSwitchScale);
             item->setPosition(0, 0);
         }
-        menu->setPosition(win.width - kMargin - s.width * kSwitchScale / 2,
-                          titleBox.minY() - kMargin - s.height * kSwitchScale / 2);
+        Node* saleMenu = getChildByTag(kTagSaleMenu);
+        Node* sale = saleMenu ? saleMenu->getChildByTag(kTagSaleButton) : nullptr;
+        float saleLeft = sale ? saleMenu->position().x - sale->contentSize().width / 2 : win.width - kMargin;
+        float boxesRight = frame ? frame->boundingBox().minX() + win.width * SetBuilderPanel::kBoxWidthShare
+                                 : saleLeft - s.width * kSwitchScale;
+        float y = frame ? frame->boundingBox().midY() : titleBox.minY() - kMargin - s.height * kSwitchScale / 2;
+        menu->setPosition((boxesRight + saleLeft) / 2, y);
         toRecommend->setVisible(PrivateUserDefault::getFunctionStoreInvestItem(kMarketResearch) != 0);
         toItems->setVisible(false);
         addChild(menu, kTagSwitchMenu, kTagSwitchMenu);

@@ -119,7 +119,10 @@ void shopFront(Painter& p, const AssetEntry& e)
     }
 }
 
-// The wall behind the counter: shelves, jars and lanterns, more of them at higher levels.
+// The wall behind the counter, in points from the top. The shop floor lays itself over it: the
+// signs and round buttons along the top, the sale board in the middle (the sale timer and the
+// sold-out sign show on it), the shopkeeper in the kitchen doorway below the board, the make
+// button or the register on the right-hand shelf. Richer shops get more jars and trim.
 void shopWall(Painter& p, const AssetEntry& e)
 {
     int level = firstNumber(e);
@@ -133,38 +136,72 @@ void shopWall(Painter& p, const AssetEntry& e)
         cairo_rectangle(cr, x, 0, 1.5, h);
         p.fill({0, 0, 0, 0.12});
     }
-    int shelves = 1 + level / 3;
-    for (int s = 0; s < shelves; ++s) {
-        double sy = 120 + s * 34;
-        cairo_rectangle(cr, 20, sy, w - 40, 6);
+    Rgba trim = level >= 7 ? Rgba::named("gold") : wood.darker(0.5);
+
+    // The kitchen doorway behind the shopkeeper, with a short curtain.
+    double doorX = 108, doorW = w - 2 * doorX, doorTop = 184;
+    cairo_rectangle(cr, doorX, doorTop, doorW, h - doorTop);
+    p.fillVertical(Rgba::hex(0x4a3020), Rgba::hex(0x2a1a10), doorTop, h);
+    cairo_rectangle(cr, doorX - 4, doorTop - 4, doorW + 8, 6);
+    p.fill(trim);
+    Rgba cloth = Rgba::hsv(0.6 - 0.6 * t, 0.55, 0.65);
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, doorX + i * doorW / 3 + 1, doorTop + 2, doorW / 3 - 2, 26);
+        p.fill(cloth, true);
+        p.stroke(kLine.withAlpha(0.5), 1);
+    }
+
+    // Shelves with jars on both sides, more of them as the shop grows.
+    int jars = 2 + level / 3;
+    auto shelf = [&](double x0, double x1, double y, int count, int seed) {
+        cairo_rectangle(cr, x0, y, x1 - x0, 5);
         p.fill(wood.darker(0.45));
-        int jars = 3 + level;
-        for (int j = 0; j < jars; ++j) {
-            double jx = 30 + (w - 60) * (j + 0.5) / jars, jr = 7 + (j % 3);
-            p.roundRect(jx - jr, sy - jr * 2.2, jr * 2, jr * 2.2, jr * 0.6);
-            p.fill(Rgba::hsv(0.1 * j + 0.05 * s + 0.3 * t, 0.5, 0.85), true);
+        for (int j = 0; j < count; ++j) {
+            double jx = x0 + (x1 - x0) * (j + 0.5) / count, jr = 6 + (j + seed) % 3;
+            p.roundRect(jx - jr, y - jr * 2.2, jr * 2, jr * 2.2, jr * 0.6);
+            p.fill(Rgba::hsv(0.1 * (j + seed) + 0.3 * t, 0.5, 0.85), true);
             p.stroke(kLine, 1);
         }
+    };
+    shelf(6, 96, 176, jars, 0);
+    shelf(6, 96, 228, jars, 3);
+    shelf(228, 314, 176, jars, 5);
+    cairo_rectangle(cr, 228, 228, 86, 5);  // the register's shelf stays clear
+    p.fill(wood.darker(0.45));
+
+    // The sale board: its heading on top, the window below where the timer shows.
+    double boardX = 96, boardW = w - 2 * boardX, boardTop = 128, boardH = 52;
+    p.roundRect(boardX, boardTop, boardW, boardH, 5);
+    p.fillVertical(Rgba::hex(0xfff6e0), Rgba::hex(0xf0dcb0), boardTop, boardTop + boardH, true);
+    p.stroke(trim, 3);
+    p.text("本日のゆげみ", w / 2, boardTop + 10, boardW * 0.8, 14, Rgba::hex(0x9a2a1e), {}, 0, 13);
+    p.roundRect(boardX + 8, boardTop + 20, boardW - 16, boardH - 26, 3);
+    p.fill(Rgba::hex(0xfffdf6), true);
+    p.stroke(wood.darker(0.3).withAlpha(0.6), 1);
+    for (double x : {boardX + 14, boardX + boardW - 14}) {  // the cords it hangs by
+        cairo_move_to(cr, x, boardTop);
+        cairo_line_to(cr, w / 2, boardTop - 14);
+        p.stroke(kLine.withAlpha(0.6), 1);
     }
-    // A menu board with the dishes of the day.
-    p.roundRect(w * 0.3, 62, w * 0.4, 36, 4);
-    p.fill(Rgba::hex(0x2c3a2c), true);
-    p.stroke(level >= 7 ? Rgba::named("gold") : wood.darker(0.5), 3);
-    p.text("本日のゆげみ", w / 2, 80, w * 0.36, 30, {1, 1, 1, 0.9}, {}, 0, 16);
-    for (int i = 0; i < std::min(level, 6); ++i) {
-        double lx = w * (i + 0.5) / std::min(level, 6);
-        lantern(p, lx, 20, 12, Rgba::named(i % 2 ? "red" : "orange"));
+
+    // Lanterns at the two sides of the board.
+    for (int side : {-1, 1}) {
+        double lx = w / 2 + side * (boardW / 2 + 26);
+        lantern(p, lx, 128, 12, Rgba::named(side < 0 ? "red" : "orange"));
+        if (level >= 5) lantern(p, lx + side * 40, 120, 10, Rgba::named(side < 0 ? "orange" : "red"));
     }
 }
 
-// The counter in front of the shopkeeper and the floor in front of it; transparent above.
+// The counter in front of the shopkeeper and the floor in front of it, in points from the top;
+// transparent above. Guests stand on the floor in front of the counter's face; the goods stand
+// on its top, whose front edge is 192 points above the bottom of the screen.
 void counter(Painter& p, const AssetEntry& e)
 {
     int level = firstNumber(e);
     double w = p.width(), h = p.height();
     cairo_t* cr = p.cr();
     double t = (level - 1) / 9.0;
-    double top = h - 245, front = h - 150;  // counter top and floor line, points from the top
+    double top = h - 200, edge = h - 188, front = h - 150;  // counter top, its front edge, floor line
     cairo_rectangle(cr, 0, front, w, h - front);
     p.fillVertical(Rgba::hex(0xc9a777).darker(0.2 * t), Rgba::hex(0x9a7448).darker(0.2 * t), front, h);
     for (double y = front + 16; y < h; y += 22) {
@@ -173,29 +210,32 @@ void counter(Painter& p, const AssetEntry& e)
         p.stroke({0, 0, 0, 0.12}, 1);
     }
     Rgba wood = Rgba::hsv(0.07, 0.55, 0.7 - 0.25 * t);
-    cairo_rectangle(cr, 0, top + 10, w, front - top - 10);
-    p.fillVertical(wood.lighter(0.1), wood.darker(0.25), top, front);
+    cairo_rectangle(cr, 0, edge, w, front - edge);
+    p.fillVertical(wood.lighter(0.1), wood.darker(0.25), edge, front);
     for (int i = 0; i < 6 + level; ++i) {
         double x = w * (i + 0.5) / (6 + level);
-        cairo_move_to(cr, x, top + 16);
-        cairo_line_to(cr, x, front - 4);
+        cairo_move_to(cr, x, edge + 4);
+        cairo_line_to(cr, x, front - 2);
         p.stroke(wood.darker(0.4), 1);
     }
-    cairo_rectangle(cr, 0, top, w, 12);
-    p.fillVertical(wood.lighter(0.45), wood.lighter(0.15), top, top + 12);
+    // The top: a light board seen from above, then its front edge.
+    cairo_rectangle(cr, 0, top, w, edge - top);
+    p.fillVertical(wood.lighter(0.5), wood.lighter(0.3), top, edge);
+    cairo_rectangle(cr, 0, edge - 2, w, 3);
+    p.fill(wood.darker(0.2));
     if (level >= 5) {  // gold trim on the better counters
-        cairo_rectangle(cr, 0, top + 12, w, 3);
+        cairo_rectangle(cr, 0, edge + 1, w, 3);
         p.fill(Rgba::named("gold"));
     }
-    // A short curtain on the counter front, in the shop's colour.
+    // A short curtain on the counter's face, in the shop's colour.
     Rgba cloth = Rgba::hsv(0.6 - 0.6 * t, 0.55, 0.65);
-    double cw = w * 0.6, cx = (w - cw) / 2;
+    double cw = w * 0.5, cx = (w - cw) / 2;
     for (int i = 0; i < 4; ++i) {
-        cairo_rectangle(cr, cx + i * cw / 4 + 1, top + 18, cw / 4 - 2, 40);
+        cairo_rectangle(cr, cx + i * cw / 4 + 1, edge + 5, cw / 4 - 2, 24);
         p.fill(cloth, true);
         p.stroke(kLine.withAlpha(0.5), 1);
     }
-    p.text("ゆげみ", w / 2, top + 38, cw * 0.8, 30, {1, 1, 1, 0.95}, {}, 0, 24);
+    p.text("ゆげみ", w / 2, edge + 17, cw * 0.7, 20, {1, 1, 1, 0.95}, {}, 0, 18);
 }
 
 void background(Painter& p, const AssetEntry& e)
@@ -226,8 +266,8 @@ void background(Painter& p, const AssetEntry& e)
             }
     } else {  // the lab: tiled walls, shelves of flasks; the work view is warmer
         bool work = e.param == "labwork";
-        p.fillVertical(work ? Rgba::hex(0x5aa8a0) : Rgba::hex(0x8fd0c8), work ? Rgba::hex(0x2d6a64) : Rgba::hex(0x4c9a92),
-                       0, h);
+        p.fillVertical(work ? Rgba::hex(0x5aa8a0) : Rgba::hex(0x8fd0c8),
+                       work ? Rgba::hex(0x2d6a64) : Rgba::hex(0x4c9a92), 0, h);
         for (double y = 0; y < h; y += 24) {
             cairo_move_to(cr, 0, y);
             cairo_line_to(cr, w, y);
@@ -331,19 +371,25 @@ void logo(Painter& p, const AssetEntry& e)
     p.text("YUGEMI SHOP", w / 2, h * 0.88, w * 0.7, h * 0.16, Rgba::hex(0x7a3a10), {1, 1, 1, 0.9}, 2, 20);
 }
 
-void stand(Painter& p, const AssetEntry&)
+// The set builder's stand: a back panel behind the five placed items and, across the bottom
+// 18 points, the front rim the items stand on, carrying its sign.
+void stand(Painter& p, const AssetEntry& e)
 {
-    double w = p.width(), h = p.height();
-    p.roundRect(2, h * 0.5, w - 4, h * 0.45, 6);
-    p.fillVertical(Rgba::hex(0xb9824f), Rgba::hex(0x7a4a2a), h * 0.5, h, true);
-    p.stroke(kLine, 2);
-    cairo_rectangle(p.cr(), 0, h * 0.42, w, h * 0.14);
-    p.fillVertical(Rgba::hex(0xe8c08a), Rgba::hex(0xc8955a), h * 0.42, h * 0.56, true);
+    double w = p.width(), h = p.height(), rim = 18;
+    cairo_t* cr = p.cr();
+    p.roundRect(1, 1, w - 2, h - rim, 6);
+    p.fillVertical(Rgba::hex(0xf6dfb8), Rgba::hex(0xe2bd86), 0, h - rim, true);
     p.stroke(kLine, 1.5);
-    for (int i = 1; i <= 5; ++i) {
-        p.ellipse(w * i / 6, h * 0.47, 20, 4);
+    for (int i = 1; i <= 5; ++i) {  // the five places, as soft shadows on the rim
+        p.ellipse(w * i / 6, h - rim, 22, 4);
         p.fill({0.4, 0.2, 0.1, 0.3});
     }
+    cairo_rectangle(cr, 0, h - rim, w, rim);
+    p.fillVertical(Rgba::hex(0xb9824f), Rgba::hex(0x7a4a2a), h - rim, h, true);
+    p.stroke(kLine, 2);
+    cairo_rectangle(cr, 0, h - rim, w, 3);
+    p.fill(Rgba::hex(0xe8c08a));
+    p.text(e.caption, w / 2, h - rim / 2 + 1, w * 0.5, rim - 5, Rgba::hex(0xfff4dc), kLine, 1.5, 13);
 }
 
 void chart(Painter& p, const AssetEntry& e)
