@@ -45,13 +45,16 @@ const Tab* tabOfScreen(int screen)
     return nullptr;
 }
 
-Ptr<Label> counterLabel(const char* unit)
+// A counter's label, right-aligned at `inset` inside its picture. The picture's icon takes its
+// left end, as wide as the picture is tall; a value too long for the rest is drawn smaller.
+Ptr<Label> counterLabel(const char* unit, Size picture, float inset)
 {
     Ptr<Label> label =
         Label::create(std::string("0") + unit, GameConstants::kFonts[GameConstants::kTextFont], kCounterFontSize);
     if (label) {
         label->setColor(kBlack);
         label->setAnchorPoint({1, 0.5f});
+        label->setMaxWidth(picture.width - inset - picture.height);
     }
     return label;
 }
@@ -92,7 +95,7 @@ void GameLayer::buildTopBar(Size win)
     money->setAnchorPoint({0, 1});
     money->setPosition(gap, win.height - margin);
     addChild(money, kTagMoneyPicture, kTagMoneyPicture);
-    if (Ptr<Label> label = counterLabel("両")) {
+    if (Ptr<Label> label = counterLabel("両", moneySize, kMoneyLabelInset)) {
         label->setPosition(gap + moneySize.width - kMoneyLabelInset, win.height - margin - moneySize.height / 2);
         addChild(label, kTagMoneyLabel, kTagMoneyLabel);
     }
@@ -101,7 +104,7 @@ void GameLayer::buildTopBar(Size win)
     Ptr<Node> holder = Node::create();
     coin->setPosition(2 * gap + moneySize.width + coinSize.width / 2, win.height - margin - coinSize.height / 2);
     holder->addChild(coin, kTagCoinPicture, kTagCoinPicture);
-    if (Ptr<Label> label = counterLabel("枚")) {
+    if (Ptr<Label> label = counterLabel("枚", coinSize, kCoinLabelInset)) {
         label->setPosition(coinSize.width - kCoinLabelInset, coinSize.height / 2);
         coin->addChild(label, kTagCoinLabel, kTagCoinLabel);
     }

@@ -206,7 +206,8 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
 {
     Size win = Director::instance().visibleSize();
     Ptr<AlertLayer> self(this);
-    Ptr<MenuItemImage> ok = MenuItemImage::create(okPicture, "", [this](Node* sender) { menuAlertOK(sender); });
+    // The buttons keep their own pictures while pressed.
+    Ptr<MenuItemImage> ok = MenuItemImage::create(okPicture, okPicture, [this](Node* sender) { menuAlertOK(sender); });
     if (!ok) {
         logLine("kit", "the balloon's OK button has no picture: " + okPicture);
         return;
@@ -223,7 +224,7 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
     Ptr<Menu> menu;
     if (cancelHandler_) {
         Ptr<MenuItemImage> cancel =
-            MenuItemImage::create(cancelPicture, "", [this](Node* sender) { menuAlertClose(sender); });
+            MenuItemImage::create(cancelPicture, cancelPicture, [this](Node* sender) { menuAlertClose(sender); });
         std::vector<Ptr<MenuItem>> items{ok};
         if (cancel) {
             cancel->setTag(kTagCancel);

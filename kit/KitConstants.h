@@ -11,6 +11,10 @@ inline constexpr int kPriorityOverlayButtons = -130;
 inline constexpr int kPriorityBlocker = -129;
 inline constexpr int kPriorityWindow = -128;
 
+// The window picture ("tmp_window_%d.png") of the warning windows: tall enough that the warning
+// line keeps clear of a three-line question under it.
+inline constexpr int kWarningWindowStyle = 2;
+
 // The font of every text label.
 inline constexpr const char* kTextFont = GameConstants::kFonts[GameConstants::kTextFont];
 // The ordinary button tap.

@@ -82,12 +82,15 @@ void WindowAlertLayer::buildButtons()
     Size win = Director::instance().visibleSize();
     Sprite* frame = window();
     Size w = frame->contentSize();
-    Ptr<MenuItemImage> yes = MenuItemImage::create(kYesPicture, "", [this](Node* sender) { menuAlertYes(sender); });
+    // The buttons keep their own pictures while pressed.
+    Ptr<MenuItemImage> yes =
+        MenuItemImage::create(kYesPicture, kYesPicture, [this](Node* sender) { menuAlertYes(sender); });
     if (!yes) return;
     yes->setTag(tags_.yes);
     Ptr<Menu> menu;
     if (cancelHandler_) {
-        Ptr<MenuItemImage> no = MenuItemImage::create(kNoPicture, "", [this](Node* sender) { menuAlertClose(sender); });
+        Ptr<MenuItemImage> no =
+            MenuItemImage::create(kNoPicture, kNoPicture, [this](Node* sender) { menuAlertClose(sender); });
         std::vector<Ptr<MenuItem>> items{yes};
         if (no) {
             no->setTag(tags_.no);

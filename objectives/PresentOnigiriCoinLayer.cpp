@@ -120,7 +120,11 @@ void PresentOnigiriCoinLayer::openTutorialGuide()
     Ptr<AlertLayer> guide = AlertLayer::create("", this, AlertLayer::kPositionCentre, false, false, true, kWindowFrame,
                                                [this](Node*) { closePresentOnigiriCoinLayer(); },
                                                window->position(), 1.0f);
-    guide_ = guide.get();
+    if (!guide) return;
+    // The guide belongs to this dialog, over its window: on the main scene it would sit under
+    // the dialog's veil. It leaves with the dialog.
+    guide->removeFromParent(false);
+    addChild(guide, OverlayTags::kBalloon, OverlayTags::kBalloon);
 }
 
 void PresentOnigiriCoinLayer::closePresentOnigiriCoinLayer()
@@ -133,12 +137,6 @@ void PresentOnigiriCoinLayer::closePresentOnigiriCoinLayer()
     CommonFunction::myEffectPlayWithFile(kCloseSound);
     // The coins are paid only when the present closes.
     Wallet::addCoins(coins_);
-    Node* main = mainGameScene();
-    // The tutorial's pointer goes with the dialog it points at.
-    if (guide_ && main)
-        if (auto* guide = dynamic_cast<AlertLayer*>(main->getChildByTag(OverlayTags::kBalloon)))
-            if (guide == guide_) guide->removeAlert();
-    guide_ = nullptr;
     setTouchEnabled(false);
     removeFromParent();
 }

@@ -48,6 +48,5 @@ private:
     int tag_ = 0;
     engine::Node* target_ = nullptr;  // not owned: the main scene or a screen beneath the dialog
     Handler selector_;
-    engine::Node* guide_ = nullptr;  // the tutorial's pointer over the window, compared only
     bool closed_ = false;
 };

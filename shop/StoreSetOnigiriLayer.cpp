@@ -33,7 +33,7 @@ const char* const kWarningTitle = "※売り上げが入りません※";
 const char* const kWarningMessage = "現在の販売を\nキャンセルして\n新しく販売しますか？";
 const char* const kYes = "はい";
 const char* const kNo = "いいえ";
-// The window picture of the sale confirmation and of the running-sale warning.
+// The window picture of the sale confirmation.
 constexpr int kWindowStyle = 1;
 
 constexpr float kMargin = 4;
@@ -184,7 +184,7 @@ void StoreSetOnigiriLayer::touchedSale2(Node*)
         menuSaleOKCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kWarningTitle, kWarningMessage, this, kWindowStyle, kYes,
+    AlertLayerExclamation::create(kWarningTitle, kWarningMessage, this, KitConstants::kWarningWindowStyle, kYes,
                                   alertHandler(this, &StoreSetOnigiriLayer::menuSaleOKCallback), kNo,
                                   alertHandler(this, &StoreSetOnigiriLayer::menuSaleCancelCallback));
 }

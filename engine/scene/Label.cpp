@@ -12,6 +12,9 @@ namespace {
 
 // Measured widths may differ by rounding; a line this much wider than the box still fits.
 constexpr float kFitTolerance = 0.01f;
+// Shrinking to a maximum width never goes below this size, in steps of this much.
+constexpr float kSmallestShrunkSize = 4;
+constexpr float kShrinkStep = 0.25f;
 // Code points from here on (general punctuation, CJK, kana, full-width forms) break between characters.
 constexpr char32_t kFirstBreakableCodePoint = 0x2000;
 
@@ -196,6 +199,12 @@ void Label::setDimensions(Size dimensions)
     layout();
 }
 
+void Label::setMaxWidth(float width)
+{
+    maxWidth_ = std::max(0.0f, width);
+    layout();
+}
+
 void Label::setHorizontalAlignment(TextAlignment a)
 {
     align_ = a;
@@ -209,14 +218,29 @@ void Label::setVerticalAlignment(VerticalTextAlignment a)
 void Label::layout()
 {
     TextMetrics& metrics = TextMetrics::current();
-    lines_ = text_.empty() ? std::vector<std::string>{} : wrapText(text_, font_, size_, box_.width);
-    lineWidths_.clear();
-    float widest = 0;
-    for (const std::string& line : lines_) {
-        lineWidths_.push_back(line.empty() ? 0 : metrics.lineWidth(font_, size_, line));
-        widest = std::max(widest, lineWidths_.back());
+    auto measure = [&](float pointSize) {
+        lines_ = text_.empty() ? std::vector<std::string>{} : wrapText(text_, font_, pointSize, box_.width);
+        lineWidths_.clear();
+        float widest = 0;
+        for (const std::string& line : lines_) {
+            lineWidths_.push_back(line.empty() ? 0 : metrics.lineWidth(font_, pointSize, line));
+            widest = std::max(widest, lineWidths_.back());
+        }
+        return widest;
+    };
+    drawnSize_ = size_;
+    float widest = measure(drawnSize_);
+    // Too wide for the maximum: shrink in proportion, then in small steps where rounding of the
+    // glyph widths still leaves it a little too wide.
+    if (maxWidth_ > 0 && widest > maxWidth_ + kFitTolerance) {
+        drawnSize_ = size_ * maxWidth_ / widest;
+        widest = measure(drawnSize_);
+        while (widest > maxWidth_ + kFitTolerance && drawnSize_ > kSmallestShrunkSize) {
+            drawnSize_ = std::max(kSmallestShrunkSize, drawnSize_ - kShrinkStep);
+            widest = measure(drawnSize_);
+        }
     }
-    lineHeight_ = metrics.lineHeight(font_, size_);
+    lineHeight_ = metrics.lineHeight(font_, drawnSize_);
     textSize_ = {widest, lineHeight_ * float(lines_.size())};
     Node::setContentSize(
         {box_.width > 0 ? box_.width : textSize_.width, box_.height > 0 ? box_.height : textSize_.height});
@@ -241,7 +265,7 @@ void Label::draw(Canvas& canvas, const Transform& world, const DrawState& state)
         Transform line;
         line.tx = x;
         line.ty = y;
-        canvas.drawText(font_, size_, lines_[i], world * line, color);
+        canvas.drawText(font_, drawnSize_, lines_[i], world * line, color);
     }
 }
 

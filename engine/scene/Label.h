@@ -38,6 +38,12 @@ public:
     Size dimensions() const { return box_; }
     // Wraps at this width and keeps the box's height (0 turns wrapping off when no box height is set).
     void setWidth(float width) { setDimensions({width, box_.height}); }
+    // The text is drawn smaller, as far as needed, for its widest line to fit this width
+    // (0, the default: always at the font size). The font size itself stays as set.
+    void setMaxWidth(float width);
+    float maxWidth() const { return maxWidth_; }
+    // The size the text is drawn at: the font size, or less to fit the maximum width.
+    float drawnFontSize() const { return drawnSize_; }
     void setHorizontalAlignment(TextAlignment a);
     TextAlignment horizontalAlignment() const { return align_; }
     void setVerticalAlignment(VerticalTextAlignment a);
@@ -61,6 +67,8 @@ private:
     std::string text_;
     std::string font_;
     float size_ = 12;
+    float maxWidth_ = 0;
+    float drawnSize_ = 12;
     Size box_;
     TextAlignment align_ = TextAlignment::Left;
     VerticalTextAlignment valign_ = VerticalTextAlignment::Top;

@@ -75,6 +75,7 @@ bool ParticleSystem::parseConfig(const Value& root, ParticleConfig& c, std::stri
     c.speedVariance = number(root, "speedVariance");
     c.gravity = pointOf(root, "gravity");
     c.positionVariance = pointOf(root, "positionVariance");
+    c.emitterRadius = pointOf(root, "emitterRadius");
     c.startSize = number(root, "startSize");
     c.startSizeVariance = number(root, "startSizeVariance");
     c.endSize = root.contains("endSize") ? number(root, "endSize") : kKeepStartSize;
@@ -165,6 +166,12 @@ void ParticleSystem::emit()
     if (p.life <= 0) return;
     p.position = position() + Point{c.positionVariance.x * r.nextSigned(), c.positionVariance.y * r.nextSigned()};
     float angle = (c.angle + c.angleVariance * r.nextSigned()) * std::numbers::pi_v<float> / 180;
+    if (c.emitterRadius.x != 0 || c.emitterRadius.y != 0) {
+        // A ring: start somewhere on the ellipse and fly outwards from there.
+        float around = r.nextUnit() * 2 * std::numbers::pi_v<float>;
+        p.position = p.position + Point{c.emitterRadius.x * std::cos(around), c.emitterRadius.y * std::sin(around)};
+        angle += around;
+    }
     float speed = c.speed + c.speedVariance * r.nextSigned();
     p.velocity = Point{std::cos(angle), std::sin(angle)} * speed;
     p.startSize = std::max(0.0f, c.startSize + c.startSizeVariance * r.nextSigned());

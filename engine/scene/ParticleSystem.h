@@ -20,6 +20,9 @@ struct ParticleConfig {
     float angle = 0, angleVariance = 0;
     float speed = 0, speedVariance = 0;
     Point gravity, positionVariance;
+    // When not zero, particles start on the ellipse of these radii around the emitter and the
+    // angle is measured from the outward direction there (0: straight out).
+    Point emitterRadius;
     float startSize = 0, startSizeVariance = 0, endSize = 0, endSizeVariance = 0;
     float startSpin = 0, startSpinVariance = 0, endSpin = 0, endSpinVariance = 0;
     float startColor[4] = {0, 0, 0, 0}, startColorVariance[4] = {0, 0, 0, 0};

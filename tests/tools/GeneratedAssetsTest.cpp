@@ -106,9 +106,9 @@ TEST_F(GeneratedAssets, ParticlesHaveTheirKeysAndPicture)
             int parts = 0;
             while (in >> part) ++parts;
             EXPECT_TRUE(in.eof()) << e.name << " " << key << " = " << value.asString();
-            int expected = key.find("Color") != std::string::npos ? 4
-                           : (key == "gravity" || key == "positionVariance") ? 2
-                                                                              : 1;
+            int expected = key.find("Color") != std::string::npos                                      ? 4
+                           : (key == "gravity" || key == "positionVariance" || key == "emitterRadius") ? 2
+                                                                                                       : 1;
             EXPECT_EQ(parts, expected) << e.name << " " << key;
         }
         // A one-shot effect must end for autoRemove to take it away.

@@ -76,19 +76,22 @@ const std::map<std::string, Settings>& effects()
                           {"startColor", "0.6 0.6 0.6 1"}, {"startColorVariance", "0.4 0.4 0.4 0"},
                           {"endColor", "0.6 0.6 0.6 0.8"}, {"endColorVariance", "0.4 0.4 0.4 0"},
                           {"additive", "false"}, {"autoRemove", "true"}}},
-        // A burst of stars when the guide appears; the node stays, idle, afterwards.
-        {"Star", {{"picture", "particle_star.png"}, {"maxParticles", "24"}, {"duration", "0.3"},
-                  {"emissionRate", "80"}, {"lifespan", "1.2"}, {"lifespanVariance", "0.3"}, {"angle", "90"},
-                  {"angleVariance", "180"}, {"speed", "120"}, {"speedVariance", "40"}, {"startSize", "16"},
-                  {"startSizeVariance", "4"}, {"endSize", "4"}, {"startSpin", "0"}, {"endSpin", "360"},
-                  {"startColor", "1 0.9 0.3 1"}, {"startColorVariance", "0 0.1 0.2 0"}, {"endColor", "1 1 1 0"},
-                  {"additive", "true"}, {"autoRemove", "false"}}},
-        // A puff of smoke with the same burst.
+        // A burst of stars when the guide appears: they start on a ring around the middle of the
+        // screen, outside the dialogs' windows, and fly outwards, so that they never cover a
+        // window's text; the node stays, idle, afterwards.
+        {"Star", {{"picture", "particle_star.png"}, {"maxParticles", "28"}, {"duration", "0.3"},
+                  {"emissionRate", "90"}, {"lifespan", "1.0"}, {"lifespanVariance", "0.3"}, {"angle", "0"},
+                  {"angleVariance", "25"}, {"speed", "90"}, {"speedVariance", "30"}, {"emitterRadius", "150 190"},
+                  {"startSize", "16"}, {"startSizeVariance", "4"}, {"endSize", "4"}, {"startSpin", "0"},
+                  {"endSpin", "360"}, {"startColor", "1 0.9 0.3 1"}, {"startColorVariance", "0 0.1 0.2 0"},
+                  {"endColor", "1 1 1 0"}, {"additive", "true"}, {"autoRemove", "false"}}},
+        // Puffs of smoke on the same ring.
         {"Smoke2", {{"picture", "particle_smoke.png"}, {"maxParticles", "16"}, {"duration", "0.3"},
-                    {"emissionRate", "60"}, {"lifespan", "1.0"}, {"lifespanVariance", "0.3"}, {"angle", "90"},
-                    {"angleVariance", "180"}, {"speed", "70"}, {"speedVariance", "25"}, {"startSize", "30"},
-                    {"startSizeVariance", "8"}, {"endSize", "70"}, {"startColor", "0.9 0.9 0.9 0.6"},
-                    {"endColor", "0.9 0.9 0.9 0"}, {"additive", "false"}, {"autoRemove", "false"}}},
+                    {"emissionRate", "60"}, {"lifespan", "1.0"}, {"lifespanVariance", "0.3"}, {"angle", "0"},
+                    {"angleVariance", "30"}, {"speed", "50"}, {"speedVariance", "20"}, {"emitterRadius", "155 200"},
+                    {"startSize", "24"}, {"startSizeVariance", "6"}, {"endSize", "56"},
+                    {"startColor", "0.9 0.9 0.9 0.6"}, {"endColor", "0.9 0.9 0.9 0"}, {"additive", "false"},
+                    {"autoRemove", "false"}}},
         // Golden glitter behind the recipe book as its result is revealed; removes itself.
         {"bookBack", {{"picture", "particle_kira.png"}, {"maxParticles", "60"}, {"duration", "1.5"},
                       {"emissionRate", "40"}, {"lifespan", "1.0"}, {"lifespanVariance", "0.3"}, {"angle", "90"},

@@ -188,7 +188,6 @@ void shopWall(Painter& p, const AssetEntry& e)
     for (int side : {-1, 1}) {
         double lx = w / 2 + side * (boardW / 2 + 26);
         lantern(p, lx, 128, 12, Rgba::named(side < 0 ? "red" : "orange"));
-        if (level >= 5) lantern(p, lx + side * 40, 120, 10, Rgba::named(side < 0 ? "orange" : "red"));
     }
 }
 

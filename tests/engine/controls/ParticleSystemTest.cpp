@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ControlsFixture.h"
 #include "engine/scene/ParticleSystem.h"
@@ -124,6 +126,40 @@ TEST_F(ParticleSystemTest, ParticlesStayBehindWhenTheEmitterMovesAndRepeatWithTh
         EXPECT_NEAR(here[0].vertices[i].position.x, 100, 20 + 8 + 25 + 1);
         EXPECT_GT(here[0].vertices[i].position.y, 100 - 4 - 8 - 1);
     }
+}
+
+TEST_F(ParticleSystemTest, RingEmitterStartsOnItsEllipseAndFliesOutwards)
+{
+    writeParticle("particle_Star.plist", key("maxParticles", "40") + key("lifespan", "10") + key("duration", "0") +
+                                             key("speed", "24") + key("angle", "0") + key("startSize", "2") +
+                                             key("emitterRadius", "100 50") + key("startColor", "1 1 1 1") +
+                                             key("endColor", "1 1 1 1"));
+    auto ps = ParticleSystem::create("particle_Star.plist");
+    ASSERT_TRUE(ps);
+    ps->setPosition(160, 240);
+    scene->addChild(ps);
+    // Each particle's distance from the emitter, in units of the ellipse (1 on it).
+    auto reaches = [&] {
+        RecordingCanvas canvas;
+        canvas.drawTree(*scene);
+        std::vector<float> out;
+        if (canvas.triangles.empty()) return out;
+        const auto& v = canvas.triangles[0].vertices;
+        for (size_t i = 0; i + 6 <= v.size(); i += 6) {
+            Point c;
+            for (size_t k = i; k < i + 6; ++k) c = c + Point{v[k].position.x / 6, v[k].position.y / 6};
+            out.push_back(std::hypot((c.x - 160) / 100, (c.y - 240) / 50));
+        }
+        return out;
+    };
+    frames(1);
+    std::vector<float> start = reaches();
+    ASSERT_EQ(start.size(), 40u);
+    for (float r : start) EXPECT_NEAR(r, 1.0f, 0.03f) << "born on the ring";
+    frames(24);
+    std::vector<float> later = reaches();
+    ASSERT_EQ(later.size(), start.size());
+    for (size_t i = 0; i < later.size(); ++i) EXPECT_GT(later[i], start[i] + 0.1f) << "flying outwards";
 }
 
 TEST_F(ParticleSystemTest, MissingFilesPicturesAndKeysGiveNull)

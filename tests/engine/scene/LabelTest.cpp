@@ -77,6 +77,31 @@ TEST_F(LabelTest, ContentSizeIsTheBoxOrTheMeasuredText)
     EXPECT_FALSE(Label::create("x", kFont, 0));
 }
 
+TEST_F(LabelTest, MaximumWidthShrinksOnlyTextThatIsTooWide)
+{
+    // "1,234,567両": 9 Latin characters of 5.5 and one Japanese of 10, 59.5 wide at 10 points.
+    auto label = Label::create("1,234,567両", kFont, kSize);
+    label->setMaxWidth(40);
+    EXPECT_LE(label->contentSize().width, 40.01f);
+    EXPECT_GT(label->contentSize().width, 38) << "shrunk just enough";
+    EXPECT_LT(label->drawnFontSize(), kSize);
+    EXPECT_EQ(label->fontSize(), kSize) << "the font size stays as set";
+    EXPECT_LT(label->contentSize().height, 12);
+    RecordingCanvas canvas;
+    label->visit(canvas, Transform(), DrawState());
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(canvas.texts[0].size, label->drawnFontSize()) << "drawn at the shrunk size";
+
+    // Shorter text comes back to the full size; so does lifting the maximum.
+    label->setString("12両");
+    EXPECT_EQ(label->drawnFontSize(), kSize);
+    EXPECT_EQ(label->contentSize(), Size(21, 12));
+    label->setString("1,234,567両");
+    label->setMaxWidth(0);
+    EXPECT_EQ(label->drawnFontSize(), kSize);
+    EXPECT_FLOAT_EQ(label->contentSize().width, 59.5f);
+}
+
 TEST_F(LabelTest, LinesAreAlignedInsideTheBox)
 {
     struct Case {
