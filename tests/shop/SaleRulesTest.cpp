@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "catalogue/StoreData.h"
 #include "engine/core/Value.h"
@@ -37,12 +39,19 @@ protected:
         ASSERT_NE(StoreData::create(), nullptr);
     }
     // Shelf count 1 at every level, plain speed, and staff level 1 at factor 2 for 10 minutes.
-    void useSmallTable(float staffSpeed = 2.0f, int staffMinutes = 10)
+    void useSmallTable(float staffSpeed = 2.0f, int staffMinutes = 10) { useTable(1, {}, staffSpeed, staffMinutes); }
+    // The shelf count at every level, the promotion factors of some levels (text, as the
+    // table holds them; 1.0 elsewhere) and staff level 1.
+    void useTable(int shelfCount, const std::map<int, std::string>& promotions, float staffSpeed = 2.0f,
+                  int staffMinutes = 10)
     {
         Value::Dictionary shelf, speed, staff;
         for (int l = 1; l <= 10; ++l) {
-            shelf[std::to_string(l)] = Value(Value::Dictionary{{"PRICE", Value("0")}, {"COUNT", Value("1")}});
-            speed[std::to_string(l)] = Value(Value::Dictionary{{"PRICE", Value("0")}, {"SPEED", Value("1.0")}});
+            auto promotion = promotions.find(l);
+            shelf[std::to_string(l)] =
+                Value(Value::Dictionary{{"PRICE", Value("0")}, {"COUNT", Value(std::to_string(shelfCount))}});
+            speed[std::to_string(l)] = Value(Value::Dictionary{
+                {"PRICE", Value("0")}, {"SPEED", Value(promotion == promotions.end() ? "1.0" : promotion->second)}});
         }
         staff["1"] = Value(Value::Dictionary{{"PRICE", Value("10")},
                                              {"SPEED", Value(std::to_string(staffSpeed))},
@@ -77,7 +86,6 @@ protected:
         SaleClock::startSale({}, kNow);
         return PrivateUserDefault::getStoreOnigiriCompTime() - PrivateUserDefault::getStoreOnigiriSetTime();
     }
-
 };
 
 TEST(SaleDurationTable, SecondsPerSetAndRatingFactors)
@@ -141,10 +149,10 @@ TEST_F(SaleRulesTest, StartCopiesTheWorkSetAndCountsTheSale)
 
 TEST_F(SaleRulesTest, DurationIsTruncatedInSinglePrecision)
 {
-    useShippedTable();
+    useTable(3, {{7, "0.7"}, {8, "0.65"}});
     PrivateUserDefault::setFunctionStar(1);
-    // 90 x 0.7f lands exactly on 63.0 in floats (62.99... in doubles); 90 x 0.65f x 2 on
-    // 116.99999 (117 in decimals). The stored lengths follow the floats.
+    // Three sets of 30 s: 90 x 0.7f lands exactly on 63.0 in floats (62.99... in doubles);
+    // 90 x 0.65f x 2 on 116.99999 (117 in decimals). The stored lengths follow the floats.
     PrivateUserDefault::setLevelStore(2, 7);
     EXPECT_EQ(startWithRating(3, true), 63);
     PrivateUserDefault::setLevelStore(2, 8);
