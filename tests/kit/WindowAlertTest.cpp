@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "engine/runtime/TouchDispatcher.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/AlertLayerEx.h"
@@ -153,6 +155,38 @@ TEST_F(WindowAlertTest, ALoneYesButtonClosesTheWindowWhetherOrNotItHasAHandler)
     root->addChild(bare, 303, 303);
     tapNode(bare->getChildByTag(AlertLayerEx::kTagMenu)->getChildByTag(AlertLayerEx::kTagYes));
     EXPECT_EQ(root->getChildByTag(303), nullptr);
+}
+
+TEST_F(WindowAlertTest, PressedButtonsKeepTheirOwnPicturesUntinted)
+{
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
+    // Holds a finger on the button: it shows its own picture, not the normal one tinted.
+    auto expectOwnPictureWhilePressed = [&](Node* node, const std::string& picture) {
+        auto* item = dynamic_cast<MenuItemSprite*>(node);
+        ASSERT_NE(item, nullptr);
+        touches.touchDown(centreOf(item));
+        EXPECT_TRUE(item->isSelected()) << picture;
+        ASSERT_NE(item->shownImage(), nullptr);
+        EXPECT_NE(item->shownImage(), item->normalImage()) << picture;
+        EXPECT_EQ(item->shownImage()->describe(), picture);
+        EXPECT_EQ(item->shownImage()->color(), (Color3{255, 255, 255})) << picture;
+        touches.touchCancel();
+    };
+    for (const WindowKind& kind : {kConfirm, kWarning}) {
+        SCOPED_TRACE(kind.name);
+        Ptr<WindowAlertLayer> window = open(kind, true);
+        expectOwnPictureWhilePressed(button(window.get(), kind, kind.yesTag), "tmp_btn_yes.png");
+        expectOwnPictureWhilePressed(button(window.get(), kind, kind.noTag), "tmp_btn_no.png");
+        window->menuAlertClose(nullptr);
+    }
+    Ptr<AlertLayer> balloon =
+        AlertLayer::create("どうかな", nullptr, AlertLayer::kPositionCentre, true, false, false, "tmp_btn_yes.png",
+                           record("ok"), Point{}, 1, "tmp_btn_no.png", record("cancel"), Point{}, 1);
+    ASSERT_TRUE(balloon);
+    Node* menu = balloon->getChildByTag(AlertLayer::kTagMenu);
+    ASSERT_NE(menu, nullptr);
+    expectOwnPictureWhilePressed(menu->getChildByTag(AlertLayer::kTagOk), "tmp_btn_yes.png");
+    expectOwnPictureWhilePressed(menu->getChildByTag(AlertLayer::kTagCancel), "tmp_btn_no.png");
 }
 
 TEST_F(WindowAlertTest, AnOpenWindowSwallowsTouchesMeantForTheScreen)

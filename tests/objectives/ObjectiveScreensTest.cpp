@@ -17,13 +17,16 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/TableView.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "tests/support/GameSession.h"
+#include "kit/AlertLayer.h"
+#include "common/OverlayTags.h"
+#include "kit/KitConstants.h"
 #include "objectives/HowToPlayDetailLayer.h"
 #include "objectives/HowToPlayListLayer.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/ObjectiveListLayer.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/PrivateUserDefault.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
@@ -120,8 +123,8 @@ TEST_F(ObjectiveScreensTest, TutorialGiftHasNoAttainedLineAndCallsBackBeforePayi
     int coins = P::getGaugeCoin();
     int coinsSeenByCallback = -1;
     Node* sender = nullptr;
-    auto gift = PresentOnigiriCoinLayer::create("はじめてのプレゼント", 5, PresentOnigiriCoinLayer::kTagTutorialGift, main,
-                                                [&](Node* s) {
+    auto gift = PresentOnigiriCoinLayer::create("はじめてのプレゼント", 5, PresentOnigiriCoinLayer::kTagTutorialGift,
+                                                main, [&](Node* s) {
                                                     coinsSeenByCallback = P::getGaugeCoin();
                                                     sender = s;
                                                 });
@@ -206,6 +209,79 @@ TEST_F(ObjectiveScreensTest, ObjectiveRowsShowBadgeOrWhatIsMissing)
     EXPECT_EQ(main->getChildByTag(23), nullptr);
 }
 
+TEST_F(ObjectiveScreensTest, EveryObjectiveRowKeepsItsTextsInsideItsBorder)
+{
+    // The row picture's rounded frame: its border runs this far inside the picture's edges.
+    constexpr float kBorder = 4;
+    HelloWorld* main = enterGame();
+    ASSERT_NE(main, nullptr);
+    P::setAttainObjective(0, 1);  // one row shows its badge instead of the line under the title
+    auto list = ObjectiveListLayer::create();
+    ASSERT_TRUE(list);
+    main->addChild(list, 23, 23);
+    driver_->runFrames(1);
+    engine::TableView* table = list->table();
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < table->numberOfCells(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        engine::Ptr<engine::TableViewCell> row = list->tableCellAtIndex(table, i);
+        ASSERT_TRUE(row);
+        Node* back = row->getChildByTag(ObjectiveListLayer::kTagRowBack);
+        ASSERT_NE(back, nullptr);
+        engine::Rect inside = back->boundingBox();
+        inside = engine::Rect(inside.minX() + kBorder, inside.minY() + kBorder, inside.size.width - 2 * kBorder,
+                              inside.size.height - 2 * kBorder);
+        std::vector<engine::Rect> shown;
+        for (int tag : {ObjectiveListLayer::kTagRowBadge, ObjectiveListLayer::kTagRowTitle,
+                        ObjectiveListLayer::kTagRowRemaining}) {
+            Node* n = row->getChildByTag(tag);
+            ASSERT_NE(n, nullptr);
+            if (!n->isVisible()) continue;
+            engine::Rect r = n->boundingBox();
+            EXPECT_TRUE(r.minX() >= inside.minX() && r.maxX() <= inside.maxX() && r.minY() >= inside.minY() &&
+                        r.maxY() <= inside.maxY())
+                << n->describe() << " at y " << r.minY() << ".." << r.maxY() << " leaves the row's border "
+                << inside.minY() << ".." << inside.maxY();
+            for (const engine::Rect& other : shown)
+                EXPECT_FALSE(std::min(r.maxX(), other.maxX()) > std::max(r.minX(), other.minX()) &&
+                             std::min(r.maxY(), other.maxY()) > std::max(r.minY(), other.minY()))
+                    << n->describe() << " overlaps another text of the row";
+            shown.push_back(r);
+        }
+    }
+}
+
+TEST_F(ObjectiveScreensTest, TheCoinTutorialsGuideIsDrawnOverThePresentsWindow)
+{
+    HelloWorld* main = enterGame();
+    ASSERT_NE(main, nullptr);
+    P::setTutorialProgress(2, 0, 1);  // the coin tutorial waits for the first present
+    ObjectiveHandler::sharedHandler()->updateSalesNumber();
+    driver_->runFrames(2);
+    auto* present = dynamic_cast<PresentOnigiriCoinLayer*>(main->getChildByTag(HelloWorld::kTagPresentCoin));
+    ASSERT_NE(present, nullptr);
+    Node* window = present->getChildByTag(PresentOnigiriCoinLayer::kTagWindow);
+    auto* guide = dynamic_cast<AlertLayer*>(present->getChildByTag(OverlayTags::kBalloon));
+    ASSERT_NE(guide, nullptr) << "the guide belongs to the present";
+    EXPECT_GT(guide->zOrder(), window->zOrder());
+    EXPECT_EQ(main->getChildByTag(OverlayTags::kBalloon), nullptr) << "no second guide under the veil";
+
+    // Its red outline shows at full strength left of the window, over the present's white veil.
+    auto renderer = engine::OffscreenRenderer::create();
+    ASSERT_TRUE(renderer);
+    renderer->renderFrame();
+    engine::Rect w = window->worldBoundingBox();
+    engine::Color4 outline = renderer->pixelAtPoint({w.minX() - 3, w.midY()});
+    EXPECT_GT(outline.r, 200);
+    EXPECT_LT(outline.g, 60) << "the outline is washed out by the veil";
+
+    // A tap on the window closes the present through the guide, once, and the guide goes too.
+    int coins = P::getGaugeCoin();
+    touch({w.midX(), w.midY()});
+    EXPECT_EQ(main->getChildByTag(HelloWorld::kTagPresentCoin), nullptr);
+    EXPECT_EQ(P::getGaugeCoin(), coins + 1);
+}
+
 TEST_F(ObjectiveScreensTest, HelpListOpensEachPageAndStopsAtItsEnds)
 {
     HelloWorld* main = enterGame();
@@ -239,6 +315,13 @@ TEST_F(ObjectiveScreensTest, HelpListOpensEachPageAndStopsAtItsEnds)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(text(page, HowToPlayDetailLayer::kTagTitle), pages->getTitle(last + 1).asString());
     shot("help-page.png");
+    // The paper hangs between its rollers, as wide as they are.
+    engine::Rect paper = page->getChildByTag(HowToPlayDetailLayer::kTagPaper)->worldBoundingBox();
+    for (int roller : {HowToPlayDetailLayer::kTagTopRoller, HowToPlayDetailLayer::kTagBottomRoller}) {
+        engine::Rect r = page->getChildByTag(roller)->worldBoundingBox();
+        EXPECT_NEAR(paper.minX(), r.minX(), 0.5f);
+        EXPECT_NEAR(paper.maxX(), r.maxX(), 0.5f);
+    }
 
     // Dragging the text scrolls it and keeps the page; a short tap anywhere closes it.
     auto* scroll = dynamic_cast<engine::ScrollView*>(page->getChildByTag(HowToPlayDetailLayer::kTagScroll));

@@ -165,9 +165,10 @@ TEST_F(RewardTabTest, SecondWallButtonTakesTapsOnlyOnItsPartInView)
     press(hidden);
     EXPECT_EQ(opened(kSecondWall), 0);
 
-    // Dragged up by 30 points, the button's upper part comes into view.
+    // Dragged up until the button's middle meets the view's bottom edge, its upper part comes
+    // into view.
     Point grip{scroll()->worldBoundingBox().midX(), scroll()->worldBoundingBox().midY()};
-    driver_->drag(grip, {grip.x, grip.y + 30}, 6);
+    driver_->drag(grip, {grip.x, grip.y + viewBottom() - hidden.y}, 6);
     driver_->runFrames(1);
     Point below = on(MigrantLayer::kTagAppDriverButton, 0.22f);
     Point visible = on(MigrantLayer::kTagAppDriverButton, 0.8f);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "common/OverlayTags.h"
+#include <algorithm>
+#include <vector>
+
+#include "app/GameLayer.h"
 #include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "app/HelloWorld.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayerExclamation.h"
+#include "kit/BaseAlertLayer.h"
 #include "kit/KitConstants.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/AlertLayerSales.h"
@@ -16,6 +21,7 @@
 #include "shop/StoreListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tests/shop/BuilderFixture.h"
+#include "tests/support/FrameDifference.h"
 
 namespace {
 
@@ -230,6 +236,110 @@ TEST_F(SetBuilderTest, ARunningSaleWarnsAndNoKeepsIt)
     EXPECT_EQ(builder(), nullptr);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(PrivateUserDefault::getStoreOnigiriNo(i), 3);
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), static_cast<int>(driver_->now()));
+}
+
+TEST_F(SetBuilderTest, TheListShowsTwoWholeRowsAndNothingElseOverlapsOnTheScreen)
+{
+    ownItems(30);
+    PrivateUserDefault::setFunctionStoreInvestItem(4, 1);  // the list switch shows
+    openBuilder();
+    place({1, 2, 3, 4, 5});
+    engine::TableView* list = builder()->itemList();
+    ASSERT_NE(list, nullptr);
+    float row = list->cellRect(0).size.height;
+    ASSERT_GT(row, 0);
+    EXPECT_GE(list->viewSize().height, 2 * row) << "the list is " << list->viewSize().height << " tall";
+
+    // Every part of the screen, the list and the shell's tab bar over it: no two overlap.
+    auto part = [&](int tag, int inner = 0) -> engine::Node* {
+        engine::Node* n = builder()->getChildByTag(tag);
+        return n && inner ? n->getChildByTag(inner) : n;
+    };
+    std::vector<engine::Node*> parts{
+        part(Builder::kTagTitle),
+        part(Builder::kTagBackMenu, Builder::kTagBackButton),
+        part(Builder::kTagStand),
+        part(Builder::kTagFrame),
+        part(Builder::kTagListTopFrame),
+        list,
+        part(Builder::kTagListBottomFrame),
+        shell()->getChildByTag(GameLayer::kTagTabBack),
+        shell()->getChildByTag(GameLayer::kTagTaskMenu)->getChildByTag(GameLayer::kTagTaskButton)};
+    for (engine::Node* n : parts) ASSERT_NE(n, nullptr);
+    auto overlapping = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::min(a.maxX(), b.maxX()) > std::max(a.minX(), b.minX()) + 0.01f &&
+               std::min(a.maxY(), b.maxY()) > std::max(a.minY(), b.minY()) + 0.01f;
+    };
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(overlapping(parts[i]->worldBoundingBox(), parts[j]->worldBoundingBox()))
+                << parts[i]->describe() << " (" << parts[i]->tag() << ") and " << parts[j]->describe() << " ("
+                << parts[j]->tag() << ")";
+
+    // On the frame: the rating, the price, the list switch and the sale button side by side.
+    std::vector<engine::Node*> onFrame{part(Builder::kTagStarBox, Builder::kTagStarSprite),
+                                       part(Builder::kTagPriceBox, Builder::kTagPriceLabel),
+                                       part(Builder::kTagSwitchMenu, Builder::kTagToRecommendButton),
+                                       part(Builder::kTagSaleMenu, Builder::kTagSaleButton)};
+    engine::Rect frame = part(Builder::kTagFrame)->worldBoundingBox();
+    for (size_t i = 0; i < onFrame.size(); ++i) {
+        ASSERT_NE(onFrame[i], nullptr);
+        ASSERT_TRUE(onFrame[i]->isVisible());
+        engine::Rect r = onFrame[i]->worldBoundingBox();
+        EXPECT_TRUE(r.minX() >= frame.minX() && r.maxX() <= frame.maxX() && r.minY() >= frame.minY() &&
+                    r.maxY() <= frame.maxY())
+            << onFrame[i]->describe() << " leaves the frame";
+        for (size_t j = i + 1; j < onFrame.size(); ++j)
+            EXPECT_FALSE(overlapping(r, onFrame[j]->worldBoundingBox()))
+                << onFrame[i]->describe() << " and " << onFrame[j]->describe();
+    }
+}
+
+TEST_F(SetBuilderTest, TheWarningsTextsKeepClearOfEachOtherAndOfTheGuidesBurst)
+{
+    ownItems(30);
+    for (int i = 1; i <= 5; ++i) PrivateUserDefault::setStoreOnigiriNo(i, 2);
+    PrivateUserDefault::setStoreOnigiriSetTime(static_cast<int>(driver_->now()));
+    PrivateUserDefault::setStoreOnigiriCompTime(static_cast<int>(driver_->now()) + 1000);
+    // The tutorial points at the warning's yes button: its guide bursts into stars and smoke.
+    PrivateUserDefault::setTutorialProgress(2, 5, 1);
+    openBuilder();
+    place({3, 3, 3, 3, 3});
+    tap("1/3/7/8/1");
+    press(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
+    engine::Node* warning = overlay(OverlayTags::kWarningWindow);
+    engine::Node* blocker = overlay(OverlayTags::kBlocker);
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(blocker, nullptr);
+
+    // Where each label's lines are drawn: its centred text, not its whole wrapping box.
+    auto textBox = [&](int tag) {
+        auto* label = dynamic_cast<engine::Label*>(warning->getChildByTag(tag));
+        engine::Rect box = label ? label->worldBoundingBox() : engine::Rect{};
+        engine::Size text = label ? label->textSize() : engine::Size{};
+        return engine::Rect(box.midX() - text.width / 2, box.midY() - text.height / 2, text.width, text.height);
+    };
+    engine::Rect line = textBox(AlertLayerExclamation::kTagWarning);
+    engine::Rect question = textBox(AlertLayerExclamation::kTagMessage);
+    ASSERT_GT(line.size.width, 0);
+    ASSERT_GT(question.size.width, 0);
+    EXPECT_GE(line.minY() - question.maxY(), 4) << "the red line touches the question";
+    engine::Rect texts(std::min(line.minX(), question.minX()), question.minY(),
+                       std::max(line.maxX(), question.maxX()) - std::min(line.minX(), question.minX()),
+                       line.maxY() - question.minY());
+    std::vector<engine::Node*> burst{blocker->getChildByTag(BaseAlertLayer::kTagStar),
+                                     blocker->getChildByTag(BaseAlertLayer::kTagSmoke)};
+    for (engine::Node* n : burst) ASSERT_NE(n, nullptr);
+    // Over the burst's first second: never on the texts, while it shows around them.
+    int frame = 0;
+    for (int at : {0, 4, 8, 14, 22}) {
+        driver_->runFrames(at - frame);
+        frame = at;
+        EXPECT_EQ(FrameDifference::of(burst, texts).pixelsShown, 0) << "frame " << frame << " of the burst";
+        if (at == 4) {
+            EXPECT_GT(FrameDifference::of(burst, {0, 0, 320, 480}).pixelsShown, 0) << "the burst shows";
+        }
+    }
 }
 
 TEST_F(SetBuilderTest, BackDiscardsThePlacedItems)

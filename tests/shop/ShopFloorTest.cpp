@@ -14,69 +14,11 @@
 #include "shop/StarShow.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
-#include "tests/support/GameSession.h"
+#include "tests/shop/ShopFloorFixture.h"
 
 namespace {
 
-constexpr const char* kMain = "1/3/3";
-
-// The real game booted headless on a fresh store, taken through the title and loading to the
-// shell, with the shop tab rebuilt on demand from what the test writes into the store.
-class ShopFloorTest : public GameSession {
-protected:
-    void SetUp() override
-    {
-        GameSession::SetUp();
-        enterShell();
-    }
-    void enterShell()
-    {
-        tapTitle();
-        for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver_->runFrames(1);
-        ASSERT_NE(shell(), nullptr);
-        // No tutorial: the shop stands on its own.
-        PrivateUserDefault::setTutorialStage(0);
-        driver_->runFrames(1);
-        sounds();
-    }
-    GameLayer* shell() const
-    {
-        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-        return main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
-    }
-    // Rebuilds the shop tab from the store, as switching tabs does.
-    void openShop()
-    {
-        shell()->changeLayer(GameLayer::kTagStudyLayer);
-        shell()->changeLayer(GameLayer::kTagStoreLayer);
-        driver_->runFrames(1);
-        ASSERT_NE(screen(), nullptr);
-    }
-    StoreMainLayer* screen() const
-    {
-        std::string error;
-        return dynamic_cast<StoreMainLayer*>(driver_->find(kMain, error));
-    }
-    bool shown(const std::string& path) const
-    {
-        engine::Node* n = find(path);
-        return n && n->isVisible();
-    }
-    // A sale of five item-1 pieces at 100 a set, 3 sets, `seconds` long from now.
-    void storeSale(int seconds)
-    {
-        const int now = static_cast<int>(driver_->now());
-        for (int n = 1; n <= 5; ++n) PrivateUserDefault::setStoreOnigiriNo(n, 1);
-        PrivateUserDefault::setStoreOnigiriPrice(100);
-        PrivateUserDefault::setStoreOnigiriPopularity(3);
-        PrivateUserDefault::setStoreOnigiriCount(3);
-        PrivateUserDefault::setStoreOnigiriLevel(1);
-        PrivateUserDefault::setStoreOnigiriSetTime(now);
-        PrivateUserDefault::setStoreOnigiriCompTime(now + seconds);
-        PrivateUserDefault::setStoreOnigiriSpeedUpTime(0);
-    }
-    std::string timerText() const { return find(std::string(kMain) + "/31")->describe(); }
-};
+using ShopFloorTest = ShopFloorFixture;
 
 TEST_F(ShopFloorTest, EmptyCounterShowsOnlyTheMakeButtonAndNoGuests)
 {
