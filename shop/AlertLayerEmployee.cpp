@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayerExclamation.h"
+#include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 #include "shop/AlertLayerEmployeeTags.h"
 #include "shop/EmployeeCell.h"
@@ -146,8 +147,8 @@ void AlertLayerEmployee::menuAlertConfirm(Node* sender)
     // The closing of either window plays the button sound; this one is for opening the warning.
     CommonFunction::myEffectPlayWithFile(kButtonSound);
     AlertLayerExclamation::create(
-        kWarningTitle, kWarningMessage, this, kWindowStyle, "はい", [this](Node* s) { menuAlertOK2(s); }, "いいえ",
-        [this](Node* s) { menuAlertClose2(s); });
+        kWarningTitle, kWarningMessage, this, KitConstants::kWarningWindowStyle, "はい",
+        [this](Node* s) { menuAlertOK2(s); }, "いいえ", [this](Node* s) { menuAlertClose2(s); });
 }
 
 void AlertLayerEmployee::menuAlertOK2(Node*)

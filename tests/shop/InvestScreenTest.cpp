@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/StoreData.h"
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
@@ -19,9 +20,8 @@ using P = PrivateUserDefault;
 namespace Tags = StoreInvestLayerTags;
 namespace DialogTags = AlertLayerInvestTags;
 
-// The shipped shop table: shop expansion 1 -> 2 costs 1,000 and sells 5 sets instead of 3.
+// The shipped shop table: shop expansion 1 -> 2 costs 1,000 and sells more sets.
 constexpr int kExpansionPrice = 1000;
-constexpr int kLevelTwoShelf = 5;
 constexpr int kGrowFrames = 24;  // the chart grows for 1 s
 
 class InvestScreenTest : public WorkplaceSession {
@@ -93,7 +93,8 @@ TEST_F(InvestScreenTest, ShopExpansionFromTheFloorGrowsTheShopAndItsNextSale)
     for (int n = 1; n <= 5; ++n) P::setStoreWorkOnigiriNo(n, 1);
     SaleClock::startSale({}, driver_->now());
     reopenShop();
-    EXPECT_EQ(P::getStoreOnigiriCount(), kLevelTwoShelf);
+    EXPECT_EQ(P::getStoreOnigiriCount(), static_cast<int>(StoreData::sharedStoreData()->getShelfCountByStoreLevel(2)));
+    EXPECT_GT(P::getStoreOnigiriCount(), static_cast<int>(StoreData::sharedStoreData()->getShelfCountByStoreLevel(1)));
     EXPECT_NE(find("\"shop_sell_back_2.png\""), nullptr);
 }
 
