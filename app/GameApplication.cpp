@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/HelloWorld.h"
+#include "app/TabScreenFactory.h"
 #include "app/TitleLayer.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
@@ -68,6 +69,7 @@ bool GameApplication::applicationDidFinishLaunching()
         if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->updateGaugeMoney();
     });
     OfferWallNotice::install();
+    TabScreenFactory::installScreenHooks();
     director.runWithScene(TitleLayer::scene());
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();

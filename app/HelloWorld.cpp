@@ -25,7 +25,6 @@ const char* kMusic = "BGM_InGame.mp3";
 const char* kMoneyUnit = "両";
 const char* kCoinUnit = "枚";
 // Every caller asks for the same window style.
-constexpr int kAlertStyle = 1;
 
 std::string counterText(int value, const char* unit) { return CommonFunction::getFormatCommaString(value) + unit; }
 }  // namespace
@@ -164,18 +163,11 @@ void HelloWorld::setMoneyText(Label* label, int money)
     if (label) label->setString(counterText(money, kMoneyUnit));
 }
 
-void HelloWorld::createAlert(const std::string& message, Node* target, int style, const std::string& okText,
-                             Handler okHandler, const std::string& cancelText, Handler cancelHandler)
+void HelloWorld::createAlert(const std::string& message, Node* target, int, const std::string&, Handler okHandler,
+                             const std::string&, Handler cancelHandler)
 {
     // One confirmation at a time: a second request is dropped with its handlers.
-    if (getChildByTag(kTagAlert)) return;
-    (void)style;
-    Ptr<AlertLayerEx> alert = cancelHandler ? AlertLayerEx::create(message, target, kAlertStyle, okText,
-                                                                   std::move(okHandler), cancelText,
-                                                                   std::move(cancelHandler))
-                                            : AlertLayerEx::create(message, target, kAlertStyle, okText,
-                                                                   std::move(okHandler));
-    if (alert) addChild(alert, kTagAlert, kTagAlert);
+    AlertLayerEx::openOnMainScene(message, target, std::move(okHandler), std::move(cancelHandler));
 }
 
 void HelloWorld::createAlert(const std::string& message, Node* target, int style, const std::string& okText,

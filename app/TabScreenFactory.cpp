@@ -1,6 +1,10 @@
 #include "app/TabScreenFactory.h"
 
 #include "engine/scene/Node.h"
+#include "lab/LabHooks.h"
+#include "lab/RecipeLayer.h"
+#include "lab/StudyLayer.h"
+#include "lab/StudyMainLayer.h"
 #include "objectives/HowToPlayListLayer.h"
 #include "objectives/MigrantLayer.h"
 #include "objectives/ObjectiveListLayer.h"
@@ -30,14 +34,14 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
 {
     if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
-        // Each tab's screen is built here once its class exists:
-        //   kStudy: StudyLayer::create(), kRecipe: RecipeLayer::createWithType(1).
         case kStore:
             return StoreLayer::create();
         case kMigrant:
             return MigrantLayer::create();
         case kStudy:
+            return StudyLayer::create();
         case kRecipe:
+            return RecipeLayer::createWithType(RecipeLayer::kTypeBook);
         default:
             return nullptr;
     }
@@ -58,9 +62,14 @@ engine::Ptr<engine::Node> createTaskList(int tag)
 
 bool labShowsRecipeBook(engine::Node* lab)
 {
-    // The lab answers through StudyLayer::getStudyMainLayer()->isExistRecipeLayer() once it exists.
-    (void)lab;
-    return false;
+    auto* tab = dynamic_cast<StudyLayer*>(lab);
+    StudyMainLayer* main = tab ? tab->getStudyMainLayer() : nullptr;
+    return main && main->isExistRecipeLayer();
+}
+
+void installScreenHooks()
+{
+    LabHooks::install();
 }
 
 void setBuilderForTests(Builder tabs, Builder lists)

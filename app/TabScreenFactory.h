@@ -21,6 +21,10 @@ engine::Ptr<engine::Node> createTaskList(int tag);
 // keeps only the task button).
 bool labShowsRecipeBook(engine::Node* lab);
 
+// Registers what the screens lend the layers below them (the item card the shop's tiles open);
+// called once at start-up.
+void installScreenHooks();
+
 // Tests replace the builders with their own (null restores the real ones): `tabs` for the tab
 // screens, `lists` for the task menu's lists. Each gets the shell's child tag and may return null.
 using Builder = std::function<engine::Ptr<engine::Node>(int tag)>;

@@ -5,6 +5,10 @@
 namespace OverlayTags {
 
 inline constexpr int kGameLayer = 1;
+// The item card, the recipe present, and the order dialog of a research.
+inline constexpr int kItemCard = 300;
+inline constexpr int kRecipePresent = 301;
+inline constexpr int kOrderDialog = 302;
 inline constexpr int kConfirmWindow = 303;
 // The warning window; a tutorial gift present takes the same place.
 inline constexpr int kWarningWindow = 10000;

@@ -1,6 +1,8 @@
 #include "kit/AlertLayerEx.h"
 
+#include "common/OverlayTags.h"
 #include "engine/scene/Sprite.h"
+#include "kit/MainGameScene.h"
 
 using namespace engine;
 
@@ -9,6 +11,7 @@ constexpr Color4 kDimmed{0, 0, 0, 100};
 // The message wraps at this share of the window's width, an eighth of its height above its centre.
 constexpr float kMessageWidthShare = 0.765625f;
 constexpr float kMessageLift = 1.0f / 8;
+constexpr int kWindowStyle = 1;
 }  // namespace
 
 Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style, const std::string&,
@@ -21,6 +24,17 @@ Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target,
                                        AlertHandler okHandler)
 {
     return create(message, target, style, okText, std::move(okHandler), "", nullptr);
+}
+
+Ptr<AlertLayerEx> AlertLayerEx::openOnMainScene(const std::string& message, Node* target, AlertHandler okHandler,
+                                                AlertHandler cancelHandler)
+{
+    Node* host = mainGameSceneNode();
+    if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) return nullptr;
+    Ptr<AlertLayerEx> alert =
+        makeObject<AlertLayerEx>(message, target, kWindowStyle, std::move(okHandler), std::move(cancelHandler));
+    if (alert) host->addChild(alert, OverlayTags::kConfirmWindow, OverlayTags::kConfirmWindow);
+    return alert;
 }
 
 bool AlertLayerEx::init(const std::string& message, Node* target, int style, AlertHandler okHandler,

@@ -20,6 +20,11 @@ public:
     // With the yes button only.
     static engine::Ptr<AlertLayerEx> create(const std::string& message, engine::Node* target, int style,
                                             const std::string& okText, AlertHandler okHandler);
+    // Opens the window (style 1) on the main game scene, tag and z 303, unless one is open there
+    // already: one confirmation at a time, a second request is dropped with its handlers (null).
+    // Without a cancel handler the window has the yes button only.
+    static engine::Ptr<AlertLayerEx> openOnMainScene(const std::string& message, engine::Node* target,
+                                                     AlertHandler okHandler, AlertHandler cancelHandler = nullptr);
     bool init(const std::string& message, engine::Node* target, int style, AlertHandler okHandler,
               AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayerEx"; }

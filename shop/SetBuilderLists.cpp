@@ -8,7 +8,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "save/PrivateUserDefault.h"
+#include "shop/RecommendDataSoruce.h"
 #include "shop/StoreListCell.h"
+#include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 
 using namespace engine;
@@ -68,6 +70,14 @@ void SetBuilderLists::build(Size win)
     list->setPosition(0, listBottom);
     screen_.addChild(list, Tags::kTagItemList, Tags::kTagItemList);
     list->reloadData();
+
+    recommendSource_ = RecommendDataSoruce::create();
+    Ptr<TableView> sets = TableView::create(recommendSource_.get(), Size{win.width, listHeight});
+    if (!sets) return;
+    sets->setDirection(ScrollView::Direction::Vertical);
+    sets->setVerticalFillOrder(TableView::FillOrder::TopDown);
+    setRecommendList(sets);
+    sets->reloadData();
 }
 
 void SetBuilderLists::setRecommendList(const Ptr<TableView>& list)
@@ -117,7 +127,9 @@ void SetBuilderLists::tapAt(Point p)
         auto* cell = list ? dynamic_cast<StoreListCell*>(list->cellAtIndex(itemListRow_)) : nullptr;
         if (cell && list->isWorldPointInView(p)) cell->menuItemTapped(p, StoreListCell::kTypeSetBuilder, itemListRow_);
     } else {
-        // The recommended rows take their taps here once that list exists.
+        auto* list = dynamic_cast<TableView*>(screen_.getChildByTag(Tags::kTagRecommendList));
+        auto* cell = list ? dynamic_cast<StoreRecommendListCell*>(list->cellAtIndex(recommendListRow_)) : nullptr;
+        if (cell && list->isWorldPointInView(p)) cell->menuItemTapped(p, StoreRecommendListCell::kTypeSetBuilder);
     }
 }
 

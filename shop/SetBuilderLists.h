@@ -6,6 +6,7 @@
 namespace engine {
 class Node;
 }
+class RecommendDataSoruce;
 
 // The set builder's two lists in one place under the panel: every item in rows of three and,
 // once market research is unlocked, the recommended sets; one shows at a time. This is the
@@ -41,6 +42,7 @@ public:
 
 private:
     engine::Node& screen_;  // the builder that owns this and the lists
+    engine::Ptr<RecommendDataSoruce> recommendSource_;  // the recommended list's rows
     bool itemListShown_ = true;
     int itemListRow_ = -1;
     int recommendListRow_ = -1;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
+#include "common/CommonFunction.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -73,9 +73,9 @@ void StoreListCell::setCardOpener(CardOpener opener)
     cardOpener() = std::move(opener);
 }
 
-void StoreListCell::openCard(int no, int style)
+void StoreListCell::openCard(int no, int style, Node* from)
 {
-    if (cardOpener()) cardOpener()(no, style);
+    if (cardOpener()) cardOpener()(no, style, from);
 }
 
 Ptr<StoreListCell> StoreListCell::create()
@@ -272,7 +272,7 @@ void StoreListCell::menuItemTapped(Point point, int type, int row)
         if (type == kTypeSetBuilder) {
             if (Node* detail = tile->getChildByTag(kTagDetail)) {
                 if (scaledAboutCentre(detail->worldBoundingBox(), kDetailHitScale).contains(point)) {
-                    openCard(no, kCardLook);
+                    openCard(no, kCardLook, this);
                     return;
                 }
             }
@@ -298,15 +298,15 @@ void StoreListCell::onigiriTapped(int no, int type)
             return;
         }
         CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
-        openCard(no, kCardLook);
+        openCard(no, kCardLook, this);
         return;
     }
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
     if (type == kTypeRecipeBook) {
         bool buy =
             !isPossessed(no) && OnigiriData::sharedOnigiriData()->getOnigiriLocktype(no).asInt() == kLockTypeCoins;
-        openCard(no, buy ? kCardBuy : kCardLook);
+        openCard(no, buy ? kCardBuy : kCardLook, this);
         return;
     }
-    openCard(no, type);
+    openCard(no, type, this);
 }

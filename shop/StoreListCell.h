@@ -47,10 +47,11 @@ public:
     static constexpr int kCardLook = 1;
     static constexpr int kCardBuy = 5;
 
-    // Opens the item card of `no` in `style`; set by whoever provides the card.
-    using CardOpener = std::function<void(int no, int style)>;
+    // Opens the item card of `no` in `style`; set by whoever provides the card. `from` is the
+    // node the tap came from (the card finds the screen it acts for among its ancestors).
+    using CardOpener = std::function<void(int no, int style, engine::Node* from)>;
     static void setCardOpener(CardOpener opener);
-    static void openCard(int no, int style);
+    static void openCard(int no, int style, engine::Node* from = nullptr);
 
     static engine::Ptr<StoreListCell> create();
     bool init();

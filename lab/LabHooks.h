@@ -1,0 +1,9 @@
+#pragma once
+
+// What the lab lends the layers below it, registered once at start-up: the item card that the
+// shop's tiles and the recommended rows open.
+namespace LabHooks {
+
+void install();
+
+}  // namespace LabHooks

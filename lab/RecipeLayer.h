@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TableView.h"
+
+// Every item of the catalogue as a grid of tiles, three a row. Type 1 is the recipe book (a tab
+// of its own), where the player looks at recipes and buys the coin-only ones; type 2 is the
+// order list over the lab, where the player picks the next research and, once market research
+// is unlocked, can switch to the recommended sets. A tap on a tile opens the item's card.
+class RecipeLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    enum Type {
+        kTypeBook = 1,
+        kTypeOrder = 2,
+    };
+
+    static engine::Ptr<RecipeLayer> createWithType(int type);
+    bool initWithType(int type);
+    bool init(int type) { return initWithType(type); }
+    ~RecipeLayer() override;
+    std::string kind() const override { return "RecipeLayer"; }
+
+    int type() const { return type_; }
+    // The tutorial's steps on the list hook in here.
+    void createTutorial();
+
+    void setHedderForRecipe();
+    void setHedderForOrder();
+    // Swaps the grid and the recommended sets, and the switch's picture.
+    void changeOrderList(engine::Node* sender = nullptr);
+    bool isGridShown() const { return gridShown_; }
+    // Back to the lab.
+    void removeThis(engine::Node* sender);
+    // Opens the card of item `no` in this list's style, if the item exists.
+    void onigiriTapped(int no);
+    // Redraws the grid row of item `no` and the completion percentage.
+    void refreshOnigiriView(int no);
+    // Redraws the unlocked recommended rows that hold item `no`, and the percentage.
+    void refreshOnigiriViewRecommend(int no);
+    // A purchase confirmed on the recipe book's card.
+    void menuBuyOnigiriCoinRecipe(engine::Node* sender);
+    void menuCancelCallback(engine::Node* sender);
+
+    engine::TableView* grid() const;
+    engine::TableView* recommendList() const;
+    // The completion percentage: owned recipes x 100 / N, truncated.
+    static int completionPercent();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::Ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView* table, int index) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+private:
+    // The lists fill the space from `top` down to the tab bar.
+    void buildLists(float top);
+    engine::Ptr<engine::TableView> buildList(int tag, engine::Rect area);
+    void showPercent();
+
+    int type_ = kTypeBook;
+    bool gridShown_ = true;
+    int gridRow_ = -1;
+    int recommendRow_ = -1;
+    engine::Point touchStart_;
+    engine::Point touchLast_;
+    float touchPath_ = 0;
+    float lowestOffset_[2] = {0, 0};  // grid, recommended sets
+    bool clamping_ = false;
+    int tutorialTaps_ = 0;
+};

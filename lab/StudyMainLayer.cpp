@@ -1,0 +1,449 @@
+#include "lab/StudyMainLayer.h"
+
+#include <cstdio>
+
+#include "common/CommonFunction.h"
+#include "engine/action/Actions.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "kit/AlertLayerEx.h"
+#include "kit/AlertLayerExclamation.h"
+#include "kit/GameShell.h"
+#include "kit/KitConstants.h"
+#include "lab/LabNotices.h"
+#include "lab/OnigiriDetailLayer.h"
+#include "lab/RecipeLayer.h"
+#include "lab/RecipeOrder.h"
+#include "lab/ResearchClock.h"
+#include "lab/StudyLayer.h"
+#include "lab/StudyLayerTags.h"
+#include "lab/StudyMainLayerTags.h"
+#include "lab/StudyMainView.h"
+#include "lab/StudySerifLayer.h"
+#include "save/PrivateUserDefault.h"
+#include "save/Wallet.h"
+
+using engine::Node;
+using engine::Ptr;
+using engine::Size;
+namespace Tags = StudyMainLayerTags;
+
+namespace {
+
+const char* const kReplaceTitle = "※レシピが入手できません※";
+const char* const kReplaceMessage = "現在の研究を\nキャンセルして\n新しく研究しますか？";
+const char* const kCoinQuestion = "ゆげみコイン%d枚で\n成功率を100%%にしますか？";
+const char* const kYes = "はい";
+const char* const kNo = "いいえ";
+constexpr int kWindowStyle = 1;
+
+constexpr float kVeilSeconds = 1.0f;
+constexpr float kBookRevealDelay = 2.0f;
+const char* const kBookRevealKey = "bookOutcome";
+constexpr float kConfettiX[] = {0.4f, 0.6f};
+constexpr float kConfettiY = 1.2f;
+constexpr int kStaffWorking = 1, kStaffAway = 2;
+
+int64_t now()
+{
+    return engine::Director::instance().wallClock().now();
+}
+
+void showNode(Node* node, bool visible)
+{
+    if (node) node->setVisible(visible);
+}
+
+void setPictures(engine::MenuItemSprite* item, const std::string& name)
+{
+    if (!item) return;
+    item->setNormalImage(engine::Sprite::createWithFrameName(name));
+    item->setSelectedImage(engine::Sprite::createWithFrameName(name));
+    item->setDisabledImage(engine::Sprite::createWithFrameName(name));
+}
+
+}  // namespace
+
+Ptr<StudyMainLayer> StudyMainLayer::create()
+{
+    return engine::makeObject<StudyMainLayer>();
+}
+
+bool StudyMainLayer::init()
+{
+    if (!Layer::init()) return false;
+    const Size win = engine::Director::instance().visibleSize();
+    setContentSize(win);
+    // Only watches touches for the researcher's balloon; buttons and lists come first.
+    setTouchMode(0, false);
+    if (ResearchClock::repairStoredResearch(now())) LabNotices::researchLost(this);
+
+    StudyMainView::buildCommon(this, win);
+    if (ResearchClock::hasResearch())
+        StudyMainView::buildWork(this, win);
+    else
+        showNode(menuItem(Tags::kOrderButton), true);
+    updateStaff(0);
+    updateSale(0);
+    return true;
+}
+
+engine::MenuItemSprite* StudyMainLayer::menuItem(int tag) const
+{
+    Node* menu = getChildByTag(Tags::kMenu);
+    return menu ? dynamic_cast<engine::MenuItemSprite*>(menu->getChildByTag(tag)) : nullptr;
+}
+
+std::string StudyMainLayer::formatTime(float seconds)
+{
+    const int total = seconds > 0 ? static_cast<int>(seconds) : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", total / 3600, total % 3600 / 60, total % 60);
+    return buf;
+}
+
+// --- per frame -------------------------------------------------------------------------------
+
+void StudyMainLayer::update(float dt)
+{
+    Ptr<StudyMainLayer> self(this);  // a step may switch screens
+    createTutorial();
+    if (!parent()) return;
+    updateStaff(dt);
+    updateSale(dt);
+}
+
+void StudyMainLayer::createTutorial() {}
+
+void StudyMainLayer::updateStaff(float)
+{
+    const int64_t t = now();
+    const bool hired =
+        PrivateUserDefault::getResearchWorkerSetLevel() >= 1 && PrivateUserDefault::getResearchWorkerSetTime() > 0;
+    const float left = ResearchClock::getTimerResearchWorker(t);
+    const bool working = hired && left > 0;
+    if (auto* timer = dynamic_cast<engine::Label*>(getChildByTag(Tags::kStaffTimer))) {
+        if (working) {
+            const std::string text = formatTime(left);
+            if (timer->getString() != text) timer->setString(text);
+        }
+        timer->setVisible(working);
+    }
+    showNode(getChildByTag(Tags::kStaffHome), hired ? !working : wentHome_);
+
+    const int picture = working ? kStaffWorking : kStaffAway;
+    if (picture != staffPicture_) {
+        setPictures(menuItem(Tags::kStaffButton), StudyMainView::staffButtonPicture(picture));
+        staffPicture_ = picture;
+    }
+
+    if (!working && ResearchClock::settleAssistant(t)) {
+        wentHome_ = true;
+        showNode(getChildByTag(Tags::kStaffHome), true);
+        StudyMainView::runAssistantAnimation(dynamic_cast<engine::Sprite*>(getChildByTag(Tags::kAssistant)), 0);
+    }
+}
+
+void StudyMainLayer::updateSale(float)
+{
+    auto* timer = dynamic_cast<engine::Label*>(getChildByTag(Tags::kTimer));
+    if (!timer) return;
+    const float left = ResearchClock::getTimerStudy(now());
+    if (left > 0) {
+        // Written before it shows, so the label never shows its bare format.
+        const std::string text = formatTime(left);
+        if (timer->getString() != text) timer->setString(text);
+        endSoundPlayed_ = false;
+        timer->setVisible(true);
+        return;
+    }
+    timer->setVisible(false);
+    if (!ResearchClock::hasResearch()) return;
+    for (int tag : {Tags::kWorkBack, Tags::kResearcher, Tags::kAssistant, Tags::kSteam, Tags::kNowSign})
+        showNode(getChildByTag(tag), false);
+    removeSerif();
+    if (engine::MenuItemSprite* book = menuItem(Tags::kBookButton); book && !book->isVisible()) {
+        book->setVisible(true);
+        if (!endSoundPlayed_) {
+            CommonFunction::myEffectPlayWithFile("SE_End.mp3");
+            endSoundPlayed_ = true;
+        }
+        // A desktop notification that the research has ended belongs here once the bridge has one.
+    }
+    showNode(menuItem(Tags::kWorkOrderButton), false);
+}
+
+// --- the order list --------------------------------------------------------------------------
+
+void StudyMainLayer::touchedOrderRecipe(Node*)
+{
+    CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    if (Node* veil = getChildByTag(Tags::kVeil)) {
+        veil->stopAllActions();
+        veil->setOpacity(0);
+    }
+    showNode(menuItem(Tags::kBookButton), false);
+    createRecipeLayer();
+}
+
+void StudyMainLayer::createRecipeLayer()
+{
+    if (isExistRecipeLayer()) return;
+    Ptr<RecipeLayer> list = RecipeLayer::createWithType(RecipeLayer::kTypeOrder);
+    if (!list) return;
+    addChild(list, Tags::kRecipeLayer, Tags::kRecipeLayer);
+    if (GameShell* shell = GameShell::enclosing(this)) shell->setVisibleGauge(false, true);
+    setButtonsEnabled(false);
+}
+
+void StudyMainLayer::removeRecipeLayer()
+{
+    removeChildByTag(Tags::kRecipeLayer);
+    if (GameShell* shell = GameShell::enclosing(this)) shell->setVisibleGauge(true, true);
+    setButtonsEnabled(true);
+}
+
+void StudyMainLayer::setButtonsEnabled(bool enabled)
+{
+    // The list covers the lab: nothing under it may take a tap.
+    if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(Tags::kMenu))) menu->setEnabled(enabled);
+    for (int tag : {Tags::kOrderButton, Tags::kWorkOrderButton})
+        if (engine::MenuItemSprite* order = menuItem(tag)) order->setEnabled(enabled);
+}
+
+RecipeLayer* StudyMainLayer::getRecipeLayer() const
+{
+    return dynamic_cast<RecipeLayer*>(getChildByTag(Tags::kRecipeLayer));
+}
+
+engine::MenuItem* StudyMainLayer::getButtonOrderRecipe() const
+{
+    engine::MenuItemSprite* order = menuItem(Tags::kOrderButton);
+    if (order && order->isVisible()) return order;
+    return menuItem(Tags::kWorkOrderButton);
+}
+
+// --- ordering --------------------------------------------------------------------------------
+
+void StudyMainLayer::touchedOrderRecipe22(Node*)
+{
+    if (!ResearchClock::hasResearch()) {
+        menuOKCallback(this);
+        return;
+    }
+    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, kWindowStyle, kYes,
+                                  alertHandler(this, &StudyMainLayer::menuOKCallback), kNo,
+                                  alertHandler(this, &StudyMainLayer::menuCancelCallback));
+}
+
+void StudyMainLayer::touchedOrderRecipe33(Node*)
+{
+    if (!ResearchClock::hasResearch()) {
+        menuUseCoinItemCallback(this);
+        return;
+    }
+    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, kWindowStyle, kYes,
+                                  alertHandler(this, &StudyMainLayer::menuUseCoinItemCallback), kNo,
+                                  alertHandler(this, &StudyMainLayer::menuCancelCallback));
+}
+
+void StudyMainLayer::menuOKCallback(Node*)
+{
+    Ptr<StudyMainLayer> self(this);
+    if (setStudyRecipeData(false)) createNextLayer(StudyLayerTags::kMainScreen);
+}
+
+void StudyMainLayer::menuUseCoinItemCallback(Node*)
+{
+    Ptr<StudyMainLayer> self(this);
+    if (setStudyRecipeData(true)) createNextLayer(StudyLayerTags::kMainScreen);
+}
+
+bool StudyMainLayer::setStudyRecipeData(bool useCoin)
+{
+    switch (ResearchClock::startResearch(useCoin, now())) {
+        case ResearchClock::Start::kStarted:
+            return true;
+        case ResearchClock::Start::kCoinsShort:
+            LabNotices::coinsShort(this);
+            break;
+        case ResearchClock::Start::kNoItem:
+            break;
+    }
+    RecipeOrder::cancelOrder();
+    return false;
+}
+
+void StudyMainLayer::menuConfirmUseCoin(Node*)
+{
+    const int price = CommonFunction::getUseCoinNumber(PrivateUserDefault::getStudyRecipeNo());
+    if (!Wallet::canPayCoins(price)) {
+        LabNotices::coinsShort(this);
+        RecipeOrder::cancelOrder();
+        return;
+    }
+    char question[160];
+    std::snprintf(question, sizeof question, kCoinQuestion, price);
+    if (!AlertLayerEx::openOnMainScene(question, this, alertHandler(this, &StudyMainLayer::touchedOrderRecipe33),
+                                       alertHandler(this, &StudyMainLayer::menuCancelCallback)))
+        RecipeOrder::cancelOrder();
+}
+
+void StudyMainLayer::menuCancelCallback(Node*)
+{
+    RecipeOrder::cancelOrder();
+}
+
+// --- buying from the order list ----------------------------------------------------------------
+
+void StudyMainLayer::menuBuyOnigiriCoinRecipe(Node*)
+{
+    Ptr<StudyMainLayer> self(this);
+    const int no = RecipeOrder::itemOnOffer();
+    switch (RecipeOrder::purchase()) {
+        case RecipeOrder::Purchase::kBought:
+            OnigiriDetailLayer::create(no, OnigiriDetailLayer::kStyleBought, this);
+            if (RecipeLayer* list = getRecipeLayer()) {
+                list->refreshOnigiriView(no);
+                list->refreshOnigiriViewRecommend(no);
+            }
+            break;
+        case RecipeOrder::Purchase::kCoinsShort:
+            LabNotices::coinsShort(this);
+            RecipeOrder::cancelPurchase();
+            break;
+        case RecipeOrder::Purchase::kNothing:
+            break;
+    }
+}
+
+void StudyMainLayer::menuCancelBuyCallback(Node*)
+{
+    RecipeOrder::cancelPurchase();
+}
+
+// --- the book --------------------------------------------------------------------------------
+
+void StudyMainLayer::touchedBook(Node*)
+{
+    CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    if (engine::MenuItemSprite* book = menuItem(Tags::kBookButton)) book->setEnabled(false);
+    const bool success = ResearchClock::isSuccess();
+    if (Node* veil = getChildByTag(Tags::kVeil)) {
+        veil->stopAllActions();
+        veil->runAction(engine::FadeIn::create(kVeilSeconds));
+    }
+    removeChildByTag(Tags::kBookParticle);
+    if (Ptr<engine::ParticleSystem> glow = engine::ParticleSystem::create("particle_bookBack.plist")) {
+        glow->setAutoRemoveOnFinish(true);
+        glow->setPosition(contentSize().width / 2, contentSize().height / 2);
+        addChild(glow, Tags::kBookParticle, Tags::kBookParticle);
+    }
+    // A miss is over at once: nothing is left to receive, even if the game stops now.
+    if (!success) ResearchClock::studyRecipeClear();
+    scheduleOnce([this, success](float) { showBookOutcome(success); }, kBookRevealDelay, kBookRevealKey);
+}
+
+void StudyMainLayer::showBookOutcome(bool success)
+{
+    engine::MenuItemSprite* book = menuItem(Tags::kBookButton);
+    if (!success) {
+        setPictures(book, "study_book_mis.png");
+        CommonFunction::myEffectPlayWithFile("SE_Miss.mp3");
+        showNode(menuItem(Tags::kOrderButton), true);
+        return;
+    }
+    const Size win = contentSize();
+    const int tags[] = {Tags::kConfettiLeft, Tags::kConfettiRight};
+    const char* files[] = {"particle_Kamifubuki7L.plist", "particle_Kamifubuki7R.plist"};
+    for (int k = 0; k < 2; ++k) {
+        removeChildByTag(tags[k]);
+        if (Ptr<engine::ParticleSystem> confetti = engine::ParticleSystem::create(files[k])) {
+            confetti->setPosition(win.width * kConfettiX[k], win.height * kConfettiY);
+            addChild(confetti, tags[k], tags[k]);
+        }
+    }
+    if (Node* veil = getChildByTag(Tags::kVeil)) {
+        veil->stopAllActions();
+        veil->runAction(engine::FadeOut::create(kVeilSeconds));
+    }
+    if (book) {
+        setPictures(book, "study_book_success.png");
+        book->setCallback([this](Node* s) { touchedReceive(s); });
+        book->setEnabled(true);
+    }
+    CommonFunction::myEffectPlayWithFile("SE_Success.mp3");
+    showNode(menuItem(Tags::kReceiveButton), true);
+}
+
+void StudyMainLayer::touchedReceive(Node*)
+{
+    Ptr<StudyMainLayer> self(this);
+    CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    const int no = PrivateUserDefault::getStudyRecipeNo();
+    if (!ResearchClock::isSuccess() || !RecipeOrder::isItem(no)) {
+        menuReceive(this);
+        return;
+    }
+    for (int tag : {Tags::kReceiveButton, Tags::kBookButton})
+        if (engine::MenuItemSprite* item = menuItem(tag)) item->setEnabled(false);
+    PrivateUserDefault::setPossessRecipe(1, no, 1);
+    // Without its card the research still ends, or it would wait for ever.
+    if (!OnigiriDetailLayer::create(no, OnigiriDetailLayer::kStyleResearched, this)) menuReceive(this);
+}
+
+void StudyMainLayer::menuReceive(Node*)
+{
+    Ptr<StudyMainLayer> self(this);
+    ResearchClock::studyRecipeClear();
+    createNextLayer(StudyLayerTags::kMainScreen);
+}
+
+void StudyMainLayer::touchedExtension(Node*)
+{
+    CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    createNextLayer(StudyLayerTags::kInvestScreen);
+}
+
+void StudyMainLayer::touchedStaff(Node*)
+{
+    CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
+    createNextLayer(StudyLayerTags::kHireScreen);
+}
+
+void StudyMainLayer::createNextLayer(int code, bool cleanup)
+{
+    Ptr<StudyMainLayer> self(this);
+    auto* tab = dynamic_cast<StudyLayer*>(parent());
+    if (!tab || !tab->createNextLayer(code)) return;
+    if (parent()) removeFromParent(cleanup);
+}
+
+// --- the researcher's balloon ------------------------------------------------------------------
+
+bool StudyMainLayer::onTouchBegan(const engine::Touch&)
+{
+    return true;
+}
+
+void StudyMainLayer::onTouchEnded(const engine::Touch&)
+{
+    removeSerif();
+    Node* work = getChildByTag(Tags::kWorkBack);
+    if (work && work->isVisible()) showSerif();
+}
+
+void StudyMainLayer::showSerif()
+{
+    const int style = CommonFunction::getRandInt(StudySerifLayer::kStyleTailLeft, StudySerifLayer::kStyleTailRight);
+    if (Ptr<StudySerifLayer> balloon = StudySerifLayer::create(style)) addChild(balloon, Tags::kSerif, Tags::kSerif);
+}
+
+void StudyMainLayer::removeSerif()
+{
+    removeChildByTag(Tags::kSerif);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class MenuItem;
+class MenuItemSprite;
+}  // namespace engine
+class RecipeLayer;
+
+// The lab itself: the panel, the buttons to the investment and hiring screens, the order
+// button and, while a research runs, the researcher at work with the assistant, the steam and
+// the timer; once the timer has run out, the book that tells the outcome. The research lives
+// in the save store only (ResearchClock); this screen draws what the clock says, and it is
+// where an order from the order list and its dialogs end up.
+class StudyMainLayer : public engine::Layer {
+public:
+    static engine::Ptr<StudyMainLayer> create();
+    bool init();
+    std::string kind() const override { return "StudyMainLayer"; }
+
+    // The per-frame step from the lab tab: tutorial check, assistant, then the research timer.
+    void update(float dt) override;
+    // The tutorial's steps on the lab hook in here.
+    void createTutorial();
+    void updateSale(float dt);
+    void updateStaff(float dt);
+
+    // --- the order list ---------------------------------------------------------------------
+    void touchedOrderRecipe(engine::Node* sender);
+    void createRecipeLayer();
+    void removeRecipeLayer();
+    RecipeLayer* getRecipeLayer() const;
+    bool isExistRecipeLayer() const { return getRecipeLayer() != nullptr; }
+    engine::MenuItem* getButtonOrderRecipe() const;
+
+    // --- ordering (the order dialog's buttons and what follows) ------------------------------
+    void touchedOrderRecipe22(engine::Node* sender);
+    void touchedOrderRecipe33(engine::Node* sender);
+    void menuOKCallback(engine::Node* sender);
+    void menuUseCoinItemCallback(engine::Node* sender);
+    void menuConfirmUseCoin(engine::Node* sender);
+    void menuCancelCallback(engine::Node* sender);
+    // Starts the research of the candidate; false when it did not start (the player is told why).
+    bool setStudyRecipeData(bool useCoin);
+
+    // --- buying a coin-only recipe from the order list ---------------------------------------
+    void menuBuyOnigiriCoinRecipe(engine::Node* sender);
+    void menuCancelBuyCallback(engine::Node* sender);
+
+    // --- the book -------------------------------------------------------------------------
+    void touchedBook(engine::Node* sender);
+    void touchedReceive(engine::Node* sender);
+    // The card of the new recipe was closed: the research is over.
+    void menuReceive(engine::Node* sender);
+
+    void touchedExtension(engine::Node* sender);
+    void touchedStaff(engine::Node* sender);
+    // Asks the lab tab for another screen (StudyLayerTags) and, when it was built, leaves.
+    void createNextLayer(int code, bool cleanup = true);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    bool isStaffWentHome() const { return wentHome_; }
+    bool isEndSoundPlayed() const { return endSoundPlayed_; }
+    int tutorialTapCount() const { return tutorialTaps_; }
+
+    // "%02d:%02d:%02d" of whole hours, minutes and seconds.
+    static std::string formatTime(float seconds);
+
+private:
+    engine::MenuItemSprite* menuItem(int tag) const;
+    void setButtonsEnabled(bool enabled);
+    void showBookOutcome(bool success);
+    void showSerif();
+    void removeSerif();
+
+    bool wentHome_ = false;
+    bool endSoundPlayed_ = true;  // a research found over at creation opens silently
+    int tutorialTaps_ = 0;
+    int staffPicture_ = 0;
+};
