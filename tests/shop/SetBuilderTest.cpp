@@ -15,6 +15,7 @@
 #include "kit/AlertLayerExclamation.h"
 #include "kit/BaseAlertLayer.h"
 #include "kit/KitConstants.h"
+#include "lab/OnigiriDetailLayer.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/StoreLayer.h"
@@ -103,7 +104,17 @@ TEST_F(SetBuilderTest, UnownedItemsAreNotPlaced)
 {
     ownItems(3);
     openBuilder();
-    place({4, 2});
+    place({4});
+    EXPECT_TRUE(stand().empty());
+    // An item not owned shows its card instead; the card takes the next touch and closes.
+    auto* card = dynamic_cast<OnigiriDetailLayer*>(overlay(OverlayTags::kItemCard));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->item(), 4);
+    EXPECT_EQ(card->style(), OnigiriDetailLayer::kStyleLook);
+    driver_->touch({160, 240});
+    driver_->runFrames(1);
+    EXPECT_EQ(overlay(OverlayTags::kItemCard), nullptr);
+    place({2});
     EXPECT_EQ(stand(), (std::vector<int>{2}));
 }
 
