@@ -172,14 +172,20 @@ void OnigiriDetailLayer::order()
 {
     StudyMainLayer* lab = labOf(from_.get());
     if (!lab) return;
-    const int d = CommonFunction::getStudyRecipeTime(no_);
-    char message[256];
-    std::snprintf(message, sizeof message, kOrderQuestion, d / 3600, d % 3600 / 60, d % 60);
+    const std::string message = orderMessage(CommonFunction::getStudyRecipeTime(no_));
     const int price = ResearchClock::offeredCoinPrice(no_);
     AlertLayerOrderRecipe::create(message, lab, price,
                                   price > 0 ? alertHandler(lab, &StudyMainLayer::menuConfirmUseCoin) : AlertHandler(),
                                   "はい", alertHandler(lab, &StudyMainLayer::touchedOrderRecipe22), "いいえ",
                                   alertHandler(lab, &StudyMainLayer::menuCancelCallback));
+}
+
+std::string OnigiriDetailLayer::orderMessage(int seconds)
+{
+    const int d = seconds > 0 ? seconds : 0;
+    char message[256];
+    std::snprintf(message, sizeof message, kOrderQuestion, d / 3600, d % 3600 / 60, d % 60);
+    return message;
 }
 
 void OnigiriDetailLayer::buy()

@@ -45,6 +45,8 @@ public:
     void closeOnigiriDetailLayer();
     // The tutorial's steps on the card hook in here.
     void createTutorial();
+    // The order dialog's question with a research of `seconds` as hours, minutes and seconds.
+    static std::string orderMessage(int seconds);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -48,8 +48,8 @@ protected:
                                            {"MINITES", Value(minutes)},
                                            {"LOCKTYPE", Value("1")}});
         };
-        Value::Dictionary assistants{{"1", assistant("2.0", "10")}, {"2", assistant("2.0", "4")},
-                                     {"3", assistant("3.0", "5")}};
+        Value::Dictionary assistants{
+            {"1", assistant("2.0", "10")}, {"2", assistant("2.0", "4")}, {"3", assistant("3.0", "5")}};
         writeFile("LABO.plist",
                   Value(Value::Dictionary{{"LABO", Value(Value::Dictionary{{"ASSISTANT", Value(assistants)}})}}));
     }
@@ -134,10 +134,9 @@ TEST_F(ResearchRulesTest, CoinPriceAndTheCoinOffer)
         int price;    // coins for a certain research
         int offered;  // what the order dialog offers
     } cases[] = {
-        {1, 0, 0},    {2, 3, 3},   {3, 7, 7},          {4, 10, 10}, {7, 33, 33},
-        {100, 10, 0},  // the last item: never offered
-        {8, 10, 0},    // the fifth item of the first recommended set
-        {9, 10, 0},    // the fifth item of the second (rank 4 until its tutorial stage)
+        {1, 0, 0},  {2, 3, 3}, {3, 7, 7}, {4, 10, 10}, {7, 33, 33}, {100, 10, 0},  // the last item: never offered
+        {8, 10, 0},  // the fifth item of the first recommended set
+        {9, 10, 0},  // the fifth item of the second (rank 4 until its tutorial stage)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommonFunction::getUseCoinNumber(c.no), c.price) << c.no;
