@@ -73,5 +73,4 @@ private:
     float touchPath_ = 0;
     float lowestOffset_[2] = {0, 0};  // grid, recommended sets
     bool clamping_ = false;
-    int tutorialTaps_ = 0;
 };

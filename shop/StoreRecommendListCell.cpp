@@ -40,6 +40,8 @@ constexpr float kMargin = 8;
 constexpr float kTilesX = 0.53f, kTilesY = 0.6f;
 constexpr float kPictureScale = 0.6f;
 constexpr float kRankBadgeScale = 0.4f;
+// The decide button stands below the tiles' right end.
+constexpr float kDecideScale = 0.9f;
 // The rating and price boxes: a share of the row's width (by style) and of its height.
 constexpr float kBoxWidthShare[] = {0.35f, 0.40f};
 constexpr float kBoxHeightShare = 0.13f;
@@ -247,8 +249,9 @@ void StoreRecommendListCell::buildDecide(Size size, bool unlocked)
     if (Ptr<Sprite> picture = Sprite::createWithFrameName(kDecideButton))
         decide = MenuItemSprite::create(picture, nullptr, nullptr);
     if (!decide) return;
-    const Size d = decide->contentSize();
-    const Point at{size.width - kMargin - d.width / 2, kMargin / 2 + d.height / 2};
+    decide->setScale(kDecideScale);
+    const Size d{decide->contentSize().width * kDecideScale, decide->contentSize().height * kDecideScale};
+    const Point at{size.width - kMargin - d.width / 2, kMargin / 4 + d.height / 2};
     decide->setTag(kTagDecideButton);
     decide->setPosition(0, 0);
     Ptr<Menu> menu = Menu::create({Ptr<MenuItem>(decide)});
