@@ -69,23 +69,6 @@ int ResearchClock::assistantSaving(int64_t assistantStart, int64_t assistantEnd,
     return savingOf(d, speed);
 }
 
-int ResearchClock::assistantSavingUntil(int64_t assistantStart, int64_t assistantEnd, int64_t now, float speed,
-                                        int64_t researchStart, int64_t researchEnd)
-{
-    const int64_t until = std::min(now, assistantEnd);
-    if (until < researchStart || researchEnd < assistantStart) return 0;
-    if (speed <= 0) return 0;
-    const float a = static_cast<float>(assistantStart - researchStart);
-    const float u = static_cast<float>(until - researchStart);
-    const float e = static_cast<float>(researchEnd - researchStart);
-    float d;
-    if (a <= 0)
-        d = (u * speed > e) ? e / speed : u;
-    else
-        d = (u >= e || a + (u - a) * speed > e) ? (e - a) / speed : u - a;
-    return savingOf(std::trunc(d), speed);
-}
-
 int ResearchClock::offeredCoinPrice(int no)
 {
     if (no == kLastItem) return 0;
@@ -143,24 +126,6 @@ int ResearchClock::getTimeResearchWorkerSpeedUp()
     if (level < 1 || !hasResearch()) return 0;
     return assistantSaving(P::getResearchWorkerSetTime(), getTimeResearchWorkerComp(), assistantSpeed(level),
                            P::getStudyRecipeSetTime(), plannedEnd());
-}
-
-int ResearchClock::getTimeResearchWorkerSpeedUpUntil(int64_t now)
-{
-    const int level = P::getResearchWorkerSetLevel();
-    if (level < 1 || !hasResearch()) return 0;
-    return assistantSavingUntil(P::getResearchWorkerSetTime(), getTimeResearchWorkerComp(), now, assistantSpeed(level),
-                                P::getStudyRecipeSetTime(), plannedEnd());
-}
-
-void ResearchClock::hireAssistant(int level, int64_t now)
-{
-    if (P::getResearchWorkerSetTime() > 0) {
-        const int saved = std::abs(getTimeResearchWorkerSpeedUpUntil(now));
-        P::setStudyRecipeSpeedUpTime(P::getStudyRecipeSpeedUpTime() + saved);
-    }
-    P::setResearchWorkerSetLevel(level);
-    P::setResearchWorkerSetTime(static_cast<int>(now));
 }
 
 bool ResearchClock::settleAssistant(int64_t now)

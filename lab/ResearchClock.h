@@ -23,10 +23,6 @@ public:
     // end. Single-precision arithmetic on times taken relative to the research's start.
     static int assistantSaving(int64_t assistantStart, int64_t assistantEnd, float speed, int64_t researchStart,
                                int64_t researchEnd);
-    // The same for an assistant sent home at `now`: the overlap ends at the earlier of now and
-    // the assistant's end, and its length is truncated to whole seconds before it is multiplied.
-    static int assistantSavingUntil(int64_t assistantStart, int64_t assistantEnd, int64_t now, float speed,
-                                    int64_t researchStart, int64_t researchEnd);
 
     // The coins the order dialog offers to make a research of `no` certain, or 0 when it offers
     // none: no offer for a price of 0, for the last item (100) or for the fifth items of the
@@ -53,14 +49,9 @@ public:
     // Seconds of work the assistant has left (<= 0 once over or when nobody is hired).
     static float getTimerResearchWorker(int64_t now);
     // The current assistant's projected saving on the stored research; 0 when nobody is hired.
+    // (An assistant replaced before their time is over is settled by the hiring rules, with what
+    // they saved up to then.)
     static int getTimeResearchWorkerSpeedUp();
-    // What the current assistant has saved up to `now`, for sending them home before their
-    // time is over (the hiring screen replacing them): keep the result by adding it to the
-    // research's saved seconds, as hireAssistant does.
-    static int getTimeResearchWorkerSpeedUpUntil(int64_t now);
-    // Hires assistant `level` from `now`. Whoever worked before is sent home first and the
-    // research keeps what they saved so far; nothing else is paid or refunded here.
-    static void hireAssistant(int level, int64_t now);
     // Once the assistant's time is over: keeps their saving in the research and lets them go.
     // True when someone was let go. The research's remaining time is the same before and after.
     static bool settleAssistant(int64_t now);

@@ -5,6 +5,9 @@
 #include "kit/GameShell.h"
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
+#include "shop/StoreEmployeeLayer.h"
+#include "shop/StoreInvestLayer.h"
+#include "shop/Workplace.h"
 #include "tutorial/TutorialEntry.h"
 
 using engine::Ptr;
@@ -44,7 +47,7 @@ bool StudyLayer::init()
         white->setVisible(false);
         addChild(white, Tags::kWhiteBack, Tags::kWhiteBack);
     }
-    // A screen that does not exist yet falls back to the main screen.
+    // A screen that cannot be built falls back to the main screen.
     if (!createNextLayer(firstChildScreen())) createNextLayer(Tags::kMainScreen);
     return true;
 }
@@ -54,7 +57,7 @@ int StudyLayer::firstChildScreen()
     switch (TutorialEntry::firstLabScreen()) {
         case TutorialEntry::LabScreen::kInvest:
             return Tags::kInvestScreen;
-        case TutorialEntry::LabScreen::kHire:
+        case TutorialEntry::LabScreen::kHiring:
             return Tags::kHireScreen;
         default:
             return Tags::kMainScreen;
@@ -66,8 +69,10 @@ Ptr<engine::Node> StudyLayer::buildScreen(int code)
     switch (code) {
         case Tags::kMainScreen:
             return StudyMainLayer::create();
-        // The lab investment (kInvestScreen) and hiring (kHireScreen) screens join the tab
-        // with the investment and hiring screens.
+        case Tags::kInvestScreen:
+            return StoreInvestLayer::createWithType(static_cast<int>(Workplace::kLab));
+        case Tags::kHireScreen:
+            return StoreEmployeeLayer::createWithType(static_cast<int>(Workplace::kLab));
         default:
             return nullptr;
     }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "shop/ChildScreenHost.h"
 
 class StudyMainLayer;
 
 // The lab tab: the lab's background, a white backdrop for the screens that need one, and
-// exactly one child screen at a time (the lab itself, and later the lab investment and the
-// assistant hiring screens). Screens switch through createNextLayer and then remove themselves.
-class StudyLayer : public engine::Layer {
+// exactly one child screen at a time: the lab itself, the lab investment screen or the
+// assistant hiring screen. Screens switch through createNextLayer and then remove themselves.
+class StudyLayer : public engine::Layer, public ChildScreenHost {
 public:
     static engine::Ptr<StudyLayer> create();
     bool init();
@@ -15,7 +16,7 @@ public:
 
     // Builds the screen of `code` (StudyLayerTags), replacing one of the same kind. False (and
     // nothing changes) when that screen cannot be built, so the asking screen stays.
-    bool createNextLayer(int code);
+    bool createNextLayer(int code) override;
     // The lab's main screen if it is the current child, else null.
     StudyMainLayer* getStudyMainLayer() const;
     // The per-frame step from the shell, forwarded to the open screen.

@@ -2,11 +2,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/TableView.h"
+#include "shop/RecommendDataSoruce.h"
 
 namespace engine {
 class Node;
 }
-class RecommendDataSoruce;
 
 // The set builder's two lists in one place under the panel: every item in rows of three and,
 // once market research is unlocked, the recommended sets; one shows at a time. This is the
@@ -41,7 +41,7 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
 private:
-    engine::Node& screen_;  // the builder that owns this and the lists
+    engine::Node& screen_;                              // the builder that owns this and the lists
     engine::Ptr<RecommendDataSoruce> recommendSource_;  // the recommended list's rows
     bool itemListShown_ = true;
     int itemListRow_ = -1;

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "app/GameLayer.h"
 #include "catalogue/LaboData.h"
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/ResearchClock.h"
+#include "lab/StudyLayer.h"
+#include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudySerifLayer.h"
 #include "lab/StudySerifLayerTags.h"
 #include "save/PrivateUserDefault.h"
+#include "shop/StoreEmployeeLayer.h"
+#include "shop/StoreInvestLayer.h"
 #include "tests/lab/LabFixture.h"
 
 namespace {
@@ -67,8 +72,33 @@ TEST_F(LabScreenTest, IdleLabShowsTheOrderButtonAndItsLockedButtons)
     openLab();
     for (int key : {Tags::kInvestKey, Tags::kStaffKey}) EXPECT_FALSE(shown(key));
     EXPECT_TRUE(static_cast<engine::MenuItem*>(labButton(Tags::kStaffButton))->isEnabled());
-    // The investment and hiring screens are not part of the lab yet: the lab stays.
+    // The assistant button opens the hiring screen in the lab's mode, on the white backdrop.
     press(labButton(Tags::kStaffButton));
+    auto* tab = dynamic_cast<StudyLayer*>(shell()->getStudyLayer());
+    EXPECT_EQ(lab(), nullptr);
+    EXPECT_NE(dynamic_cast<StoreEmployeeLayer*>(tab->getChildByTag(StudyLayerTags::kHireScreen)), nullptr);
+    EXPECT_TRUE(tab->getChildByTag(StudyLayerTags::kWhiteBack)->isVisible());
+    static_cast<StoreEmployeeLayer*>(tab->getChildByTag(StudyLayerTags::kHireScreen))->touchedBack(nullptr);
+    driver_->runFrames(1);
+    ASSERT_NE(lab(), nullptr);
+    EXPECT_FALSE(tab->getChildByTag(StudyLayerTags::kWhiteBack)->isVisible());
+    press(labButton(Tags::kInvestButton));
+    EXPECT_NE(dynamic_cast<StoreInvestLayer*>(tab->getChildByTag(StudyLayerTags::kInvestScreen)), nullptr);
+}
+
+TEST_F(LabScreenTest, TheAssistantStageOpensTheLabOnItsHiringScreen)
+{
+    P::setTutorialStage(8);
+    P::setTutorialProgress(8, 0, 1);
+    P::setTutorialProgress(8, 2, 1);
+    shell()->changeLayer(GameLayer::kTagStoreLayer);
+    shell()->changeLayer(GameLayer::kTagStudyLayer);
+    driver_->runFrames(1);
+    auto* tab = dynamic_cast<StudyLayer*>(shell()->getStudyLayer());
+    EXPECT_EQ(lab(), nullptr);
+    EXPECT_NE(dynamic_cast<StoreEmployeeLayer*>(tab->getChildByTag(StudyLayerTags::kHireScreen)), nullptr);
+    P::setTutorialProgress(8, 3, 1);
+    openLab();
     EXPECT_NE(lab(), nullptr);
 }
 

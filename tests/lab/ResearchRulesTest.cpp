@@ -183,19 +183,6 @@ TEST(AssistantSaving, EachCaseOfTheOverlap)
         EXPECT_EQ(ResearchClock::assistantSaving(s + c.a, s + c.b, c.p, s, s + c.e), c.saving) << c.what;
 }
 
-TEST(AssistantSaving, SoFarStopsAtNowAndCutsTheOverlapFirst)
-{
-    const int64_t s = kNow;
-    EXPECT_EQ(ResearchClock::assistantSavingUntil(s - 50, s + 600, s + 100, 2.0f, s, s + 600), 100);
-    EXPECT_EQ(ResearchClock::assistantSavingUntil(s + 100, s + 600, s + 150, 2.0f, s, s + 600), 50);
-    EXPECT_EQ(ResearchClock::assistantSavingUntil(s + 100, s + 200, s + 400, 2.0f, s, s + 600), 100)
-        << "an assistant whose time is over saved their whole window";
-    // 599 / 2.5 = 239.6 s of overlap count as 239 before the factor: 358, where the
-    // projection (the lab's timer) makes 359 of it.
-    EXPECT_EQ(ResearchClock::assistantSavingUntil(s + 1, s + 2000, s + 2000, 2.5f, s, s + 600), 358);
-    EXPECT_EQ(ResearchClock::assistantSaving(s + 1, s + 2000, 2.5f, s, s + 600), 359);
-}
-
 TEST_F(ResearchRulesTest, AssistantHiredBeforeTheResearchHalvesIt)
 {
     hire(1, kNow - 100);  // factor 2 until kNow + 500: outlasts the sped-up end at kNow + 300
@@ -232,17 +219,6 @@ TEST_F(ResearchRulesTest, TwoAssistantsOneAfterTheOtherAddUp)
     ASSERT_TRUE(ResearchClock::settleAssistant(kNow + 1300));
     EXPECT_EQ(P::getStudyRecipeSpeedUpTime(), 240 + 600);
     EXPECT_FLOAT_EQ(ResearchClock::getTimerStudy(kNow + 1300), 3600.0f - 1300 - 840);
-}
-
-TEST_F(ResearchRulesTest, ReplacingAnAssistantKeepsWhatTheySavedSoFar)
-{
-    storeResearch(1, kNow, 3600);
-    hire(1, kNow);
-    ResearchClock::hireAssistant(3, kNow + 100);
-    EXPECT_EQ(P::getStudyRecipeSpeedUpTime(), 100);
-    EXPECT_EQ(P::getResearchWorkerSetLevel(), 3);
-    EXPECT_EQ(P::getResearchWorkerSetTime(), kNow + 100);
-    EXPECT_EQ(ResearchClock::getTimeResearchWorkerSpeedUp(), 600) << "the new one saves on top";
 }
 
 TEST_F(ResearchRulesTest, ImpossibleStoredResearchesAreMended)
