@@ -3,13 +3,10 @@
 #include <cstdio>
 
 #include "common/CommonFunction.h"
-#include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "kit/AlertLayerEx.h"
 #include "kit/AlertLayerExclamation.h"
 #include "kit/GameShell.h"
@@ -26,6 +23,7 @@
 #include "lab/StudySerifLayer.h"
 #include "save/PrivateUserDefault.h"
 #include "save/Wallet.h"
+#include "shop/TimerText.h"
 
 using engine::Node;
 using engine::Ptr;
@@ -41,13 +39,6 @@ const char* const kYes = "はい";
 const char* const kNo = "いいえ";
 constexpr int kWindowStyle = 1;
 
-constexpr float kVeilSeconds = 1.0f;
-constexpr float kBookRevealDelay = 2.0f;
-const char* const kBookRevealKey = "bookOutcome";
-constexpr float kConfettiX[] = {0.4f, 0.6f};
-constexpr float kConfettiY = 1.2f;
-constexpr int kStaffWorking = 1, kStaffAway = 2;
-
 int64_t now()
 {
     return engine::Director::instance().wallClock().now();
@@ -56,14 +47,6 @@ int64_t now()
 void showNode(Node* node, bool visible)
 {
     if (node) node->setVisible(visible);
-}
-
-void setPictures(engine::MenuItemSprite* item, const std::string& name)
-{
-    if (!item) return;
-    item->setNormalImage(engine::Sprite::createWithFrameName(name));
-    item->setSelectedImage(engine::Sprite::createWithFrameName(name));
-    item->setDisabledImage(engine::Sprite::createWithFrameName(name));
 }
 
 }  // namespace
@@ -98,14 +81,6 @@ engine::MenuItemSprite* StudyMainLayer::menuItem(int tag) const
     return menu ? dynamic_cast<engine::MenuItemSprite*>(menu->getChildByTag(tag)) : nullptr;
 }
 
-std::string StudyMainLayer::formatTime(float seconds)
-{
-    const int total = seconds > 0 ? static_cast<int>(seconds) : 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", total / 3600, total % 3600 / 60, total % 60);
-    return buf;
-}
-
 // --- per frame -------------------------------------------------------------------------------
 
 void StudyMainLayer::update(float dt)
@@ -121,31 +96,7 @@ void StudyMainLayer::createTutorial() {}
 
 void StudyMainLayer::updateStaff(float)
 {
-    const int64_t t = now();
-    const bool hired =
-        PrivateUserDefault::getResearchWorkerSetLevel() >= 1 && PrivateUserDefault::getResearchWorkerSetTime() > 0;
-    const float left = ResearchClock::getTimerResearchWorker(t);
-    const bool working = hired && left > 0;
-    if (auto* timer = dynamic_cast<engine::Label*>(getChildByTag(Tags::kStaffTimer))) {
-        if (working) {
-            const std::string text = formatTime(left);
-            if (timer->getString() != text) timer->setString(text);
-        }
-        timer->setVisible(working);
-    }
-    showNode(getChildByTag(Tags::kStaffHome), hired ? !working : wentHome_);
-
-    const int picture = working ? kStaffWorking : kStaffAway;
-    if (picture != staffPicture_) {
-        setPictures(menuItem(Tags::kStaffButton), StudyMainView::staffButtonPicture(picture));
-        staffPicture_ = picture;
-    }
-
-    if (!working && ResearchClock::settleAssistant(t)) {
-        wentHome_ = true;
-        showNode(getChildByTag(Tags::kStaffHome), true);
-        StudyMainView::runAssistantAnimation(dynamic_cast<engine::Sprite*>(getChildByTag(Tags::kAssistant)), 0);
-    }
+    staff_.update();
 }
 
 void StudyMainLayer::updateSale(float)
@@ -155,7 +106,7 @@ void StudyMainLayer::updateSale(float)
     const float left = ResearchClock::getTimerStudy(now());
     if (left > 0) {
         // Written before it shows, so the label never shows its bare format.
-        const std::string text = formatTime(left);
+        const std::string text = timerText(left);
         if (timer->getString() != text) timer->setString(text);
         endSoundPlayed_ = false;
         timer->setVisible(true);
@@ -331,53 +282,10 @@ void StudyMainLayer::menuCancelBuyCallback(Node*)
 void StudyMainLayer::touchedBook(Node*)
 {
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
-    if (engine::MenuItemSprite* book = menuItem(Tags::kBookButton)) book->setEnabled(false);
     const bool success = ResearchClock::isSuccess();
-    if (Node* veil = getChildByTag(Tags::kVeil)) {
-        veil->stopAllActions();
-        veil->runAction(engine::FadeIn::create(kVeilSeconds));
-    }
-    removeChildByTag(Tags::kBookParticle);
-    if (Ptr<engine::ParticleSystem> glow = engine::ParticleSystem::create("particle_bookBack.plist")) {
-        glow->setAutoRemoveOnFinish(true);
-        glow->setPosition(contentSize().width / 2, contentSize().height / 2);
-        addChild(glow, Tags::kBookParticle, Tags::kBookParticle);
-    }
     // A miss is over at once: nothing is left to receive, even if the game stops now.
     if (!success) ResearchClock::studyRecipeClear();
-    scheduleOnce([this, success](float) { showBookOutcome(success); }, kBookRevealDelay, kBookRevealKey);
-}
-
-void StudyMainLayer::showBookOutcome(bool success)
-{
-    engine::MenuItemSprite* book = menuItem(Tags::kBookButton);
-    if (!success) {
-        setPictures(book, "study_book_mis.png");
-        CommonFunction::myEffectPlayWithFile("SE_Miss.mp3");
-        showNode(menuItem(Tags::kOrderButton), true);
-        return;
-    }
-    const Size win = contentSize();
-    const int tags[] = {Tags::kConfettiLeft, Tags::kConfettiRight};
-    const char* files[] = {"particle_Kamifubuki7L.plist", "particle_Kamifubuki7R.plist"};
-    for (int k = 0; k < 2; ++k) {
-        removeChildByTag(tags[k]);
-        if (Ptr<engine::ParticleSystem> confetti = engine::ParticleSystem::create(files[k])) {
-            confetti->setPosition(win.width * kConfettiX[k], win.height * kConfettiY);
-            addChild(confetti, tags[k], tags[k]);
-        }
-    }
-    if (Node* veil = getChildByTag(Tags::kVeil)) {
-        veil->stopAllActions();
-        veil->runAction(engine::FadeOut::create(kVeilSeconds));
-    }
-    if (book) {
-        setPictures(book, "study_book_success.png");
-        book->setCallback([this](Node* s) { touchedReceive(s); });
-        book->setEnabled(true);
-    }
-    CommonFunction::myEffectPlayWithFile("SE_Success.mp3");
-    showNode(menuItem(Tags::kReceiveButton), true);
+    book_.open(success);
 }
 
 void StudyMainLayer::touchedReceive(Node*)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "lab/StudyBook.h"
+#include "lab/StudyStaffDisplay.h"
 
 namespace engine {
 class MenuItem;
@@ -12,9 +14,10 @@ class RecipeLayer;
 
 // The lab itself: the panel, the buttons to the investment and hiring screens, the order
 // button and, while a research runs, the researcher at work with the assistant, the steam and
-// the timer; once the timer has run out, the book that tells the outcome. The research lives
-// in the save store only (ResearchClock); this screen draws what the clock says, and it is
-// where an order from the order list and its dialogs end up.
+// the timer (StudyMainView); once the timer has run out, the book that tells the outcome
+// (StudyBook). The assistant corner is StudyStaffDisplay. The research lives in the save store
+// only (ResearchClock); this screen draws what the clock says, and it is where an order from
+// the order list and its dialogs end up.
 class StudyMainLayer : public engine::Layer {
 public:
     static engine::Ptr<StudyMainLayer> create();
@@ -64,22 +67,18 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
-    bool isStaffWentHome() const { return wentHome_; }
+    bool isStaffWentHome() const { return staff_.wentHome(); }
     bool isEndSoundPlayed() const { return endSoundPlayed_; }
     int tutorialTapCount() const { return tutorialTaps_; }
-
-    // "%02d:%02d:%02d" of whole hours, minutes and seconds.
-    static std::string formatTime(float seconds);
 
 private:
     engine::MenuItemSprite* menuItem(int tag) const;
     void setButtonsEnabled(bool enabled);
-    void showBookOutcome(bool success);
     void showSerif();
     void removeSerif();
 
-    bool wentHome_ = false;
+    StudyStaffDisplay staff_{*this};
+    StudyBook book_{*this};
     bool endSoundPlayed_ = true;  // a research found over at creation opens silently
     int tutorialTaps_ = 0;
-    int staffPicture_ = 0;
 };
