@@ -75,7 +75,8 @@ float buildBook(engine::Node* layer)
         }
     }
     layer->addChild(plate, Tags::kCompletePlate, Tags::kCompletePlate);
-    return plate->boundingBox().minY() - kMargin;
+    // The lists begin right under the plate, covering the wall's sign on the background.
+    return plate->boundingBox().minY();
 }
 
 float buildOrder(engine::Node* layer, engine::MenuItem::Callback back, engine::MenuItem::Callback switchList)
