@@ -42,7 +42,8 @@ void RecipeOrder::restoreParked()
 {
     const int parked = P::getSaveRecipeNo();
     if (!ResearchClock::hasResearch() || parked <= 0) return;
-    P::setStudyRecipeNo(parked);
+    // A parked number that names no item cannot be the running research: it is only dropped.
+    if (isItem(parked)) P::setStudyRecipeNo(parked);
     P::setSaveRecipeNo(0);
 }
 
