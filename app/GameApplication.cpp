@@ -3,6 +3,7 @@
 #include "app/HelloWorld.h"
 #include "app/TabScreenFactory.h"
 #include "app/TitleLayer.h"
+#include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DataCheck.h"
@@ -86,6 +87,7 @@ void GameApplication::applicationDidEnterBackground()
     director.stopAnimation();
     engine::AudioEngine::shared().pauseMusic();
     storeNow();
+    WaitedEvents::shared().enterBackground(director.wallClock().now());
 }
 
 void GameApplication::applicationWillEnterForeground()
@@ -94,6 +96,7 @@ void GameApplication::applicationWillEnterForeground()
     director.resume();
     director.startAnimation();
     if (PrivateUserDefault::getSound()) engine::AudioEngine::shared().resumeMusic();
+    WaitedEvents::shared().enterForeground();
 }
 
 void GameApplication::applicationWillResignActive() { storeNow(); }
@@ -106,4 +109,5 @@ void GameApplication::resetGameState()
     NativeInterface::reset();
     // A killed game does not leave the next one silent.
     OfferWallMusic::restore();
+    WaitedEvents::resetShared();
 }

@@ -5,6 +5,7 @@
 #include "common/GameConstants.h"
 #include "app/HelloWorld.h"
 #include "app/TabScreenFactory.h"
+#include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -213,6 +214,7 @@ void GameLayer::update(float dt)
         Ptr<Node> screen(getChildByTag(tag));
         if (screen) screen->update(dt);
     }
+    WaitedEvents::shared().update(engine::Director::instance().wallClock().now());
 }
 
 void GameLayer::touchedStore()

@@ -1,5 +1,6 @@
 #include "app/GameVersion.h"
 
-
-const char* gameVersion() { return "0.1.0"; }
-
+const char* gameVersion()
+{
+    return YUGEMI_VERSION;
+}

@@ -29,6 +29,7 @@ constexpr float kSteamHeight = 0.3f;
 constexpr float kIconGap = 10;
 constexpr float kIconRowBelowTop = 60;
 constexpr int kSoundOn = 0, kSoundOff = 1;
+constexpr int kSwitchOn = 0, kSwitchOff = 1;
 const char* kTitleSheet = "title_gameimage.plist";
 const char* kTitleMusic = "BGM_Title.mp3";
 }  // namespace
@@ -40,7 +41,10 @@ Ptr<Scene> TitleLayer::scene()
     return s;
 }
 
-Ptr<TitleLayer> TitleLayer::create() { return makeObject<TitleLayer>(); }
+Ptr<TitleLayer> TitleLayer::create()
+{
+    return makeObject<TitleLayer>();
+}
 
 bool TitleLayer::init()
 {
@@ -85,8 +89,8 @@ void TitleLayer::buildBackground()
     if (Ptr<Sprite> tap = Sprite::createWithFrameName("title_taptostart.png")) {
         Rect bg = back1 ? back1->boundingBox() : Rect(0, 0, w, h);
         tap->setPosition(bg.size.width / 2, bg.size.height * kTapToStartHeight);
-        tap->runAction(RepeatForever::create(
-            Sequence::create(FadeOut::create(kBlinkSeconds), FadeIn::create(kBlinkSeconds))));
+        tap->runAction(
+            RepeatForever::create(Sequence::create(FadeOut::create(kBlinkSeconds), FadeIn::create(kBlinkSeconds))));
         addChild(tap, kTagTapToStart, kTagTapToStart);
     }
 
@@ -113,6 +117,20 @@ void TitleLayer::buildBackground()
     }
 }
 
+namespace {
+// A two-state switch of two pictures shown untinted in both states: state 0 is on.
+Ptr<MenuItemToggle> createSwitch(const char* onPicture, const char* offPicture, bool on,
+                                 std::function<void(Node*)> handler)
+{
+    Ptr<MenuItemImage> onItem = MenuItemImage::create(onPicture, onPicture, nullptr);
+    Ptr<MenuItemImage> offItem = MenuItemImage::create(offPicture, offPicture, nullptr);
+    if (!onItem || !offItem) return nullptr;
+    Ptr<MenuItemToggle> toggle = MenuItemToggle::create({onItem, offItem}, std::move(handler));
+    toggle->setSelectedIndex(on ? kSwitchOn : kSwitchOff);
+    return toggle;
+}
+}  // namespace
+
 void TitleLayer::buildIcons()
 {
     Size win = Director::instance().visibleSize();
@@ -123,14 +141,17 @@ void TitleLayer::buildIcons()
 
     // The sound switch shows its pictures untinted in both states.
     Ptr<MenuItemImage> on = MenuItemImage::create("title_icon_speaker_on.png", "title_icon_speaker_on.png", nullptr);
-    Ptr<MenuItemImage> off =
-        MenuItemImage::create("title_icon_speaker_off.png", "title_icon_speaker_off.png", nullptr);
+    Ptr<MenuItemImage> off = MenuItemImage::create("title_icon_speaker_off.png", "title_icon_speaker_off.png", nullptr);
     Ptr<MenuItemToggle> sound;
     if (on && off) {
         sound = MenuItemToggle::create({on, off}, call(&TitleLayer::soundTouched));
         sound->setSelectedIndex(PrivateUserDefault::getSound() ? kSoundOn : kSoundOff);
         sound->setTag(kTagSound);
     }
+    Ptr<MenuItemToggle> notification =
+        createSwitch("title_icon_notice_on.png", "title_icon_notice_off.png", PrivateUserDefault::getNotification(),
+                     call(&TitleLayer::notificationTouched));
+    if (notification) notification->setTag(kTagNotification);
     Ptr<MenuItemImage> share = MenuItemImage::create("icon_share.png", "", call(&TitleLayer::twitterTouched));
     if (share) share->setTag(kTagShare);
     Ptr<MenuItemImage> more =
@@ -138,7 +159,8 @@ void TitleLayer::buildIcons()
     if (more) more->setTag(kTagMoreApps);
 
     std::vector<Ptr<MenuItem>> items;
-    for (Ptr<MenuItem> item : {Ptr<MenuItem>(sound), Ptr<MenuItem>(share), Ptr<MenuItem>(more)})
+    for (Ptr<MenuItem> item :
+         {Ptr<MenuItem>(sound), Ptr<MenuItem>(share), Ptr<MenuItem>(more), Ptr<MenuItem>(notification)})
         if (item) items.push_back(item);
     Ptr<Menu> menu = Menu::create(items);
     if (!menu) return;
@@ -167,7 +189,10 @@ bool TitleLayer::onTouchBegan(const Touch&)
     return true;
 }
 
-void TitleLayer::onBackKey() { NativeInterface::showExitAd(); }
+void TitleLayer::onBackKey()
+{
+    NativeInterface::showExitAd();
+}
 
 void TitleLayer::startTouched()
 {
@@ -193,6 +218,14 @@ void TitleLayer::soundTouched(Node* sender)
         PrivateUserDefault::setSound(false);
         AudioEngine::shared().stopMusic();
     }
+}
+
+void TitleLayer::notificationTouched(Node* sender)
+{
+    auto* toggle = dynamic_cast<MenuItemToggle*>(sender);
+    if (!toggle) return;
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
+    PrivateUserDefault::setNotification(toggle->selectedIndex() == kSwitchOn);
 }
 
 void TitleLayer::moreAppsIconTouched(Node*)

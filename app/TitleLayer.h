@@ -8,7 +8,7 @@ class Menu;
 }
 
 // The title scene: background, pulsing logo, steam, the blinking "tap to start" and the icon
-// row (sound switch, share, more apps). A touch anywhere the icons do not take starts the game.
+// row (sound switch, share, more apps, notification switch). A touch anywhere the icons do not take starts the game.
 class TitleLayer : public engine::Layer {
 public:
     enum Tag {
@@ -24,6 +24,7 @@ public:
         kTagShare = 20,
         kTagMoreApps = 21,
         kTagHelp = 22,
+        kTagNotification = 23,
         kTagHelpLayer = 28,
     };
     enum GameMode { kGameModeNormal = 0 };
@@ -40,6 +41,8 @@ public:
     void startTouched();
     void gameStart(int mode);
     void soundTouched(engine::Node* sender);
+    // The switch of the desktop's notifications, at the end of the icon row.
+    void notificationTouched(engine::Node* sender);
     void moreAppsIconTouched(engine::Node* sender);
     void twitterTouched(engine::Node* sender);
     void rankingTouched(engine::Node* sender);

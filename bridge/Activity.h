@@ -23,4 +23,11 @@ public:
     virtual void rankingReportScore(int score, int board) = 0;
     virtual void reportFlurryWithEvent(const std::string& name) = 0;
     virtual void setAmoadButton(int n, bool visible, float x, float y, float w, float h) = 0;
+    // Something the player waits for is over (NativeInterface's event kinds); the host tells the
+    // player only when they are not looking at the game.
+    virtual void notifyEvent(int kind, const std::string& text) = 0;
+    // The same for an event still to come, `seconds` from now, while the game is in the
+    // background and its clock stands still; cancelEventNotices takes every one back.
+    virtual void scheduleEventNotice(int kind, int seconds, const std::string& text) = 0;
+    virtual void cancelEventNotices() = 0;
 };

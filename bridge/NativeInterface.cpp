@@ -50,7 +50,10 @@ std::string real(float v)
     return s;
 }
 
-std::string boolean(bool b) { return b ? "true" : "false"; }
+std::string boolean(bool b)
+{
+    return b ? "true" : "false";
+}
 
 // Logs the call and returns the activity to pass it to (null: skipped, with the log line).
 std::shared_ptr<Activity> record(const std::string& name, const std::string& args)
@@ -138,6 +141,23 @@ void NativeInterface::setAmoadButton(int n, bool visible, float x, float y, floa
         a->setAmoadButton(n, visible, x, y, w, h);
 }
 
+void NativeInterface::notifyEvent(int kind, const std::string& text)
+{
+    if (auto a = record("notifyEvent", std::to_string(kind) + ", " + quoted(text))) a->notifyEvent(kind, text);
+}
+
+void NativeInterface::scheduleEventNotice(int kind, int seconds, const std::string& text)
+{
+    if (auto a =
+            record("scheduleEventNotice", std::to_string(kind) + ", " + std::to_string(seconds) + ", " + quoted(text)))
+        a->scheduleEventNotice(kind, seconds, text);
+}
+
+void NativeInterface::cancelEventNotices()
+{
+    if (auto a = record("cancelEventNotices", "")) a->cancelEventNotices();
+}
+
 void NativeInterface::didTwitter(bool success)
 {
     engine::Director::instance().post([success] {
@@ -166,8 +186,14 @@ void deliverPoints(int points, const char* line)
 }
 }  // namespace
 
-void NativeInterface::addRewardPoint(int points) { deliverPoints(points, "addRewardPoint(JNI)"); }
-void NativeInterface::continueToGame(int points) { deliverPoints(points, "TapJoy:continueToGame"); }
+void NativeInterface::addRewardPoint(int points)
+{
+    deliverPoints(points, "addRewardPoint(JNI)");
+}
+void NativeInterface::continueToGame(int points)
+{
+    deliverPoints(points, "TapJoy:continueToGame");
+}
 
 void NativeInterface::offerWallUnavailable()
 {

@@ -27,6 +27,15 @@ public:
     static void reportFlurryWithEvent(const std::string& name);
     static void setAmoadButton(int n, bool visible, float x, float y, float w, float h);
 
+    // The events the player waits for, as notifyEvent and scheduleEventNotice name them.
+    static constexpr int kEventSaleEnded = 1;
+    static constexpr int kEventStaffWentHome = 2;
+    static constexpr int kEventResearchEnded = 3;
+    static constexpr int kEventAssistantWentHome = 4;
+    static void notifyEvent(int kind, const std::string& text);
+    static void scheduleEventNotice(int kind, int seconds, const std::string& text);
+    static void cancelEventNotices();
+
     // Callbacks from the activity, safe from any thread: each is handed to the game thread
     // and runs at the start of the next frame.
     static void didTwitter(bool success);

@@ -45,7 +45,26 @@ std::string jsonString(const std::string& s)
 
 }  // namespace
 
-DesktopActivity::DesktopActivity(fs::path dataFolder) : folder_(std::move(dataFolder)) {}
+DesktopActivity::DesktopActivity(fs::path dataFolder, std::shared_ptr<Notifier> notifier)
+    : folder_(std::move(dataFolder)), notifier_(std::move(notifier))
+{
+}
+
+void DesktopActivity::notifyEvent(int, const std::string& text)
+{
+    if (notifier_ && !isLookedAt()) notifier_->show({kNoticeSummary, text}, 0);
+}
+
+void DesktopActivity::scheduleEventNotice(int, int seconds, const std::string& text)
+{
+    // Handed over while the game is in the background; taken back when it returns.
+    if (notifier_) notifier_->show({kNoticeSummary, text}, seconds);
+}
+
+void DesktopActivity::cancelEventNotices()
+{
+    if (notifier_) notifier_->cancelPending();
+}
 
 void DesktopActivity::appendEvent(const std::string& fields)
 {

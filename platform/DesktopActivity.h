@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bridge/Activity.h"
+#include "platform/notify/Notifier.h"
 
 // The desktop stand-in for the phone's activity. Ads show nothing; an offer wall is not
 // available: opening one is noted in events.log and reported back through
@@ -11,10 +14,21 @@
 // appended to events.log (one JSON line each); a share is saved under shares/
 // (its text, and a copy of its picture) and its outcome reported back through
 // NativeInterface::didTwitter; the leaderboard keeps the last reported score in
-// leaderboard.txt. Everything lives in the game's data folder.
+// leaderboard.txt. Everything lives in the game's data folder. The end of an event the player
+// waits for becomes a desktop notification, but only while the window is minimised or not
+// focused: whoever looks at the game sees it there.
 class DesktopActivity : public Activity {
 public:
-    explicit DesktopActivity(std::filesystem::path dataFolder);
+    // The summary line of every notification.
+    static constexpr const char* kNoticeSummary = "ゆげみ屋";
+
+    // Without a notifier (headless runs) events are only logged by the bridge.
+    explicit DesktopActivity(std::filesystem::path dataFolder, std::shared_ptr<Notifier> notifier = nullptr);
+
+    // What the window reports: focused or not, minimised or not. A new window counts as looked at.
+    void setFocused(bool focused) { focused_ = focused; }
+    void setMinimised(bool minimised) { minimised_ = minimised; }
+    bool isLookedAt() const { return focused_ && !minimised_; }
 
     void launchTwitter(int kind, int value, const std::string& text, const std::string& detail) override;
     void showAd() override {}
@@ -30,6 +44,9 @@ public:
     void rankingReportScore(int score, int board) override;
     void reportFlurryWithEvent(const std::string& name) override;
     void setAmoadButton(int, bool, float, float, float, float) override {}
+    void notifyEvent(int kind, const std::string& text) override;
+    void scheduleEventNotice(int kind, int seconds, const std::string& text) override;
+    void cancelEventNotices() override;
 
 private:
     // Appends one JSON object (without its braces) and the time to events.log.
@@ -37,4 +54,7 @@ private:
     void openOfferWall(const std::string& call);
 
     std::filesystem::path folder_;
+    std::shared_ptr<Notifier> notifier_;
+    std::atomic<bool> focused_{true};
+    std::atomic<bool> minimised_{false};
 };

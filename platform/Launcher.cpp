@@ -12,6 +12,7 @@
 #include "bridge/NativeInterface.h"
 #include "catalogue/DataCheck.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -19,7 +20,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
+#include "platform/AttentionTracker.h"
 #include "platform/DesktopActivity.h"
+#include "platform/WindowGeometryFile.h"
+#include "platform/notify/DbusNotifier.h"
 
 namespace fs = std::filesystem;
 
@@ -41,13 +45,31 @@ bool captureFrame(const std::string& file)
 
 }  // namespace
 
-std::unique_ptr<engine::Application> Launcher::makeApplication() { return std::make_unique<GameApplication>(); }
+#ifndef YUGEMI_APP_ID
+#define YUGEMI_APP_ID "jp.yugemi.Yugemi"
+#endif
 
-void Launcher::resetGame() { GameApplication::resetGameState(); }
-
-void Launcher::installActivity(const std::string& savePath)
+const char* Launcher::appId()
 {
-    NativeInterface::installActivity(std::make_shared<DesktopActivity>(fs::absolute(savePath).parent_path()));
+    return YUGEMI_APP_ID;
+}
+
+std::unique_ptr<engine::Application> Launcher::makeApplication()
+{
+    return std::make_unique<GameApplication>();
+}
+
+void Launcher::resetGame()
+{
+    GameApplication::resetGameState();
+}
+
+std::shared_ptr<DesktopActivity> Launcher::installActivity(const std::string& dataFolder,
+                                                           std::shared_ptr<Notifier> notifier)
+{
+    auto activity = std::make_shared<DesktopActivity>(fs::absolute(dataFolder), std::move(notifier));
+    NativeInterface::installActivity(activity);
+    return activity;
 }
 
 namespace {
@@ -87,65 +109,19 @@ void Launcher::addGameCommands(engine::ScriptRunner& runner, engine::HeadlessDri
     });
 }
 
-std::string Launcher::savePath(const CommandLine& options, std::string& error)
+int Launcher::runHeadless(const CommandLine& options, const GamePaths& paths)
 {
-    if (!options.savePath.empty()) return options.savePath;
-    std::string path = CommandLine::defaultSavePath();
-    if (path.empty()) {
-        error = "no save folder: neither XDG_DATA_HOME nor HOME is set; give --save FILE";
-        return "";
-    }
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    if (ec) {
-        error = "cannot create the save folder " + fs::path(path).parent_path().string() + ": " + ec.message();
-        return "";
-    }
-    return path;
-}
-
-std::string Launcher::resourceDir(const CommandLine& options)
-{
-    if (!options.resourceDir.empty()) return options.resourceDir;
-    std::error_code ec;
-#ifdef YUGEMI_RESOURCE_DIR
-    if (fs::is_directory(YUGEMI_RESOURCE_DIR, ec)) return YUGEMI_RESOURCE_DIR;
-#endif
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return (self.parent_path() / "resources").string();
-    return "resources";
-}
-
-int Launcher::runHeadless(const CommandLine& options)
-{
-    std::string error;
-    std::string save = savePath(options, error);
-    if (save.empty()) {
-        complain(error);
-        return kExitFailure;
-    }
     std::ifstream file;
     if (options.script != "-") {
         file.open(options.script);
         if (!file) {
-            complain("cannot read the script " + options.script);
+            complain("--script " + options.script + ": cannot be read");
             return kExitUsage;
         }
     }
-    std::string resources = resourceDir(options);
-    if (!fs::is_directory(resources)) {
-        // A folder asked for by name must exist; without one the game runs and reports
-        // each missing asset by name.
-        if (!options.resourceDir.empty()) {
-            complain("the resource folder " + resources + " does not exist");
-            return kExitFailure;
-        }
-        complain("no resource folder found (looked for " + resources + ")");
-    }
-
     engine::DriverOptions driverOptions;
-    driverOptions.savePath = save;
-    driverOptions.resourceDir = resources;
+    driverOptions.savePath = paths.savePath;
+    driverOptions.resourceDir = paths.resourceDir;
     driverOptions.clockStart = options.clockStart;
     if (options.seed) driverOptions.seed = *options.seed;
     // Shots and label sizes use the real fonts; without them the run goes on, minus shots.
@@ -156,7 +132,9 @@ int Launcher::runHeadless(const CommandLine& options)
         engine::HeadlessDriver driver(&Launcher::makeApplication, driverOptions);
         driver.setRestartHook(&Launcher::resetGame);
         if (drawing) driver.setCaptureHook(captureFrame);
-        installActivity(save);
+        // Headless runs never reach the desktop: notifications show only in the calls log.
+        installActivity(paths.dataFolder);
+        std::string error;
         if (driver.boot(error)) {
             engine::ScriptRunner runner(driver);
             addGameCommands(runner, driver);
@@ -165,49 +143,62 @@ int Launcher::runHeadless(const CommandLine& options)
             complain(error);
         }
     }
+    NativeInterface::installActivity(nullptr);
     if (drawing) engine::RenderSystem::stop();
     std::cout.flush();
     return code;
 }
 
-int Launcher::runWindow(const CommandLine& options)
+int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
 {
     std::string error;
-    std::string save = savePath(options, error);
-    if (save.empty()) {
-        complain(error);
-        return kExitFailure;
-    }
-    auto store = engine::KeyValueStore::open(save, error);
+    auto store = engine::KeyValueStore::open(paths.savePath, error);
     if (!store) {
         complain(error);
         return kExitFailure;
     }
     engine::KeyValueStore::install(std::move(store));
-    installActivity(save);
+    const std::string icon = (fs::absolute(paths.resourceDir) / kIconFile).string();
+    auto notifier = std::make_shared<DbusNotifier>(DbusNotifier::Settings{kDisplayName, icon, appId()});
+    std::shared_ptr<DesktopActivity> activity = installActivity(paths.dataFolder, notifier);
 
     engine::Director& director = engine::Director::instance();
-    director.files().setRoots({resourceDir(options)});
+    director.files().setRoots({paths.resourceDir});
     director.files().setSearchPaths({"iphonehd", "particle"});
-    director.files().setWritableFolder(fs::absolute(save).parent_path().string());
+    director.files().setWritableFolder(paths.dataFolder);
     if (options.seed) director.setRandom(std::make_shared<engine::RandomSource>(*options.seed));
+
+    WindowGeometryFile geometry(fs::path(paths.dataFolder) / WindowGeometryFile::kFileName);
+    engine::DesktopWindow::Options windowOptions;
+    windowOptions.title = kDisplayName;
+    windowOptions.iconFile = icon;
+    windowOptions.windowClass = appId();
+    std::string problem;
+    windowOptions.placement = geometry.read(problem);
+    if (!problem.empty())
+        engine::logLine("window", "ignoring " + geometry.path().string() + " (" + problem + "); opening centred");
 
     int code = kExitFailure;
     {
-        auto app = makeApplication();
+        AttentionTracker app(makeApplication(), activity);
         engine::DesktopWindow window;
-        code = window.run(*app);
+        code = window.run(app, windowOptions);
+        if (window.lastPlacement() && !geometry.write(*window.lastPlacement()))
+            engine::logLine("window", "cannot write " + geometry.path().string());
         engine::Director::reset();
     }
     resetGame();
+    NativeInterface::installActivity(nullptr);
+    activity.reset();
+    notifier.reset();
     engine::KeyValueStore::install(nullptr);
     return code;
 }
 
-int Launcher::checkData(const CommandLine& options)
+int Launcher::checkData(const std::string& resourceDir)
 {
     engine::FileSearch files;
-    files.setRoots({resourceDir(options)});
+    files.setRoots({resourceDir});
     files.setSearchPaths({"iphonehd", "particle"});
     std::vector<std::string> problems = checkGameData(files);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

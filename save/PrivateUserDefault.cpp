@@ -90,6 +90,8 @@ void PrivateUserDefault::setValue(const std::string& k, int v)
 
 bool PrivateUserDefault::getSound() { return getValue(key("Sound"), true); }
 void PrivateUserDefault::setSound(bool value) { setValue(key("Sound"), value); }
+bool PrivateUserDefault::getNotification() { return getValue(key("Notification"), true); }
+void PrivateUserDefault::setNotification(bool value) { setValue(key("Notification"), value); }
 int PrivateUserDefault::getIsFirstBoot() { return getValue(key("IsFirstBoot"), 0); }
 void PrivateUserDefault::setIsFirstBoot(int value) { setValue(key("IsFirstBoot"), value); }
 int PrivateUserDefault::getPreviousTime() { return getValue(key("PreviousTime"), 0); }

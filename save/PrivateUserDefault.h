@@ -44,6 +44,9 @@ public:
 
     static bool getSound();
     static void setSound(bool value);
+    // Whether the desktop may tell the player when a sale or a research they wait for is over.
+    static bool getNotification();
+    static void setNotification(bool value);
     static int getIsFirstBoot();
     static void setIsFirstBoot(int value);
     static int getPreviousTime();

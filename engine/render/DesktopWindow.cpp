@@ -1,7 +1,9 @@
 #include "engine/render/DesktopWindow.h"
 
-#include <algorithm>
-#include <cmath>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -14,61 +16,93 @@
 namespace engine {
 
 namespace {
-constexpr Color4 kFrameBackground{0, 0, 0, 255};
-// The smallest window that still shows a usable screen.
-constexpr int kMinimumWidth = 160;
-constexpr int kMinimumHeight = 240;
+constexpr Color4 kBarColour{0, 0, 0, 255};
 // While the frame loop is stopped (in the background) the window only waits for events.
 constexpr int kIdleWaitMilliseconds = 100;
 // A loop that falls further behind than this many frames starts its schedule afresh.
 constexpr double kMaxFramesBehind = 3;
+constexpr Uint32 kFullscreenMode = SDL_WINDOW_FULLSCREEN_DESKTOP;
 
-double secondsSince(Uint64 from, Uint64 to) { return static_cast<double>(to - from) / SDL_GetPerformanceFrequency(); }
+double secondsSince(Uint64 from, Uint64 to)
+{
+    return static_cast<double>(to - from) / SDL_GetPerformanceFrequency();
+}
+
+Size sizeOf(int w, int h)
+{
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::vector<DisplayArea> displayAreas()
+{
+    std::vector<DisplayArea> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+// SDL names the program's windows for the desktop from these (X11 class, Wayland app id);
+// a value the player set in the environment wins.
+void nameWindowClass(const std::string& windowClass)
+{
+    if (windowClass.empty()) return;
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+}
 }  // namespace
 
 }  // namespace engine
 
 // SDL's X11 video keeps a D-Bus connection whose library never frees one buffer, even after
 // SDL_Quit; the leak checker of sanitised builds must not fail the window for it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
 
 namespace engine {
 
-DesktopWindow::~DesktopWindow() { close(); }
-
-Size DesktopWindow::initialSize(Size design, float contentScale, Size usableDisplay)
+DesktopWindow::~DesktopWindow()
 {
-    Size full{design.width * contentScale, design.height * contentScale};
-    float fit = 1.0f;
-    if (usableDisplay.width > 0 && usableDisplay.height > 0)
-        fit = std::min({1.0f, usableDisplay.width / full.width, usableDisplay.height / full.height});
-    return {std::floor(full.width * fit), std::floor(full.height * fit)};
-}
-
-Point DesktopWindow::windowToDesign(Point windowPixels, Size windowSize, Size design)
-{
-    if (windowSize.width <= 0 || windowSize.height <= 0) return {};
-    float pointsPerPixel = design.width / windowSize.width;
-    float visibleHeight = windowSize.height * pointsPerPixel;
-    return {windowPixels.x * pointsPerPixel, visibleHeight - windowPixels.y * pointsPerPixel};
+    close();
 }
 
 bool DesktopWindow::open(const Options& options)
 {
+    nameWindowClass(options.windowClass);
     if (!RenderSystem::start(true)) return false;
     Director& d = Director::instance();
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
-    Size size = initialSize(d.designSize(), d.contentScaleFactor(),
-                            Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
-    window_ = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
+    std::vector<DisplayArea> displays = displayAreas();
+    Size usable = displays.empty() ? Size{} : sizeOf(displays.front().width, displays.front().height);
+    Size size = window_layout::initialSize(d.designSize(), d.contentScaleFactor(), usable);
+    WindowPlacement start{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                          static_cast<int>(size.height), false};
+    if (options.placement) {
+        if (auto fitted = window_layout::fitPlacement(*options.placement, displays)) {
+            start = *fitted;
+        } else {
+            // Off every display now: the remembered size, centred on the first display.
+            start.fullscreen = options.placement->fullscreen;
+            logLine("window", "the remembered window position is on no display; opening it centred");
+        }
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), start.x, start.y, start.width, start.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         logLine("window", std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SDL_SetWindowMinimumSize(window_, window_layout::kMinimumWidth, window_layout::kMinimumHeight);
+    if (!options.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            logLine("window", "no window icon: " + options.iconFile + ": " + IMG_GetError());
+        }
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -76,6 +110,8 @@ bool DesktopWindow::open(const Options& options)
         return false;
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_, RenderSystem::fonts());
+    notePlacement();
+    if (start.fullscreen) toggleFullscreen();
     updateFrameSize();
     return true;
 }
@@ -93,7 +129,33 @@ void DesktopWindow::updateFrameSize()
 {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    Director::instance().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    // The game sees only the picture, always of the design's shape.
+    Rect picture = window_layout::pictureRect(sizeOf(w, h), Director::instance().designSize());
+    if (picture.size.width > 0) Director::instance().setFrameSize(picture.size.width, picture.size.height);
+}
+
+void DesktopWindow::notePlacement()
+{
+    if (!window_) return;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    bool fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!placement_) placement_ = WindowPlacement{};
+    placement_->fullscreen = fullscreen;
+    if (fullscreen || (flags & SDL_WINDOW_MINIMIZED) || minimised_) return;
+    SDL_GetWindowPosition(window_, &placement_->x, &placement_->y);
+    SDL_GetWindowSize(window_, &placement_->width, &placement_->height);
+}
+
+void DesktopWindow::toggleFullscreen()
+{
+    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) notePlacement();
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : kFullscreenMode) != 0) {
+        logLine("window", std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+        return;
+    }
+    if (placement_) placement_->fullscreen = !fullscreen;
+    updateFrameSize();
 }
 
 int DesktopWindow::run(Application& app, const Options& options)
@@ -141,6 +203,7 @@ int DesktopWindow::run(Application& app, const Options& options)
     }
     // A close already told the application; an end from the game itself has not yet.
     if (open) app.applicationWillTerminate();
+    notePlacement();
     AudioEngine::installBackend(nullptr);
     close();
     return 0;
@@ -148,75 +211,89 @@ int DesktopWindow::run(Application& app, const Options& options)
 
 bool DesktopWindow::handle(const SDL_Event& event, Application& app)
 {
-    TouchDispatcher& touches = Director::instance().touchDispatcher();
-    int w = 0, h = 0;
     switch (event.type) {
         case SDL_QUIT:
             app.applicationWillTerminate();
             return false;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    updateFrameSize();
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised_) {
-                        minimised_ = true;
-                        if (mouseDown_) touches.touchCancel();
-                        mouseDown_ = false;
-                        app.applicationDidEnterBackground();
-                    }
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (minimised_) {
-                        minimised_ = false;
-                        app.applicationWillEnterForeground();
-                    }
-                    updateFrameSize();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    app.applicationWillResignActive();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    app.applicationDidBecomeActive();
-                    break;
-                default:
-                    break;
-            }
-            return true;
+            return handleWindowEvent(event.window, app);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            SDL_GetWindowSize(window_, &w, &h);
-            Size windowSize(static_cast<float>(w), static_cast<float>(h));
-            Size design = Director::instance().designSize();
-            if (event.type == SDL_MOUSEMOTION) {
-                if (mouseDown_)
-                    touches.touchMove(windowToDesign(Point(static_cast<float>(event.motion.x),
-                                                           static_cast<float>(event.motion.y)),
-                                                     windowSize, design));
-                return true;
-            }
-            if (event.button.button != SDL_BUTTON_LEFT) return true;
-            Point p = windowToDesign(Point(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                                     windowSize, design);
-            if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
-                mouseDown_ = true;
-                touches.touchDown(p);
-            } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
-                mouseDown_ = false;
-                touches.touchUp(p);
-            }
+        case SDL_MOUSEMOTION:
+            handleMouse(event);
             return true;
-        }
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                touches.backKey();
+            if (event.key.repeat) return true;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                Director::instance().touchDispatcher().backKey();
+            else if (event.key.keysym.sym == SDLK_F11)
+                toggleFullscreen();
             return true;
         default:
             return true;
+    }
+}
+
+bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application& app)
+{
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateFrameSize();
+            notePlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            notePlacement();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised_) {
+                minimised_ = true;
+                if (mouseDown_) Director::instance().touchDispatcher().touchCancel();
+                mouseDown_ = false;
+                app.applicationDidEnterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimised_) {
+                minimised_ = false;
+                app.applicationWillEnterForeground();
+            }
+            updateFrameSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            app.applicationWillResignActive();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app.applicationDidBecomeActive();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void DesktopWindow::handleMouse(const SDL_Event& event)
+{
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Size design = Director::instance().designSize();
+    bool motion = event.type == SDL_MOUSEMOTION;
+    Point at = motion ? Point(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))
+                      : Point(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    Point p = window_layout::windowToDesign(at, sizeOf(w, h), design);
+    if (motion) {
+        if (mouseDown_) touches.touchMove(p);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    bool onPicture = p.x >= 0 && p.x <= design.width && p.y >= 0 && p.y <= design.height;
+    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_ && onPicture) {
+        mouseDown_ = true;
+        touches.touchDown(p);
+    } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+        mouseDown_ = false;
+        touches.touchUp(p);
     }
 }
 
@@ -225,10 +302,19 @@ void DesktopWindow::drawFrame()
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     Director& d = Director::instance();
-    float designWidth = d.designSize().width > 0 ? d.designSize().width : 1;
-    float scale = w / designWidth;
-    canvas_->setView(scale, Rect{0, 0, designWidth, h / scale});
-    canvas_->drawTree(d.sceneToDraw(), kFrameBackground);
+    Size design = d.designSize();
+    Rect picture = window_layout::pictureRect(sizeOf(w, h), design);
+    if (picture.size.width <= 0) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer_);
+    SDL_Rect viewport{static_cast<int>(picture.minX()), static_cast<int>(picture.minY()),
+                      static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    float scale = picture.size.width / design.width;
+    canvas_->setView(scale, Rect{0, 0, design.width, design.height});
+    canvas_->drawTree(d.sceneToDraw(), kBarColour);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 

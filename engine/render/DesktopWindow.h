@@ -1,25 +1,32 @@
 #pragma once
 
-#include <memory>
-
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "engine/core/Geometry.h"
+#include "engine/render/WindowLayout.h"
 
 namespace engine {
 
 class Application;
 class SdlCanvas;
 
-// The desktop window: opens it at the content-scaled design size (or the largest size of
-// that aspect the display holds), launches the application, then runs the frame loop until
-// the window is closed or the director ends. The mouse is the touch, Escape the back key;
-// minimising, restoring and losing focus reach the application's lifecycle hooks.
+// The desktop window: opens it where it was last time (or at the content-scaled design size,
+// shrunk to fit the display), launches the application, then runs the frame loop until the
+// window is closed or the director ends. The picture keeps the design's shape, letterboxed in
+// whatever size the window has; F11 toggles fullscreen. The mouse is the touch, Escape the back
+// key; minimising, restoring and losing focus reach the application's lifecycle hooks.
 class DesktopWindow {
 public:
     struct Options {
-        const char* title = "ゆげみ";
-        bool audio = true;  // open the sound device (silent when none opens)
+        std::string title = "ゆげみ";
+        bool audio = true;                         // open the sound device (silent when none opens)
+        std::string iconFile;                      // a PNG shown as the window's icon; empty: none
+        std::string windowClass;                   // the desktop's name for the program's windows; empty: SDL's
+        std::optional<WindowPlacement> placement;  // where the window was last time
     };
 
     DesktopWindow() = default;
@@ -32,23 +39,27 @@ public:
     int run(Application& app, const Options& options);
     int run(Application& app) { return run(app, Options{}); }
 
-    // The window size for a display of the given usable size: the design size at the content
-    // scale, shrunk with its aspect kept until it fits.
-    static Size initialSize(Size design, float contentScale, Size usableDisplay);
-    // A window position (pixels, origin top left) in design points (origin lower left).
-    static Point windowToDesign(Point windowPixels, Size windowSize, Size design);
+    // After run: the window's last size and position out of fullscreen, and whether it was
+    // fullscreen when it closed. Nothing when it never opened.
+    const std::optional<WindowPlacement>& lastPlacement() const { return placement_; }
 
 private:
     bool open(const Options& options);
     void close();
     void updateFrameSize();
+    // Remembers where the window is, unless it is fullscreen or minimised.
+    void notePlacement();
+    void toggleFullscreen();
     // Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event, Application& app);
+    bool handleWindowEvent(const SDL_WindowEvent& event, Application& app);
+    void handleMouse(const SDL_Event& event);
     void drawFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::optional<WindowPlacement> placement_;
     bool mouseDown_ = false;
     bool minimised_ = false;
 };

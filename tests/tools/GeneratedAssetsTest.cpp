@@ -76,7 +76,7 @@ TEST_F(GeneratedAssets, PlainPicturesExistAtTwiceTheirPointSize)
     for (const auto& e : entries) {
         if (e.kind != "picture") continue;
         ++count;
-        std::string folder = e.role == "sprite" ? "/particle/" : "/iphonehd/";
+        std::string folder = e.role == "sprite" ? "/particle/" : e.role == "appicon" ? "/" : "/iphonehd/";
         auto size = pngSize(resourceDir() + folder + e.name);
         ASSERT_TRUE(size) << e.name << " missing from " << folder;
         EXPECT_EQ(size->width, e.width * kScale) << e.name;

@@ -8,6 +8,7 @@ ArtBook::ArtBook()
     addItemArt(*this);
     addCharacterArt(*this);
     addSceneArt(*this);
+    addAppIconArt(*this);
 }
 
 const ArtBook::Draw* ArtBook::find(const std::string& role) const

@@ -31,3 +31,4 @@ void addUiArt(ArtBook& book);
 void addItemArt(ArtBook& book);
 void addCharacterArt(ArtBook& book);
 void addSceneArt(ArtBook& book);
+void addAppIconArt(ArtBook& book);

@@ -88,8 +88,9 @@ int writePlain(const ArtBook& book, const std::vector<AssetEntry>& entries, cons
     int failures = 0;
     for (const auto& e : entries) {
         if (e.kind != "picture") continue;
-        // Particle pictures sit beside the particle lists; every other picture with the art.
-        std::string dir = root + (e.role == "sprite" ? "/particle" : "/iphonehd");
+        // Particle pictures sit beside the particle lists, the program's icons (named with their
+        // folder) at the top; every other picture with the art.
+        std::string dir = root + (e.role == "sprite" ? "/particle" : e.role == "appicon" ? "" : "/iphonehd");
         auto painter = draw(book, e);
         if (!painter || !painter->savePng(dir + "/" + e.name)) ++failures;
     }
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     makeDir(root);
     makeDir(root + "/iphonehd");
     makeDir(root + "/particle");
+    makeDir(root + "/icons");
     ArtBook book;
     if (std::strcmp(argv[3], "--sheet") == 0 && argc == 5) return writeSheet(book, manifest.entries, root + "/iphonehd", argv[4]);
     if (std::strcmp(argv[3], "--plain") == 0) return writePlain(book, manifest.entries, root);

@@ -21,7 +21,8 @@ void button(Painter& p, const AssetEntry& e)
     p.roundRect(1, 3, w - 2, h - 3, h * 0.35);
     p.fill(base.darker(0.5).withAlpha(0.6));  // drop shadow
     p.glossyPanel(0, 0, w, h - 2, h * 0.35, base);
-    p.text(e.caption, w / 2, (h - 2) / 2, w * 0.86, h * 0.7, kWhite, base.darker(0.55), std::max(1.0, h * 0.05), h * 0.55);
+    p.text(e.caption, w / 2, (h - 2) / 2, w * 0.86, h * 0.7, kWhite, base.darker(0.55), std::max(1.0, h * 0.05),
+           h * 0.55);
 }
 
 void roundButton(Painter& p, const AssetEntry& e)
@@ -108,6 +109,36 @@ void icon(Painter& p, const AssetEntry& e)
     if (e.name.find("speaker_off") != std::string::npos) {
         cairo_move_to(p.cr(), w * 0.22, w * 0.22);
         cairo_line_to(p.cr(), w * 0.78, w * 0.78);
+        p.stroke(Rgba::named("red"), 4);
+    }
+}
+
+// A switch icon with a bell (notifications) instead of a word; "_off" in the name crosses it out.
+void bellIcon(Painter& p, const AssetEntry& e)
+{
+    Rgba base = paramColor(e);
+    double w = p.width();
+    cairo_t* cr = p.cr();
+    p.roundRect(1, 1, w - 2, w - 2, w * 0.25);
+    p.fillVertical(base.lighter(0.3), base.darker(0.15), 0, w, true);
+    p.stroke(kWhite, 2.5);
+    // The bell: a dome that flares into its rim, the knob on top and the clapper below.
+    cairo_move_to(cr, w * 0.22, w * 0.68);
+    cairo_curve_to(cr, w * 0.3, w * 0.6, w * 0.3, w * 0.5, w * 0.32, w * 0.42);
+    cairo_curve_to(cr, w * 0.35, w * 0.22, w * 0.65, w * 0.22, w * 0.68, w * 0.42);
+    cairo_curve_to(cr, w * 0.7, w * 0.5, w * 0.7, w * 0.6, w * 0.78, w * 0.68);
+    cairo_close_path(cr);
+    p.fill(kWhite, true);
+    p.stroke(base.darker(0.5), 1.5);
+    p.circle(w / 2, w * 0.22, w * 0.05);
+    p.fill(kWhite, true);
+    p.stroke(base.darker(0.5), 1.2);
+    p.circle(w / 2, w * 0.74, w * 0.07);
+    p.fill(kWhite, true);
+    p.stroke(base.darker(0.5), 1.2);
+    if (e.name.find("_off") != std::string::npos) {
+        cairo_move_to(cr, w * 0.22, w * 0.22);
+        cairo_line_to(cr, w * 0.78, w * 0.78);
         p.stroke(Rgba::named("red"), 4);
     }
 }
@@ -599,8 +630,8 @@ void adPage(Painter& p, const AssetEntry& e)
 
 void textPicture(Painter& p, const AssetEntry& e)
 {
-    p.text(e.caption, p.width() / 2, p.height() / 2, p.width() - 4, p.height() - 2, kWhite, paramColor(e, "brown"),
-           2.5, p.height() * 0.8);
+    p.text(e.caption, p.width() / 2, p.height() / 2, p.width() - 4, p.height() - 2, kWhite, paramColor(e, "brown"), 2.5,
+           p.height() * 0.8);
 }
 
 void helpCard(Painter& p, const AssetEntry& e)
@@ -651,6 +682,7 @@ void addUiArt(ArtBook& book)
     book.add("tab", [](Painter& p, const AssetEntry& e) { tab(p, e, false); });
     book.add("tab-on", [](Painter& p, const AssetEntry& e) { tab(p, e, true); });
     book.add("icon", icon);
+    book.add("bell", bellIcon);
     book.add("key", key);
     book.add("lock", lockCover);
     book.add("cancel", cancelBadge);

@@ -1,0 +1,226 @@
+#include "platform/notify/DbusNotifier.h"
+
+#include <dbus/dbus.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+const char* kTag = "notifications";
+const char* kService = "org.freedesktop.Notifications";
+const char* kPath = "/org/freedesktop/Notifications";
+const char* kInterface = "org.freedesktop.Notifications";
+// "normal" in the interface's urgency levels.
+constexpr unsigned char kUrgencyNormal = 1;
+// The service's own default display time.
+constexpr int32_t kServiceDefaultTimeout = -1;
+
+// libdbus refuses (and may abort on) text that is not UTF-8.
+std::string utf8OrEmpty(const std::string& s)
+{
+    return dbus_validate_utf8(s.c_str(), nullptr) ? s : std::string();
+}
+
+void appendString(DBusMessageIter& iter, const std::string& s)
+{
+    const char* text = s.c_str();
+    dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &text);
+}
+
+void appendHint(DBusMessageIter& hints, const char* key, int type, const char* signature, const void* value)
+{
+    DBusMessageIter entry, variant;
+    dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, signature, &variant);
+    dbus_message_iter_append_basic(&variant, type, value);
+    dbus_message_iter_close_container(&entry, &variant);
+    dbus_message_iter_close_container(&hints, &entry);
+}
+
+}  // namespace
+
+DbusNotifier::DbusNotifier(Settings settings) : settings_(std::move(settings)) {}
+
+DbusNotifier::~DbusNotifier()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        pending_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void DbusNotifier::show(const Notice& notice, double delaySeconds)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    auto delay =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, delaySeconds)));
+    pending_.push_back({notice, Clock::now() + delay});
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    wake_.notify_all();
+}
+
+void DbusNotifier::cancelPending()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.clear();
+}
+
+void DbusNotifier::run()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        if (pending_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(pending_.begin(), pending_.end(),
+                                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
+        if (next->due > Clock::now()) {
+            wake_.wait_until(lock, next->due);
+            continue;
+        }
+        Notice notice = next->notice;
+        pending_.erase(next);
+        lock.unlock();
+        send(notice);
+        lock.lock();
+    }
+    lock.unlock();
+    disconnect();
+}
+
+std::string DbusNotifier::sessionBusAddress()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && address[0]) return address;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/') {
+        std::error_code ec;
+        std::filesystem::path socket = std::filesystem::path(runtime) / "bus";
+        if (std::filesystem::exists(socket, ec)) return "unix:path=" + socket.string();
+    }
+    return "";
+}
+
+std::string DbusNotifier::fileUri(const std::string& path)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+bool DbusNotifier::connect()
+{
+    if (bus_) return true;
+    std::string address = sessionBusAddress();
+    if (address.empty()) {
+        reportOnce("no session bus (DBUS_SESSION_BUS_ADDRESS is not set); the game goes on without notifications");
+        return false;
+    }
+    dbus_threads_init_default();
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_connection_open_private(address.c_str(), &error);
+    if (!bus) {
+        reportOnce(std::string("cannot reach the session bus: ") + (error.message ? error.message : "?"));
+        dbus_error_free(&error);
+        return false;
+    }
+    dbus_connection_set_exit_on_disconnect(bus, FALSE);
+    // The bus's greeting, with our own timeout instead of libdbus's long default.
+    DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
+    DBusMessage* reply =
+        hello ? dbus_connection_send_with_reply_and_block(bus, hello, settings_.replyTimeoutMs, &error) : nullptr;
+    if (hello) dbus_message_unref(hello);
+    const char* name = nullptr;
+    if (!reply || !dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) ||
+        !dbus_bus_set_unique_name(bus, name)) {
+        reportOnce(std::string("the session bus did not greet us: ") + (error.message ? error.message : "?"));
+        dbus_error_free(&error);
+        if (reply) dbus_message_unref(reply);
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+        return false;
+    }
+    dbus_message_unref(reply);
+    bus_ = bus;
+    return true;
+}
+
+void DbusNotifier::disconnect()
+{
+    if (!bus_) return;
+    dbus_connection_close(bus_);
+    dbus_connection_unref(bus_);
+    bus_ = nullptr;
+}
+
+void DbusNotifier::send(const Notice& notice)
+{
+    if (!connect()) return;
+    DBusMessage* call = dbus_message_new_method_call(kService, kPath, kInterface, "Notify");
+    if (!call) return;
+    DBusMessageIter args, actions, hints;
+    dbus_message_iter_init_append(call, &args);
+    appendString(args, utf8OrEmpty(settings_.appName));
+    dbus_uint32_t replaces = 0;
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces);
+    appendString(args, settings_.iconFile.empty() ? std::string() : utf8OrEmpty(fileUri(settings_.iconFile)));
+    appendString(args, utf8OrEmpty(notice.summary));
+    appendString(args, utf8OrEmpty(notice.body));
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, DBUS_TYPE_STRING_AS_STRING, &actions);
+    dbus_message_iter_close_container(&args, &actions);
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    std::string entry = utf8OrEmpty(settings_.desktopEntry);
+    const char* entryText = entry.c_str();
+    if (!entry.empty()) appendHint(hints, "desktop-entry", DBUS_TYPE_STRING, DBUS_TYPE_STRING_AS_STRING, &entryText);
+    appendHint(hints, "urgency", DBUS_TYPE_BYTE, DBUS_TYPE_BYTE_AS_STRING, &kUrgencyNormal);
+    dbus_message_iter_close_container(&args, &hints);
+    int32_t timeout = kServiceDefaultTimeout;
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &timeout);
+
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus_, call, settings_.replyTimeoutMs, &error);
+    dbus_message_unref(call);
+    if (reply) {
+        dbus_message_unref(reply);
+        reported_ = false;
+        return;
+    }
+    std::string why = error.name ? error.name : "no reply";
+    if (error.message) why += std::string(": ") + error.message;
+    if (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+        why = "the notification service did not answer within " + std::to_string(settings_.replyTimeoutMs) + " ms";
+    dbus_error_free(&error);
+    reportOnce("a notification was not shown: " + why);
+    // A connection the bus dropped is opened afresh for the next notice.
+    if (!dbus_connection_get_is_connected(bus_)) disconnect();
+}
+
+void DbusNotifier::reportOnce(const std::string& message)
+{
+    if (reported_) return;
+    reported_ = true;
+    engine::logLine(kTag, message);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The desktop's notification service, as the desktop activity uses it. Calls return at once:
+// whatever talks to the desktop does so away from the game thread, so a slow or hung service
+// never holds up a frame.
+class Notifier {
+public:
+    struct Notice {
+        std::string summary;
+        std::string body;
+        bool operator==(const Notice&) const = default;
+    };
+
+    virtual ~Notifier() = default;
+    // Shows `notice` after `delaySeconds` (0: now), unless cancelPending comes first.
+    virtual void show(const Notice& notice, double delaySeconds) = 0;
+    // Drops every notice still waiting for its time.
+    virtual void cancelPending() = 0;
+};
