@@ -1,0 +1,148 @@
+// The program as a player starts it: its command-line errors, its path checks, and an
+// installed copy that runs from anywhere and is removed again by the uninstall target.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("yugemi-program-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir_ / "locked", fs::perms::owner_all, ec);
+        fs::remove_all(dir_);
+    }
+    static std::string slurp(const fs::path& path)
+    {
+        std::ifstream f(path, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    // Runs a shell command in `cwd`, keeping its output and error output.
+    int run(const std::string& command, const fs::path& cwd = {})
+    {
+        std::string line = (cwd.empty() ? "" : "cd '" + cwd.string() + "' && ") + command + " >'" +
+                           (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
+        int status = std::system(line.c_str());
+        out_ = slurp(dir_ / "out");
+        err_ = slurp(dir_ / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int yugemi(const std::string& arguments) { return run(std::string("'") + YUGEMI_BINARY + "' " + arguments); }
+
+    fs::path dir_;
+    std::string out_, err_;
+};
+
+TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
+{
+    const std::string save = (dir_ / "save.db").string();
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    for (const Case& c : {
+             Case{"--frobnicate", "'--frobnicate'"},
+             Case{"-x", "'-x'"},
+             Case{"--save", "--save needs a value"},
+             Case{"--resources=", "--resources needs a value"},
+             Case{"--version=2", "--version takes no value"},
+             Case{"--seed twelve", "--seed"},
+             Case{"--save '" + (dir_ / "no" / "such" / "save.db").string() + "'", "does not exist"},
+             Case{"--save '" + dir_.string() + "'", "is a folder"},
+             Case{"--save /dev/null", "not a plain file"},
+             Case{"--resources '" + (dir_ / "nowhere").string() + "' --save '" + save + "'", "no such folder"},
+             Case{"--resources '" + save + "x' --save '" + save + "'", "no such folder"},
+             Case{"--resources '" + dir_.string() + "' --save '" + save + "'", "not the game's resources"},
+             Case{"--check-data --resources /dev/null", "not a folder"},
+         }) {
+        EXPECT_EQ(yugemi(c.arguments), 2) << c.arguments << "\n" << err_;
+        EXPECT_NE(err_.find(c.named), std::string::npos) << c.arguments << " said: " << err_;
+        EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << c.arguments << " said: " << err_;
+        EXPECT_EQ(out_, "");
+    }
+    if (getuid() != 0) {
+        // Root writes anywhere, so only an ordinary user sees this one.
+        EXPECT_EQ(yugemi("--save '" + (dir_ / "locked" / "save.db").string() + "'"), 2);
+        EXPECT_NE(err_.find("not writable"), std::string::npos) << err_;
+    }
+    EXPECT_FALSE(fs::exists(save)) << "no check touches the save file";
+    EXPECT_EQ(yugemi("--help"), 0);
+    for (const char* option : {"--save", "--resources", "--headless", "--script", "--version"})
+        EXPECT_NE(out_.find(option), std::string::npos) << option;
+}
+
+TEST_F(ProgramTest, TheInstalledTreeRunsFromAnotherFolderAndUninstallsCleanly)
+{
+    const fs::path prefix = dir_ / "prefix with space";
+    ASSERT_EQ(run("'" CMAKE_COMMAND "' --install '" YUGEMI_BUILD_DIR "' --prefix '" + prefix.string() + "'"), 0)
+        << err_;
+    const std::string appId = YUGEMI_APP_ID;
+    const fs::path program = prefix / "bin" / "yugemi";
+    const fs::path desktop = prefix / "share" / "applications" / (appId + ".desktop");
+    const fs::path metainfo = prefix / "share" / "metainfo" / (appId + ".metainfo.xml");
+    for (const fs::path& p : {program, desktop, metainfo, prefix / "share/yugemi/resources/ONIGIRI.plist",
+                              prefix / "share/yugemi/resources/iphonehd/title_gameimage.png",
+                              prefix / "share/yugemi/resources/icons/yugemi-128.png"})
+        EXPECT_TRUE(fs::is_regular_file(p)) << p;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        std::string s = std::to_string(size);
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / (s + "x" + s) / "apps" / (appId + ".png")))
+            << size;
+    }
+    EXPECT_FALSE(fs::exists(prefix / "share/yugemi/resources/CMakeFiles")) << "the build's bookkeeping stays home";
+
+    // The launcher entry starts the installed program by its full path.
+    std::string entry = slurp(desktop);
+    EXPECT_NE(entry.find("Exec=\"" + program.string() + "\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=" + appId + "\n"), std::string::npos) << entry;
+    EXPECT_EQ(run("desktop-file-validate '" + desktop.string() + "'"), 0) << out_ << err_;
+    EXPECT_EQ(run("appstreamcli validate --no-net '" + metainfo.string() + "'"), 0) << out_ << err_;
+    EXPECT_NE(slurp(metainfo).find("<release version=\"" YUGEMI_VERSION "\""), std::string::npos);
+
+    // Moved away from the build and started from an unrelated folder, it finds its resources.
+    const fs::path moved = dir_ / "moved";
+    fs::rename(prefix, moved);
+    fs::create_directories(dir_ / "elsewhere");
+    std::ofstream(dir_ / "script") << "tap 11/19\nexpect-store Yugemi_Sound false\nshot "
+                                   << (dir_ / "title.png").string() << "\necho played\n";
+    ASSERT_EQ(run("'" + (moved / "bin/yugemi").string() + "' --headless --save '" + (dir_ / "save.db").string() +
+                      "' --script '" + (dir_ / "script").string() + "'",
+                  dir_ / "elsewhere"),
+              0)
+        << err_;
+    EXPECT_EQ(out_, "played\n");
+    EXPECT_GT(fs::file_size(dir_ / "title.png"), 10000u) << "a real frame, drawn from the installed pictures";
+    EXPECT_EQ(run("'" + (moved / "bin/yugemi").string() + "' --check-data", dir_ / "elsewhere"), 0) << err_;
+    fs::rename(moved, prefix);
+
+    // Uninstalling removes what was installed and the game's folder, and nothing else.
+    std::ofstream(prefix / "share/applications/other.desktop") << "[Desktop Entry]\n";
+    ASSERT_EQ(run("'" CMAKE_COMMAND "' --build '" YUGEMI_BUILD_DIR "' --target uninstall"), 0) << err_;
+    EXPECT_FALSE(fs::exists(program));
+    EXPECT_FALSE(fs::exists(desktop));
+    EXPECT_FALSE(fs::exists(prefix / "share/yugemi"));
+    EXPECT_FALSE(fs::exists(prefix / "share/icons/hicolor/128x128/apps" / (appId + ".png")));
+    EXPECT_TRUE(fs::exists(prefix / "share/applications/other.desktop"));
+}
+
+}  // namespace
