@@ -58,7 +58,10 @@ void DesktopActivity::notifyEvent(int, const std::string& text)
 void DesktopActivity::scheduleEventNotice(int, int seconds, const std::string& text)
 {
     // Handed over while the game is in the background; taken back when it returns.
-    if (notifier_) notifier_->show({kNoticeSummary, text}, seconds);
+    if (!notifier_) return;
+    engine::logLine("notifications", "the game is in the background: its event ends in " + std::to_string(seconds) +
+                                         " s and will be shown then");
+    notifier_->show({kNoticeSummary, text}, seconds);
 }
 
 void DesktopActivity::cancelEventNotices()

@@ -9,7 +9,11 @@ packages=(
   libfontconfig-dev fonts-ipafont-gothic
   libsqlite3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev libmp3lame-dev
+  libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The desktop tests: a virtual X display clicked through with real mouse events, a private
+  # session bus, and the validators of the launcher entry and the metainfo.
+  xvfb xdotool libx11-dev dbus-daemon desktop-file-utils appstream
 )
 
 missing=()

@@ -127,13 +127,16 @@ TEST_F(EventNotificationTest, MinimisedTheEventsToComeAreHandedOverAndTakenBackO
 {
     putSaleOnCounter(kSaleSeconds);
     runSeconds(10);
+    sounds();
     driver_->enterBackground();
+    EXPECT_TRUE(has(sounds(), "music-pause")) << "minimised, the music pauses";
     EXPECT_EQ(notifyCalls(), std::vector<std::string>{"scheduleEventNotice(1, 80, \"" + kSaleText + "\")"});
     ASSERT_EQ(notifier_->shown().size(), 1u);
     EXPECT_EQ(notifier_->shown()[0].delaySeconds, 80);
     // Back before the end: the handed-over notice is taken back and the game watches again...
     driver_->sleep(30);
     driver_->enterForeground();
+    EXPECT_TRUE(has(sounds(), "music-resume")) << "and plays on when the window is restored";
     EXPECT_EQ(notifier_->cancels(), 1);
     app().applicationWillResignActive();
     runSeconds(51);

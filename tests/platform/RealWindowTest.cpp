@@ -1,0 +1,259 @@
+// The real window on a virtual X display that the test starts itself, played with real mouse
+// events (xdotool): from the title through the loading to the shop floor and the set builder,
+// each step's window picture compared with the headless frame of the same step; a close right
+// after a write; and the desktop notifications of a sale ending while the player looks away or
+// has minimised the window, through a stand-in notification service on a private bus.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/store/PropertyList.h"
+#include "tests/platform/ChildProcess.h"
+#include "tests/platform/XWindow.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A pixel counts as different when a channel is off by more than this: the window draws through
+// SDL's renderer and the headless frames through our own blitter, which round and filter a
+// little differently.
+constexpr int kChannelThreshold = 48;
+// Share of differing pixels a step may show: the title's logo pulses, its "tap to start" blinks
+// and its steam is random, so the window's picture is never caught at the headless frame's
+// instant; every other screen stands still. A missed click or a wrongly placed picture changes
+// far more than this.
+constexpr double kTitleShare = 0.10;
+constexpr double kStillShare = 0.01;
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("yugemi-window-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(display_.start(800, 1000)) << "Xvfb did not start";
+        x_ = std::make_unique<XDisplayConnection>(display_.name());
+        ASSERT_TRUE(x_->ok());
+    }
+    void TearDown() override
+    {
+        game_.stop();
+        x_.reset();
+        fs::remove_all(dir_);
+    }
+
+    std::string save() const { return (dir_ / "save.db").string(); }
+
+    // Runs the program headless on `savePath` with `script`; its output.
+    std::string headless(const std::string& savePath, const std::string& script)
+    {
+        std::ofstream(dir_ / "script") << script;
+        ChildProcess run;
+        EXPECT_TRUE(run.start({YUGEMI_BINARY, "--headless", "--seed", "3", "--save", savePath, "--script",
+                               (dir_ / "script").string()},
+                              {}, (dir_ / "headless.err").string()));
+        std::string out;
+        for (std::string line; !(line = run.readLine(120s)).empty();) out += line + "\n";
+        int code = -1;
+        EXPECT_TRUE(run.wait(30s, code));
+        EXPECT_EQ(code, 0) << script;
+        return out;
+    }
+
+    void startWindow(const std::map<std::string, std::string>& extraEnv = {})
+    {
+        std::map<std::string, std::string> env{
+            {"DISPLAY", display_.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
+        for (const auto& [k, v] : extraEnv) env[k] = v;
+        if (!env.count("DBUS_SESSION_BUS_ADDRESS")) env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent";
+        ASSERT_TRUE(game_.start({YUGEMI_BINARY, "--save", save(), "--seed", "3"}, env, (dir_ / "game.err").string()));
+        for (int i = 0; i < 300 && !(window_ = x_->windowOf(game_.pid())); ++i) std::this_thread::sleep_for(100ms);
+        ASSERT_NE(window_, 0u) << "no window appeared\n" << log();
+    }
+    std::string log() const
+    {
+        std::ifstream in(dir_ / "game.err");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Clicks at a design point (the window is 640 x 960, two pixels a point, y from the bottom).
+    void click(float x, float y)
+    {
+        std::string command = "DISPLAY=" + display_.name() + " xdotool mousemove --window " +
+                              std::to_string(window_) + " " + std::to_string(static_cast<int>(x * 2)) + " " +
+                              std::to_string(static_cast<int>(960 - y * 2)) + " click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    void xdotool(const std::string& arguments)
+    {
+        std::string command = "DISPLAY=" + display_.name() + " xdotool " + arguments + " " + std::to_string(window_);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    // Grabs the window until it shows `expected` within `share`, or the time is up; the last
+    // difference seen.
+    ImageDifference awaitPicture(const RgbImage& expected, double share, std::chrono::seconds patience)
+    {
+        ImageDifference d;
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        do {
+            RgbImage shown = x_->grab(window_);
+            d = compareImages(shown, expected, kChannelThreshold);
+            if (d.differingShare <= share) return d;
+            last_ = std::move(shown);
+            std::this_thread::sleep_for(250ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return d;
+    }
+    int closeWindow()
+    {
+        x_->requestClose(window_);
+        int code = -2;
+        if (!game_.wait(30s, code)) return -3;
+        return code;
+    }
+
+    fs::path dir_;
+    VirtualDisplay display_;
+    std::unique_ptr<XDisplayConnection> x_;
+    ChildProcess game_;
+    unsigned long window_ = 0;
+    RgbImage last_;
+};
+
+TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessFramesShow)
+{
+    const std::string title = (dir_ / "title.png").string(), shop = (dir_ / "shop.png").string(),
+                      builder = (dir_ / "builder.png").string();
+    headless((dir_ / "reference.db").string(), "frames 1\nshot " + title +
+                                                   "\ntouch 160 240\nframes 200\nshot " + shop +
+                                                   "\ntap \"shop_btn_make_1.png\"\nframes 24\nshot " + builder + "\n");
+    RgbImage titleFrame = RgbImage::load(title), shopFrame = RgbImage::load(shop), builderFrame = RgbImage::load(builder);
+    ASSERT_FALSE(titleFrame.empty() || shopFrame.empty() || builderFrame.empty()) << "no headless frames";
+
+    startWindow();
+    ImageDifference d = awaitPicture(titleFrame, kTitleShare, 20s);
+    EXPECT_LE(d.differingShare, kTitleShare) << "title, mean difference " << d.meanDifference;
+    click(160, 240);
+    d = awaitPicture(shopFrame, kStillShare, 60s);
+    EXPECT_LE(d.differingShare, kStillShare) << "shop floor, mean difference " << d.meanDifference;
+    click(160, 162);  // the make button, where the headless tree has it
+    d = awaitPicture(builderFrame, kStillShare, 30s);
+    EXPECT_LE(d.differingShare, kStillShare) << "set builder, mean difference " << d.meanDifference;
+
+    EXPECT_EQ(closeWindow(), 0) << log();
+    // The window kept its place for the next run, and the game its first boot.
+    EXPECT_TRUE(fs::exists(dir_ / "window.conf"));
+    std::string out = headless(save(), "store Yugemi_IsFirstBoot\n");
+    EXPECT_NE(out, "") << "the first boot was stored";
+}
+
+TEST_F(RealWindowTest, ClosedRightAfterAWriteTheWriteIsKept)
+{
+    startWindow();
+    std::this_thread::sleep_for(1500ms);
+    click(32, 398);  // the sound switch on the title
+    x_->requestClose(window_);
+    int code = -2;
+    ASSERT_TRUE(game_.wait(30s, code));
+    EXPECT_EQ(code, 0) << log();
+    EXPECT_EQ(headless(save(), "store Yugemi_Sound\n"), "Yugemi_Sound=false\n");
+}
+
+// Run by the stand-in notification service: what the game sent it, one notice a line.
+std::vector<std::string> readNotices(const fs::path& record)
+{
+    std::ifstream in(record);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class WindowNotificationTest : public RealWindowTest {
+protected:
+    void SetUp() override
+    {
+        RealWindowTest::SetUp();
+        ASSERT_TRUE(bus_.start(dir_.string()));
+        ASSERT_TRUE(service_.start({FAKE_NOTIFICATION_SERVICE, bus_.address(), record().string(), "answer"}));
+        ASSERT_EQ(service_.readLine(10s), "ready");
+    }
+    fs::path record() const { return dir_ / "notices.txt"; }
+    // Lets `until` pass (wall-clock seconds since the epoch), then the notices so far.
+    std::vector<std::string> noticesAt(int64_t until)
+    {
+        while (std::time(nullptr) < until) std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(500ms);
+        return readNotices(record());
+    }
+    // A played-in save with a sale on the counter from `start` to `end`, written headless.
+    std::string saleScript(int64_t start, int64_t end)
+    {
+        return "set Yugemi_StoreOnigiriSetTime int " + std::to_string(start) +
+               "\nset Yugemi_StoreOnigiriCompTime int " + std::to_string(end) +
+               "\nset Yugemi_StoreOnigiriSpeedUpTime int 0\nset Yugemi_StoreOnigiriCount int 5"
+               "\nset Yugemi_StoreOnigiriPrice int 100\nset Yugemi_StoreOnigiriLevel int 1\n";
+    }
+    void playIn()
+    {
+        startWindow({{"DBUS_SESSION_BUS_ADDRESS", bus_.address()}});
+        std::this_thread::sleep_for(1s);
+        click(160, 240);
+    }
+
+    PrivateBus bus_;
+    ChildProcess service_;
+};
+
+TEST_F(WindowNotificationTest, OneNoticeWhenASaleEndsWhileThePlayerLooksAwayNoneWhileTheyLook)
+{
+    auto table = engine::PropertyList::readFile(std::string(YUGEMI_RESOURCE_DIR) + "/STORE.plist");
+    ASSERT_TRUE(table.ok());
+    const int64_t staffSeconds = table.value["STORE"]["ASSISTANT"]["1"]["MINITES"].asInt() * 60;
+    ASSERT_GT(staffSeconds, 0);
+    // A staff member whose work ends 30 s from now, while the player looks at the window; the
+    // sale they speed up ends 15 s after that, when the player looks elsewhere.
+    const int64_t now = std::time(nullptr);
+    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 60) +
+                         "set Yugemi_ManageEmployeeSetLevel int 1\nset Yugemi_ManageEmployeeSetTime int " +
+                         std::to_string(now + 30 - staffSeconds) + "\n");
+    playIn();
+    EXPECT_TRUE(noticesAt(now + 33).empty()) << "the staff went home before the player's eyes";
+    x_->focusNothing();
+    auto notices = noticesAt(now + 48);
+    ASSERT_EQ(notices.size(), 1u) << log();
+    EXPECT_EQ(notices[0], "ゆげみ屋\t" + ("file://" + fs::absolute(YUGEMI_RESOURCE_DIR).string()) +
+                              "/icons/yugemi-128.png\tゆげみ屋\tゆげみが売り切れました。お店で売上を回収しましょう。\t"
+                              YUGEMI_APP_ID);
+    EXPECT_EQ(noticesAt(now + 52).size(), 1u) << "once per event";
+    EXPECT_EQ(closeWindow(), 0) << log();
+}
+
+TEST_F(WindowNotificationTest, MinimisedTheEndOfASaleStillComesAsOneNotice)
+{
+    const int64_t now = std::time(nullptr);
+    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 25));
+    playIn();
+    noticesAt(now + 15);
+    xdotool("windowunmap");
+    auto notices = noticesAt(now + 28);
+    ASSERT_EQ(notices.size(), 1u) << log();
+    EXPECT_NE(notices[0].find("ゆげみが売り切れました。"), std::string::npos) << notices[0];
+    EXPECT_NE(log().find("the game is in the background"), std::string::npos)
+        << "minimised, the game's clock stood still and the notice came from the hand-over\n"
+        << log();
+    xdotool("windowmap");
+    EXPECT_EQ(noticesAt(now + 31).size(), 1u) << "restored, the game does not raise it again";
+    EXPECT_EQ(closeWindow(), 0) << log();
+}
+
+}  // namespace
