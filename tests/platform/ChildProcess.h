@@ -56,6 +56,8 @@ private:
 class VirtualDisplay {
 public:
     bool start(int width, int height);
+    // Ends the server, as when the desktop session goes away.
+    void stop() { server_.stop(); }
     const std::string& name() const { return name_; }
 
 private:

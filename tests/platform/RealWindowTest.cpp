@@ -58,9 +58,9 @@ protected:
     {
         std::ofstream(dir_ / "script") << script;
         ChildProcess run;
-        EXPECT_TRUE(run.start({YUGEMI_BINARY, "--headless", "--seed", "3", "--save", savePath, "--script",
-                               (dir_ / "script").string()},
-                              {}, (dir_ / "headless.err").string()));
+        EXPECT_TRUE(run.start(
+            {YUGEMI_BINARY, "--headless", "--seed", "3", "--save", savePath, "--script", (dir_ / "script").string()},
+            {}, (dir_ / "headless.err").string()));
         std::string out;
         for (std::string line; !(line = run.readLine(120s)).empty();) out += line + "\n";
         int code = -1;
@@ -89,8 +89,8 @@ protected:
     // Clicks at a design point (the window is 640 x 960, two pixels a point, y from the bottom).
     void click(float x, float y)
     {
-        std::string command = "DISPLAY=" + display_.name() + " xdotool mousemove --window " +
-                              std::to_string(window_) + " " + std::to_string(static_cast<int>(x * 2)) + " " +
+        std::string command = "DISPLAY=" + display_.name() + " xdotool mousemove --window " + std::to_string(window_) +
+                              " " + std::to_string(static_cast<int>(x * 2)) + " " +
                               std::to_string(static_cast<int>(960 - y * 2)) + " click 1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
@@ -134,10 +134,10 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
 {
     const std::string title = (dir_ / "title.png").string(), shop = (dir_ / "shop.png").string(),
                       builder = (dir_ / "builder.png").string();
-    headless((dir_ / "reference.db").string(), "frames 1\nshot " + title +
-                                                   "\ntouch 160 240\nframes 200\nshot " + shop +
+    headless((dir_ / "reference.db").string(), "frames 1\nshot " + title + "\ntouch 160 240\nframes 200\nshot " + shop +
                                                    "\ntap \"shop_btn_make_1.png\"\nframes 24\nshot " + builder + "\n");
-    RgbImage titleFrame = RgbImage::load(title), shopFrame = RgbImage::load(shop), builderFrame = RgbImage::load(builder);
+    RgbImage titleFrame = RgbImage::load(title), shopFrame = RgbImage::load(shop),
+             builderFrame = RgbImage::load(builder);
     ASSERT_FALSE(titleFrame.empty() || shopFrame.empty() || builderFrame.empty()) << "no headless frames";
 
     startWindow();
@@ -166,6 +166,50 @@ TEST_F(RealWindowTest, ClosedRightAfterAWriteTheWriteIsKept)
     int code = -2;
     ASSERT_TRUE(game_.wait(30s, code));
     EXPECT_EQ(code, 0) << log();
+    EXPECT_EQ(headless(save(), "store Yugemi_Sound\n"), "Yugemi_Sound=false\n");
+}
+
+TEST_F(RealWindowTest, TheWindowOpensWhereItWasAndIgnoresADamagedGeometryFile)
+{
+    const fs::path file = dir_ / "window.conf";
+    std::ofstream(file) << "x=40\ny=10\nwidth=400\nheight=700\nfullscreen=false\n";
+    startWindow();
+    XDisplayConnection::Geometry g = x_->geometry(window_);
+    EXPECT_EQ(g.x, 40);
+    EXPECT_EQ(g.y, 10);
+    EXPECT_EQ(g.width, 400);
+    EXPECT_EQ(g.height, 700);
+    EXPECT_EQ(closeWindow(), 0) << log();
+
+    std::ofstream(file, std::ios::trunc) << "x=40\ny=ten\nwidth=400\n";
+    startWindow();
+    g = x_->geometry(window_);
+    EXPECT_EQ(g.width, 640) << "the default size, centred on the 800 x 1000 display";
+    EXPECT_EQ(g.height, 960);
+    EXPECT_EQ(g.x, 80);
+    EXPECT_EQ(g.y, 20);
+    EXPECT_NE(log().find("ignoring"), std::string::npos) << log();
+    EXPECT_EQ(closeWindow(), 0) << log();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("x=80\ny=20\nwidth=640\nheight=960\n"), std::string::npos)
+        << "replaced by where the window was:\n"
+        << text.str();
+}
+
+TEST_F(RealWindowTest, WhenTheDisplayGoesAwayTheGameStopsAndKeepsItsProgress)
+{
+    startWindow();
+    std::this_thread::sleep_for(1500ms);
+    click(32, 398);  // the sound switch: a write
+    std::this_thread::sleep_for(1s);
+    x_.reset();  // the test's own connection would go down with the display
+    display_.stop();
+    int code = 0;
+    ASSERT_TRUE(game_.wait(30s, code)) << "the game hangs without its display";
+    EXPECT_NE(code, 0);
+    EXPECT_NE(log().find(display_.name()), std::string::npos) << "the message names the display:\n" << log();
     EXPECT_EQ(headless(save(), "store Yugemi_Sound\n"), "Yugemi_Sound=false\n");
 }
 
@@ -231,9 +275,10 @@ TEST_F(WindowNotificationTest, OneNoticeWhenASaleEndsWhileThePlayerLooksAwayNone
     x_->focusNothing();
     auto notices = noticesAt(now + 48);
     ASSERT_EQ(notices.size(), 1u) << log();
-    EXPECT_EQ(notices[0], "ゆげみ屋\t" + ("file://" + fs::absolute(YUGEMI_RESOURCE_DIR).string()) +
-                              "/icons/yugemi-128.png\tゆげみ屋\tゆげみが売り切れました。お店で売上を回収しましょう。\t"
-                              YUGEMI_APP_ID);
+    EXPECT_EQ(
+        notices[0],
+        "ゆげみ屋\t" + ("file://" + fs::absolute(YUGEMI_RESOURCE_DIR).string()) +
+            "/icons/yugemi-128.png\tゆげみ屋\tゆげみが売り切れました。お店で売上を回収しましょう。\t" YUGEMI_APP_ID);
     EXPECT_EQ(noticesAt(now + 52).size(), 1u) << "once per event";
     EXPECT_EQ(closeWindow(), 0) << log();
 }
@@ -241,18 +286,19 @@ TEST_F(WindowNotificationTest, OneNoticeWhenASaleEndsWhileThePlayerLooksAwayNone
 TEST_F(WindowNotificationTest, MinimisedTheEndOfASaleStillComesAsOneNotice)
 {
     const int64_t now = std::time(nullptr);
-    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 25));
+    // Minimised well after the loading, even on a busy machine, and well before the end.
+    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 40));
     playIn();
-    noticesAt(now + 15);
+    noticesAt(now + 28);
     xdotool("windowunmap");
-    auto notices = noticesAt(now + 28);
+    auto notices = noticesAt(now + 43);
     ASSERT_EQ(notices.size(), 1u) << log();
     EXPECT_NE(notices[0].find("ゆげみが売り切れました。"), std::string::npos) << notices[0];
     EXPECT_NE(log().find("the game is in the background"), std::string::npos)
         << "minimised, the game's clock stood still and the notice came from the hand-over\n"
         << log();
     xdotool("windowmap");
-    EXPECT_EQ(noticesAt(now + 31).size(), 1u) << "restored, the game does not raise it again";
+    EXPECT_EQ(noticesAt(now + 46).size(), 1u) << "restored, the game does not raise it again";
     EXPECT_EQ(closeWindow(), 0) << log();
 }
 

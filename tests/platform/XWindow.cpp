@@ -11,7 +11,10 @@
 #include <cstring>
 
 namespace {
-Display* dpy(void* d) { return static_cast<Display*>(d); }
+Display* dpy(void* d)
+{
+    return static_cast<Display*>(d);
+}
 
 int shiftOf(unsigned long mask)
 {
@@ -36,8 +39,8 @@ RgbImage RgbImage::load(const std::string& png)
     image.height = rgb->h;
     image.pixels.resize(static_cast<size_t>(rgb->w) * rgb->h * 3);
     for (int y = 0; y < rgb->h; ++y)
-        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgb->w * 3], static_cast<uint8_t*>(rgb->pixels) + y * rgb->pitch,
-                    static_cast<size_t>(rgb->w) * 3);
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgb->w * 3],
+                    static_cast<uint8_t*>(rgb->pixels) + y * rgb->pitch, static_cast<size_t>(rgb->w) * 3);
     SDL_FreeSurface(rgb);
     return image;
 }
@@ -122,6 +125,19 @@ RgbImage XDisplayConnection::grab(unsigned long window)
     return image;
 }
 
+XDisplayConnection::Geometry XDisplayConnection::geometry(unsigned long window)
+{
+    Geometry g;
+    Display* d = dpy(display_);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window, &attributes)) return g;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &g.x, &g.y, &child);
+    g.width = attributes.width;
+    g.height = attributes.height;
+    return g;
+}
+
 void XDisplayConnection::requestClose(unsigned long window)
 {
     Display* d = dpy(display_);
@@ -142,4 +158,7 @@ void XDisplayConnection::focusNothing()
     XFlush(dpy(display_));
 }
 
-void XDisplayConnection::sync() { XSync(dpy(display_), False); }
+void XDisplayConnection::sync()
+{
+    XSync(dpy(display_), False);
+}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 // An RGB picture, row by row from the top left.
 struct RgbImage {
@@ -17,7 +17,7 @@ struct RgbImage {
 
 // How far two pictures of the same size are apart.
 struct ImageDifference {
-    double differingShare = 1;  // pixels where a channel differs by more than the threshold
+    double differingShare = 1;    // pixels where a channel differs by more than the threshold
     double meanDifference = 255;  // mean absolute difference over all channels
 };
 ImageDifference compareImages(const RgbImage& a, const RgbImage& b, int threshold);
@@ -35,6 +35,10 @@ public:
     // The mapped top-level window of the process `pid`; 0 when there is none.
     unsigned long windowOf(pid_t pid);
     RgbImage grab(unsigned long window);
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;  // on the screen, pixels from the top left
+    };
+    Geometry geometry(unsigned long window);
     // The close button's message: WM_DELETE_WINDOW.
     void requestClose(unsigned long window);
     // Gives the keyboard focus to nobody, as when the player clicks another program.
