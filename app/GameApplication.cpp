@@ -24,10 +24,10 @@ const char* const GameApplication::kEffects[11] = {
 };
 
 const char* const GameApplication::kSheets[12] = {
-    "main_gameimage_btn.plist",   "main_gameimage_shop1.plist",  "main_gameimage_study.plist",
+    "main_gameimage_btn.plist",     "main_gameimage_shop1.plist", "main_gameimage_study.plist",
     "main_gameimage_sozai_o.plist", "main_gameimage_guest.plist", "loading_gameimage.plist",
-    "alertviewimage.plist",       "main_gameimage_temp1.plist",  "main_gameimage_temp2.plist",
-    "main_gameimage_temp3.plist", "main_gameimage_temp8.plist",  "main_gameimage_temp9.plist",
+    "alertviewimage.plist",         "main_gameimage_temp1.plist", "main_gameimage_temp2.plist",
+    "main_gameimage_temp3.plist",   "main_gameimage_temp8.plist", "main_gameimage_temp9.plist",
 };
 
 namespace {
@@ -44,7 +44,10 @@ bool mainSceneShowing()
     return false;
 }
 
-void storeNow() { PrivateUserDefault::setPreviousTime(static_cast<int>(engine::Director::instance().wallClock().now())); }
+void storeNow()
+{
+    PrivateUserDefault::setPreviousTime(static_cast<int>(engine::Director::instance().wallClock().now()));
+}
 }  // namespace
 
 bool GameApplication::applicationDidFinishLaunching()
@@ -99,8 +102,20 @@ void GameApplication::applicationWillEnterForeground()
     WaitedEvents::shared().enterForeground();
 }
 
-void GameApplication::applicationWillResignActive() { storeNow(); }
-void GameApplication::applicationWillTerminate() { storeNow(); }
+void GameApplication::applicationWillResignActive()
+{
+    storeNow();
+    WaitedEvents::shared().setLookedAt(false);
+}
+
+void GameApplication::applicationDidBecomeActive()
+{
+    WaitedEvents::shared().setLookedAt(true);
+}
+void GameApplication::applicationWillTerminate()
+{
+    storeNow();
+}
 
 void GameApplication::resetGameState()
 {

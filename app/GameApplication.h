@@ -10,6 +10,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationWillResignActive() override;
+    void applicationDidBecomeActive() override;
     void applicationWillTerminate() override;
 
     // Forgets the game's own singletons and hooks after the game was killed (a restart on the

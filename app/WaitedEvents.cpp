@@ -65,7 +65,7 @@ void WaitedEvents::update(int64_t now)
         // that ended while nobody watched.
         bool raise = end && awaited_[i];
         awaited_[i].reset();
-        if (raise && PrivateUserDefault::getNotification())
+        if (raise && !lookedAt_ && PrivateUserDefault::getNotification())
             NativeInterface::notifyEvent(sources_[i].kind, sources_[i].text);
     }
 }

@@ -12,7 +12,7 @@
 // open; one that was already over when first seen (it ended while the game was closed) is not
 // raised. In the background the frame loop stands still, so the events still to come are handed
 // to the activity with their delays, and taken back when the game returns. Nothing is raised
-// while the player has turned notifications off.
+// while the player looks at the game (it is active) or has turned notifications off.
 class WaitedEvents {
 public:
     struct Source {
@@ -34,6 +34,8 @@ public:
     void update(int64_t now);
     void enterBackground(int64_t now);
     void enterForeground();
+    // Whether the game is active (its window focused); an end seen then is not raised.
+    void setLookedAt(bool lookedAt) { lookedAt_ = lookedAt; }
 
 private:
     std::vector<Source> sources_;
@@ -41,4 +43,5 @@ private:
     std::vector<std::optional<int64_t>> awaited_;
     bool watching_ = false;    // updated at least once: the shell is up
     bool handedOver_ = false;  // the events to come are with the activity
+    bool lookedAt_ = true;     // the game is active: its window has the focus
 };

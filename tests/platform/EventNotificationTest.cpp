@@ -108,9 +108,14 @@ TEST_F(EventNotificationTest, NoneWhileThePlayerLooksAtTheWindow)
     app().applicationWillResignActive();
     app().applicationDidBecomeActive();
     runSeconds(kSaleSeconds + 5);
-    // The game said the event is over; the desktop kept quiet, since the player saw it.
-    EXPECT_EQ(notifyCalls().size(), 1u);
+    EXPECT_TRUE(notifyCalls().empty()) << "the player saw it end";
     EXPECT_TRUE(notifier_->shown().empty());
+    // The desktop keeps quiet too, should the game ever raise an event while it is looked at.
+    NativeInterface::notifyEvent(NativeInterface::kEventSaleEnded, kSaleText);
+    EXPECT_TRUE(notifier_->shown().empty());
+    app().applicationDidEnterBackground();
+    NativeInterface::notifyEvent(NativeInterface::kEventSaleEnded, kSaleText);
+    EXPECT_EQ(notifier_->shown().size(), 1u) << "minimised, it shows";
 }
 
 TEST_F(EventNotificationTest, NoneForASaleThatEndedWhileTheGameWasClosed)
