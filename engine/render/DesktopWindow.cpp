@@ -12,6 +12,7 @@
 #include "engine/render/SdlCanvas.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
+#include "engine/store/StoreTransaction.h"
 
 namespace engine {
 
@@ -178,18 +179,24 @@ int DesktopWindow::run(Application& app, const Options& options)
         Director& d = Director::instance();
         if (!d.isAnimating()) {
             // Stopped (in the background): wait for events without spinning, draw nothing.
+            StoreTransaction events;
             if (SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds)) open = handle(event, app);
             while (open && SDL_PollEvent(&event)) open = handle(event, app);
             last = SDL_GetPerformanceCounter();
             behind = 0;
             continue;
         }
-        while (open && SDL_PollEvent(&event)) open = handle(event, app);
-        if (!open) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(secondsSince(last, now));
-        last = now;
-        d.drawFrame(dt);
+        Uint64 now = 0;
+        {
+            // The frame's touches and its update are one transaction, committed before it shows.
+            StoreTransaction frame;
+            while (open && SDL_PollEvent(&event)) open = handle(event, app);
+            if (!open) break;
+            now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(secondsSince(last, now));
+            last = now;
+            d.drawFrame(dt);
+        }
         if (!minimised_) drawFrame();
         // Sleep away what is left of this frame's slot; the slots keep a steady 24 a second.
         double interval = Director::instance().animationInterval();
@@ -202,7 +209,10 @@ int DesktopWindow::run(Application& app, const Options& options)
         }
     }
     // A close already told the application; an end from the game itself has not yet.
-    if (open) app.applicationWillTerminate();
+    if (open) {
+        StoreTransaction terminating;
+        app.applicationWillTerminate();
+    }
     notePlacement();
     AudioEngine::installBackend(nullptr);
     close();

@@ -1,6 +1,7 @@
 #include "engine/runtime/Director.h"
 
 #include "engine/runtime/FadeTransition.h"
+#include "engine/store/StoreTransaction.h"
 
 namespace engine {
 
@@ -12,10 +13,7 @@ Director*& slot()
 }
 }  // namespace
 
-Director::Director()
-    : clock_(std::make_shared<SystemWallClock>()), random_(std::make_shared<RandomSource>())
-{
-}
+Director::Director() : clock_(std::make_shared<SystemWallClock>()), random_(std::make_shared<RandomSource>()) {}
 
 Director& Director::instance()
 {
@@ -107,7 +105,10 @@ void Director::popScene()
     stack_.back()->onEnterTransitionDidFinish();
 }
 
-Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Director::runningScene() const
+{
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
 
 Node* Director::sceneToDraw() const
 {
@@ -115,9 +116,15 @@ Node* Director::sceneToDraw() const
     return runningScene();
 }
 
-bool Director::isInTransition() const { return transition_ != nullptr; }
+bool Director::isInTransition() const
+{
+    return transition_ != nullptr;
+}
 
-void Director::end() { ended_ = true; }
+void Director::end()
+{
+    ended_ = true;
+}
 
 void Director::finishTransition()
 {
@@ -141,6 +148,8 @@ void Director::post(std::function<void()> task)
 
 void Director::drawFrame(float dt)
 {
+    // Everything this frame writes is committed together, durably, before it is drawn.
+    StoreTransaction frame;
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard<std::mutex> lock(postMutex_);
@@ -152,9 +161,15 @@ void Director::drawFrame(float dt)
     ++frames_;
 }
 
-void Director::setFrameSize(float w, float h) { frameSize_ = {w, h}; }
+void Director::setFrameSize(float w, float h)
+{
+    frameSize_ = {w, h};
+}
 
-void Director::setDesignResolution(float width, float height) { design_ = {width, height}; }
+void Director::setDesignResolution(float width, float height)
+{
+    design_ = {width, height};
+}
 
 Size Director::visibleSize() const
 {

@@ -49,6 +49,7 @@ public:
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
     // One frame: hand over posted tasks, advance time by dt, then finish any scene change.
+    // It is one transaction of the save store: what it writes is committed when it returns.
     void drawFrame(float dt);
     uint64_t frameCount() const { return frames_; }
     // Queue a task for the game thread; safe from any thread. Runs at the start of the next frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,42 @@ std::string where(const std::string& text, ptrdiff_t offset)
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The offset of the first byte that does not belong to well-formed UTF-8 (overlong forms,
+// surrogates and code points above U+10FFFF included), or npos when all of it is.
+size_t firstNonUtf8(const std::string& text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;   // overlong
+            if (c == 0xED) high = 0x9F;  // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;   // overlong
+            if (c == 0xF4) high = 0x8F;  // above U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > n || p[i + 1] < low || p[i + 1] > high) return i;
+        for (size_t k = 2; k < length; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return i;
+        i += length;
+    }
+    return std::string::npos;
 }
 
 std::string trimmed(const std::string& s)
@@ -89,6 +126,11 @@ struct Reader {
                 fail(child, "<" + std::string(child.name()) + "> inside <" + node.name() + ">");
                 return false;
             }
+        }
+        // A character reference can still name something that is no character (a surrogate).
+        if (firstNonUtf8(out) != std::string::npos) {
+            fail(node, "<" + std::string(node.name()) + "> refers to a character that is not Unicode text");
+            return false;
         }
         return true;
     }
@@ -222,6 +264,14 @@ void writeValue(std::ostringstream& out, const Value& v, int indent)
 PropertyListResult PropertyList::parse(const std::string& xml, const std::string& name)
 {
     PropertyListResult result;
+    // Every text of a table is shown or compared as UTF-8; other bytes would show as garbage.
+    if (size_t bad = firstNonUtf8(xml); bad != std::string::npos) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(xml[bad]));
+        result.error = name + ": " + where(xml, static_cast<ptrdiff_t>(bad)) + ": the byte " + byte +
+                       " is not UTF-8 (the tables must be saved as UTF-8)";
+        return result;
+    }
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {

@@ -17,7 +17,8 @@ struct PropertyListResult {
 
 // Reads XML property lists: <dict>, <array>, <string>, <key>; <integer>, <real>, <true/>,
 // <false/> and <date> become their text ("1", "0.5", "true", "false"), as the game converts
-// every value itself. Never throws and never crashes on bad input.
+// every value itself. The text must be UTF-8: a byte that is not is refused with the file, line
+// and column where it stands. Never throws and never crashes on bad input.
 class PropertyList {
 public:
     // `name` is used in error messages only.

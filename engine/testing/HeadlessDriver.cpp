@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/testing/NodePath.h"
 #include "engine/testing/ScriptText.h"
 #include "engine/testing/TreePrinter.h"
@@ -95,6 +96,9 @@ void HeadlessDriver::shutDown()
 
 bool HeadlessDriver::restart(std::string& error)
 {
+    // A kill: the store goes first, so that nothing the old game does while it is taken down
+    // (or left waiting in a transaction) reaches the file.
+    KeyValueStore::install(nullptr);
     shutDown();
     if (!openStore(error)) return false;
     return launch(error);
@@ -114,6 +118,7 @@ void HeadlessDriver::runFrames(int count)
     for (int i = 0; i < count; ++i) {
         advanceClock(kFrameSeconds);
         Director& d = Director::instance();
+        if (d.hasEnded()) return;
         if (d.isAnimating()) d.drawFrame(static_cast<float>(kFrameSeconds));
     }
 }
@@ -125,6 +130,7 @@ void HeadlessDriver::sleep(double seconds)
 
 void HeadlessDriver::touch(Point p)
 {
+    StoreTransaction delivery;
     auto& touches = Director::instance().touchDispatcher();
     touches.touchDown(p);
     touches.touchUp(p);
@@ -133,6 +139,7 @@ void HeadlessDriver::touch(Point p)
 void HeadlessDriver::drag(Point from, Point to, int steps)
 {
     steps = std::max(1, steps);
+    StoreTransaction delivery;
     auto& touches = Director::instance().touchDispatcher();
     touches.touchDown(from);
     for (int i = 1; i <= steps; ++i) {
@@ -156,12 +163,13 @@ bool HeadlessDriver::tap(const std::string& path, std::string& error)
 
 void HeadlessDriver::backKey()
 {
+    StoreTransaction delivery;
     Director::instance().touchDispatcher().backKey();
 }
 
 void HeadlessDriver::monkey(int touches)
 {
-    for (int i = 0; i < touches; ++i) {
+    for (int i = 0; i < touches && !hasEnded(); ++i) {
         Size area = Director::instance().visibleSize();
         Point p{monkeyRandom_.nextUnit() * area.width, monkeyRandom_.nextUnit() * area.height};
         if (monkeyRandom_.nextUnit() < kMonkeyTapShare) {
@@ -177,11 +185,13 @@ void HeadlessDriver::monkey(int touches)
 
 void HeadlessDriver::enterBackground()
 {
+    StoreTransaction delivery;
     if (app_) app_->applicationDidEnterBackground();
 }
 
 void HeadlessDriver::enterForeground()
 {
+    StoreTransaction delivery;
     if (app_) app_->applicationWillEnterForeground();
 }
 
@@ -196,6 +206,11 @@ bool HeadlessDriver::shot(const std::string& file, std::string& error)
         return false;
     }
     return true;
+}
+
+bool HeadlessDriver::hasEnded() const
+{
+    return Director::instance().hasEnded();
 }
 
 Node* HeadlessDriver::root() const

@@ -29,6 +29,8 @@ struct DriverOptions {
 // Runs the game without a window: a manual wall clock that moves only with frames and sleep,
 // a seeded random source, touches at design points, the lifecycle hooks, restarts on the same
 // store, and views of the node tree and the store. One driver at a time (the director is one).
+// Each input it delivers between frames (a touch, a drag, the back key, a lifecycle hook) is
+// one transaction of the store, committed before the call returns, as each frame is.
 class HeadlessDriver {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
@@ -69,8 +71,11 @@ public:
     // --- lifecycle ------------------------------------------------------------------------
     void enterBackground();
     void enterForeground();
-    // Kills the game without hooks and launches a new one from the factory on the same store.
+    // Kills the game without hooks and launches a new one from the factory on the same store:
+    // writes not yet committed are lost, as in a real kill.
     bool restart(std::string& error);
+    // The game has quit (the director was ended): frames and touches do nothing any more.
+    bool hasEnded() const;
     // Called after the old game is gone, on restart and when the driver ends: the game resets
     // its own singletons here.
     void setRestartHook(std::function<void()> hook) { restartHook_ = std::move(hook); }

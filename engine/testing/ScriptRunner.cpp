@@ -132,6 +132,12 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
         std::string message;
         Status status = runLine(line, out, message);
         out.flush();
+        if (status == Status::Ok && driver_.hasEnded()) {
+            // The game quit (its own quit button): a quit program plays no further lines.
+            err << "line " << number << ": the game quit\n";
+            err.flush();
+            return kExitOk;
+        }
         if (status == Status::Ok) continue;
         err << "line " << number << ": " << ScriptText::trim(line) << ": " << message << '\n';
         err.flush();

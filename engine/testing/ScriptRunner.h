@@ -14,7 +14,8 @@ class HeadlessDriver;
 
 // Plays a script against a headless driver, one command a line. Blank lines and `#` comments
 // are skipped. Exit codes: 0 after the last line, 1 at the first failed command (its line
-// number and what it saw go to the error stream), 2 at a line that cannot be parsed.
+// number and what it saw go to the error stream), 2 at a line that cannot be parsed. When the
+// game quits by itself (the director is ended), the run stops there with 0.
 class ScriptRunner {
 public:
     enum class Status { Ok, Failed, BadLine };

@@ -119,6 +119,25 @@ TEST(PropertyListTest, MalformedInputGivesAnErrorNamingFileAndPlace)
         {"empty file", "", "line 1, column 1", ""},
         {"only whitespace", "  \n\n ", "", ""},
         {"not XML", "ONIGIRI = { 1 = 2 }", "line 1", "No document element"},
+        // Bytes that are not UTF-8 are refused where they stand, in a text or anywhere else.
+        {"Shift_JIS name", "<plist><dict><key>NAME</key>\n<string>\x82\xe4\x82\xb0</string></dict></plist>",
+         "line 2, column 9", "the byte 0x82 is not UTF-8"},
+        {"stray continuation after text", "<plist><array><string>ゆげ\x80</string></array></plist>",
+         "line 1, column 25", "the byte 0x80 is not UTF-8"},
+        {"overlong slash", "<plist><array><string>\xc0\xaf</string></array></plist>", "line 1, column 23",
+         "0xC0 is not UTF-8"},
+        {"overlong three bytes", "<plist><array><string>\xe0\x80\xaf</string></array></plist>", "line 1, column 23",
+         "0xE0 is not UTF-8"},
+        {"surrogate", "<plist><array><string>\xed\xa0\x80</string></array></plist>", "line 1, column 23",
+         "0xED is not UTF-8"},
+        {"beyond U+10FFFF", "<plist><array><string>\xf4\x90\x80\x80</string></array></plist>", "line 1, column 23",
+         "0xF4 is not UTF-8"},
+        {"cut-off sequence at the end", "<plist><array><string>x</string></array></plist>\xe3\x81", "line 1, column 49",
+         "0xE3 is not UTF-8"},
+        {"Latin-1 in a key", "<plist><dict><key>caf\xe9</key><string>1</string></dict></plist>", "line 1, column 22",
+         "0xE9 is not UTF-8"},
+        {"surrogate by reference", "<plist><array><string>&#xD800;</string></array></plist>", "line 1, column 15",
+         "not Unicode text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
+#include "tests/engine/store/FaultingDisk.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -409,6 +410,51 @@ TEST_F(ScriptRunnerTest, ShotGoesThroughTheCaptureHook)
     EXPECT_EQ(run("shot /nowhere/x.png\n"), 1);
     EXPECT_NE(err.find("could not write"), std::string::npos);
     EXPECT_EQ(files, (std::vector<std::string>{dir + "/a b.png", "/nowhere/x.png"}));
+}
+
+TEST_F(ScriptRunnerTest, EachFrameAndEachDeliveredInputIsOneDurableCommit)
+{
+    FaultingDisk disk;
+    int perFrame = 0, frame = 0;
+    Node* root = driver->root();
+    // An update that writes twenty keys, as a sale start does.
+    Director::instance().scheduler().schedule(
+        root, "writer",
+        [&](float) {
+            ++frame;
+            for (int i = 0; i < perFrame; ++i) driver->store().setInt("Test_Key_" + std::to_string(i), frame + i);
+        },
+        0, -1, 0, false);
+    perFrame = 20;
+    ASSERT_EQ(run("frames 3\n"), 0) << err;
+    EXPECT_EQ(disk.syncs, 3);
+    perFrame = 0;
+    ASSERT_EQ(run("frames 5\n"), 0) << err;
+    EXPECT_EQ(disk.syncs, 3) << "frames that write nothing commit nothing";
+    ASSERT_EQ(run("tap 1\ntouch 1 1\n"), 0) << err;
+    EXPECT_EQ(disk.syncs, 4) << "a tap that writes is one commit, a touch that writes nothing none";
+    ASSERT_EQ(run("set Test_Set int 3\n"), 0) << err;
+    EXPECT_EQ(disk.syncs, 5);
+}
+
+TEST_F(ScriptRunnerTest, RestartLosesWhatNoCommitHasTaken)
+{
+    ASSERT_EQ(run("set Test_Kept int 1\n"), 0) << err;
+    driver->store().beginTransaction();
+    driver->store().setInt("Test_Kept", 2);
+    driver->store().setInt("Test_Lost", 3);
+    ASSERT_EQ(run("restart\nexpect-store Test_Kept 1\nexpect-store Test_Lost <absent>\n"), 0) << err;
+}
+
+TEST_F(ScriptRunnerTest, AScriptEndsWhenTheGameQuits)
+{
+    runner->addCommand("quit", [](ScriptRunner::Call&) {
+        Director::instance().end();
+        return ScriptRunner::Status::Ok;
+    });
+    EXPECT_EQ(run("echo before\nquit\necho after\n"), 0) << err;
+    EXPECT_EQ(out, "before\n");
+    EXPECT_NE(err.find("line 2: the game quit"), std::string::npos) << err;
 }
 
 }  // namespace
