@@ -323,6 +323,7 @@ void DesktopWindow::drawFrame()
     SDL_RenderSetViewport(renderer_, &viewport);
     float scale = picture.size.width / design.width;
     canvas_->setView(scale, Rect{0, 0, design.width, design.height});
+    canvas_->releaseUnusedPictures(d.sceneToDraw());
     canvas_->drawTree(d.sceneToDraw(), kBarColour);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);

@@ -57,6 +57,7 @@ void OffscreenRenderer::renderFrame()
     Director& d = Director::instance();
     float designWidth = d.designSize().width > 0 ? d.designSize().width : 1;
     float scale = width() / designWidth;
+    if (canvas_) canvas_->releaseUnusedPictures(d.sceneToDraw());
     render(d.sceneToDraw(), Rect{0, 0, designWidth, height() / scale}, kFrameBackground);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PngSnapshotter.h"
 #include "engine/render/SdlTextMetrics.h"
 
@@ -59,6 +60,7 @@ void RenderSystem::stop()
     if (NodeSnapshotter::current() == &s.snapshotter) NodeSnapshotter::install(nullptr);
     TextMetrics::install(nullptr);
     if (s.fonts) s.fonts->clear();  // canvases may still hold the library: close its fonts now
+    PictureCache::shared().clear();
     s.fonts.reset();
     if (s.video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     TTF_Quit();
@@ -68,8 +70,14 @@ void RenderSystem::stop()
     s.started = false;
 }
 
-bool RenderSystem::isStarted() { return state().started; }
+bool RenderSystem::isStarted()
+{
+    return state().started;
+}
 
-std::shared_ptr<FontLibrary> RenderSystem::fonts() { return state().fonts; }
+std::shared_ptr<FontLibrary> RenderSystem::fonts()
+{
+    return state().fonts;
+}
 
 }  // namespace engine

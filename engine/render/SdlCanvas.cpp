@@ -18,16 +18,22 @@ constexpr float kAlignedEpsilon = 0.01f;
 // Two triangles of a quad given as lower-left, lower-right, upper-left, upper-right.
 constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
-SDL_Color toSdl(Color4 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+SDL_Color toSdl(Color4 c)
+{
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
 
-bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool isEmpty(const SDL_Rect& r)
+{
+    return r.w <= 0 || r.h <= 0;
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* directTarget)
     : renderer_(renderer),
       direct_(directTarget && directTarget->format->format == SDL_PIXELFORMAT_ARGB8888 ? directTarget : nullptr),
       fonts_(std::move(fonts)),
-      textures_(renderer, direct_ != nullptr),
+      textures_(renderer),
       lines_(renderer, direct_ != nullptr)
 {
 }
@@ -73,67 +79,35 @@ void SdlCanvas::drawTree(Node* root, Color4 background, const Transform& parentW
     flushRenderer();
 }
 
+void SdlCanvas::releaseUnusedPictures(Node* root)
+{
+    if (!root || Node::treeChanges() == picturesCheckedAt_) return;
+    picturesCheckedAt_ = Node::treeChanges();
+    std::unordered_set<std::string> inUse;
+    root->collectPictures(inUse);
+    textures_.releaseExcept(inUse);
+    PictureCache::shared().releaseExcept(inUse);
+}
+
 bool SdlCanvas::skipsCall()
 {
     int index = calls_++;
     return probing_ || index < firstDrawn_;
 }
 
-void SdlCanvas::prepare(TextureCache::Entry& entry)
+SDL_Texture* SdlCanvas::textureOf(TextureCache::Entry& entry)
 {
-    if (entry.nearest == sharp_) return;
-    entry.nearest = sharp_;
-    SDL_SetTextureScaleMode(entry.texture, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_Texture* texture = textures_.texture(entry);
+    if (texture && entry.nearest != sharp_) {
+        entry.nearest = sharp_;
+        SDL_SetTextureScaleMode(texture, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
-namespace {
-
-// The visible part of a source rectangle of a picture kept in memory (found once, then cached).
-const TextureCache::Entry::Bounds& visibleBounds(TextureCache::Entry& entry, int x, int y, int w, int h)
+bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4], Color4 tint)
 {
-    uint64_t key = (static_cast<uint64_t>(x & 0xFFFF) << 48) | (static_cast<uint64_t>(y & 0xFFFF) << 32) |
-                   (static_cast<uint64_t>(w & 0xFFFF) << 16) | static_cast<uint64_t>(h & 0xFFFF);
-    auto found = entry.visibleBounds.find(key);
-    if (found != entry.visibleBounds.end()) return found->second;
-    int x0 = x + w, y0 = y + h, x1 = x - 1, y1 = y - 1;
-    bool opaque = true;
-    std::vector<std::pair<int, int>> runs(static_cast<size_t>(h), {x, x});
-    const SDL_Surface* p = entry.pixels;
-    for (int v = y; v < y + h; ++v) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p->pixels) +
-                                                            static_cast<size_t>(v) * p->pitch);
-        int runStart = -1;
-        auto& best = runs[static_cast<size_t>(v - y)];
-        for (int u = x; u <= x + w; ++u) {
-            uint32_t a = u < x + w ? row[u] >> 24 : 0;
-            if (a == 255) {
-                if (runStart < 0) runStart = u;
-            } else if (runStart >= 0) {
-                if (u - runStart > best.second - best.first) best = {runStart, u};
-                runStart = -1;
-            }
-            if (u == x + w) break;
-            if (a != 255) opaque = false;
-            if (a == 0) continue;
-            x0 = std::min(x0, u), x1 = std::max(x1, u), y0 = std::min(y0, v), y1 = std::max(y1, v);
-        }
-    }
-    TextureCache::Entry::Bounds b;
-    if (x1 >= x0) {
-        b.x = x0, b.y = y0, b.w = x1 - x0 + 1, b.h = y1 - y0 + 1;
-        b.opaque = opaque;
-        b.runsTop = y;
-        b.opaqueRuns = std::move(runs);
-    }
-    return entry.visibleBounds.emplace(key, std::move(b)).first->second;
-}
-
-}  // namespace
-
-bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4],
-                            Color4 tint)
-{
-    if (tint.a != 255 || !entry.pixels || !direct_) return false;
+    if (tint.a != 255 || !direct_) return false;
     if (!clips_.empty()) {
         const SDL_Rect& c = clips_.back();
         if (c.x > 0 || c.y > 0 || c.x + c.w < direct_->w || c.y + c.h < direct_->h) return false;
@@ -141,8 +115,8 @@ bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels
     int sx = static_cast<int>(sourcePixels.origin.x), sy = static_cast<int>(sourcePixels.origin.y);
     int sw = static_cast<int>(sourcePixels.size.width), sh = static_cast<int>(sourcePixels.size.height);
     if (sx != sourcePixels.origin.x || sy != sourcePixels.origin.y || sw != sourcePixels.size.width ||
-        sh != sourcePixels.size.height || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > entry.width ||
-        sy + sh > entry.height)
+        sh != sourcePixels.size.height || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > entry.width() ||
+        sy + sh > entry.height())
         return false;
     bool upright = std::fabs(px[0].y - px[1].y) < kAlignedEpsilon && std::fabs(px[2].y - px[3].y) < kAlignedEpsilon &&
                    std::fabs(px[0].x - px[2].x) < kAlignedEpsilon && std::fabs(px[1].x - px[3].x) < kAlignedEpsilon;
@@ -151,7 +125,7 @@ bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels
     float y0 = std::min(px[0].y, px[2].y), y1 = std::max(px[0].y, px[2].y);
     // Every pixel centre of the frame must lie inside.
     if (x0 > 0.5f || y0 > 0.5f || x1 < direct_->w - 0.5f || y1 < direct_->h - 0.5f) return false;
-    const TextureCache::Entry::Bounds& b = visibleBounds(entry, sx, sy, sw, sh);
+    const Picture::Bounds& b = entry.picture->visibleBounds(sx, sy, sw, sh);
     return b.opaque && b.x == sx && b.y == sy && b.w == sw && b.h == sh;
 }
 
@@ -170,18 +144,18 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
     if (tint.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     TextureCache::Entry* entry = textures_.get(texture);
     if (!entry) return;
-    prepare(*entry);
+    QuadSource quad{entry->pixels(), entry->width(), entry->height(), [this, entry] { return textureOf(*entry); }};
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
     SDL_FRect source{sourcePixels.origin.x, sourcePixels.origin.y, sourcePixels.size.width, sourcePixels.size.height};
     int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     int sw = static_cast<int>(source.w), sh = static_cast<int>(source.h);
     bool whole = sx == source.x && sy == source.y && sw == source.w && sh == source.h;
-    if (direct_ && entry->pixels && whole && sw > 0 && sh > 0 && sx >= 0 && sy >= 0 && sx + sw <= entry->width &&
-        sy + sh <= entry->height) {
+    if (direct_ && whole && sw > 0 && sh > 0 && sx >= 0 && sy >= 0 && sx + sw <= entry->width() &&
+        sy + sh <= entry->height()) {
         // Transparent margins are not worth a pixel's work: draw only the visible part, on the
         // matching part of the quad, so every pixel drawn samples the same texel as before.
-        const TextureCache::Entry::Bounds& b = visibleBounds(*entry, sx, sy, sw, sh);
+        const Picture::Bounds& b = entry->picture->visibleBounds(sx, sy, sw, sh);
         if (b.w == 0) return;
         opaqueRuns_ = &b;
         if (b.x != sx || b.y != sy || b.w != sw || b.h != sh) {
@@ -194,18 +168,20 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
             };
             SDL_FPoint trimmed[4] = {at(s0, t1), at(s1, t1), at(s0, t0), at(s1, t0)};
             SDL_FRect visible{float(b.x), float(b.y), float(b.w), float(b.h)};
-            drawQuad(entry->texture, entry->pixels, entry->width, entry->height, visible, trimmed, tint, false);
+            drawQuad(quad, visible, trimmed, tint, false);
             opaqueRuns_ = nullptr;
             return;
         }
     }
-    drawQuad(entry->texture, entry->pixels, entry->width, entry->height, source, px, tint, false);
+    drawQuad(quad, source, px, tint, false);
     opaqueRuns_ = nullptr;
 }
 
-void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureWidth, int textureHeight,
-                         const SDL_FRect& source, const SDL_FPoint c[4], Color4 tint, bool additive)
+void SdlCanvas::drawQuad(const QuadSource& from, const SDL_FRect& source, const SDL_FPoint c[4], Color4 tint,
+                         bool additive)
 {
+    SDL_Surface* pixels = from.pixels;
+    int textureWidth = from.width, textureHeight = from.height;
     if (source.w <= 0 || source.h <= 0 || textureWidth <= 0 || textureHeight <= 0) return;
     bool upright = std::fabs(c[0].y - c[1].y) < kAlignedEpsilon && std::fabs(c[2].y - c[3].y) < kAlignedEpsilon &&
                    std::fabs(c[0].x - c[2].x) < kAlignedEpsilon && std::fabs(c[1].x - c[3].x) < kAlignedEpsilon;
@@ -238,6 +214,8 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureW
             blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
             return;
         }
+        SDL_Texture* texture = from.texture();
+        if (!texture) return;
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -258,7 +236,10 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureW
     float u0 = source.x / textureWidth, u1 = (source.x + source.w) / textureWidth;
     float v0 = source.y / textureHeight, v1 = (source.y + source.h) / textureHeight;
     SDL_Color color = toSdl(tint);
-    SDL_Vertex v[4] = {{c[0], color, {u0, v1}}, {c[1], color, {u1, v1}}, {c[2], color, {u0, v0}}, {c[3], color, {u1, v0}}};
+    SDL_Vertex v[4] = {
+        {c[0], color, {u0, v1}}, {c[1], color, {u1, v1}}, {c[2], color, {u0, v0}}, {c[3], color, {u1, v0}}};
+    SDL_Texture* texture = from.texture();
+    if (!texture) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -333,8 +314,10 @@ bool SdlCanvas::fillUprightRectangle(const std::vector<Vertex>& v, bool additive
     }
     int corners = 0;
     for (const Vertex& p : v) {
-        bool onX = std::fabs(p.position.x - xs[0]) < kAlignedEpsilon || std::fabs(p.position.x - xs[1]) < kAlignedEpsilon;
-        bool onY = std::fabs(p.position.y - ys[0]) < kAlignedEpsilon || std::fabs(p.position.y - ys[1]) < kAlignedEpsilon;
+        bool onX =
+            std::fabs(p.position.x - xs[0]) < kAlignedEpsilon || std::fabs(p.position.x - xs[1]) < kAlignedEpsilon;
+        bool onY =
+            std::fabs(p.position.y - ys[0]) < kAlignedEpsilon || std::fabs(p.position.y - ys[1]) < kAlignedEpsilon;
         if (!onX || !onY) return false;
         ++corners;
     }
@@ -369,14 +352,12 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
     if (vertices.size() < 3 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     // Colour layers and plain rectangles: a rectangle fill is far cheaper than two triangles.
     if (texture.empty() && fillUprightRectangle(vertices, additive)) return;
-    SDL_Texture* tex = nullptr;
+    TextureCache::Entry* entry = nullptr;
     SDL_Surface* pixels = nullptr;
     if (!texture.empty()) {
-        TextureCache::Entry* entry = textures_.get(texture);
+        entry = textures_.get(texture);
         if (!entry) return;
-        prepare(*entry);
-        tex = entry->texture;
-        pixels = entry->pixels;
+        pixels = entry->pixels();
     }
     size_t count = vertices.size() - vertices.size() % 3;
     scratch_.resize(count);
@@ -391,18 +372,20 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
         for (size_t i = 0; i + 6 <= count; i += 6) {
             SurfaceBlitter::Job job;
             if (!planRectangleBlit(scratch_.data() + i, pixels, additive, job)) continue;
-            renderGeometry(tex, start, i, additive);
+            renderGeometry(entry, start, i, additive);
             flushRenderer();
             blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
             start = i + 6;
         }
     }
-    renderGeometry(tex, start, count, additive);
+    renderGeometry(entry, start, count, additive);
 }
 
-void SdlCanvas::renderGeometry(SDL_Texture* tex, size_t from, size_t to, bool additive)
+void SdlCanvas::renderGeometry(TextureCache::Entry* entry, size_t from, size_t to, bool additive)
 {
     if (to <= from) return;
+    SDL_Texture* tex = entry ? textureOf(*entry) : nullptr;
+    if (entry && !tex) return;
     SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (tex) {
         SDL_SetTextureBlendMode(tex, mode);
@@ -425,9 +408,8 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     TTF_Font* f = fonts_->font(font, pixelSize);
     if (!f) return;
     std::string key = fonts_->resolve(font) + "#" + std::to_string(pixelSize);
-    const TextLineCache::Line* line = lines_.get(f, key, text);
+    TextLineCache::Line* line = lines_.get(f, key, text);
     if (!line) return;
-    SDL_SetTextureScaleMode(line->texture, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     // The rendered line hangs from the top of its box, which is one line height tall.
     float textScale = SdlTextMetrics::textScale();
     float w = line->width / textScale, h = line->height / textScale;
@@ -436,7 +418,13 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(world.apply(local[i]));
     SDL_FRect source{0, 0, static_cast<float>(line->width), static_cast<float>(line->height)};
-    drawQuad(line->texture, line->pixels, line->width, line->height, source, px, color, false);
+    QuadSource quad{line->pixels, line->width, line->height, [this, line] {
+                        SDL_Texture* texture = lines_.texture(*line);
+                        if (texture)
+                            SDL_SetTextureScaleMode(texture, sharp_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                        return texture;
+                    }};
+    drawQuad(quad, source, px, color, false);
 }
 
 void SdlCanvas::pushClip(const Rect& world)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/render/SurfaceBlitter.h"
 #include "engine/render/TextLineCache.h"
@@ -34,32 +36,43 @@ public:
     // `parentWorld` is the world transform of root's parent (identity for a scene).
     void drawTree(Node* root, Color4 background, const Transform& parentWorld = Transform{});
 
-    void drawImage(const std::string& texture, const Rect& sourcePixels, const Point corners[4],
-                   Color4 tint) override;
+    void drawImage(const std::string& texture, const Rect& sourcePixels, const Point corners[4], Color4 tint) override;
     void drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive) override;
     void drawText(const std::string& font, float pointSize, const std::string& text, const Transform& world,
                   Color4 color) override;
     void pushClip(const Rect& world) override;
     void popClip() override;
 
+    // Lets go of every picture no node under `root` draws from, here and in the shared cache,
+    // once the tree has changed since the last look (a screen closed, another opened). Call it
+    // with the whole tree of the frame, before drawing it.
+    void releaseUnusedPictures(Node* root);
+
     TextureCache& textures() { return textures_; }
     TextLineCache& textLines() { return lines_; }
 
 private:
+    // What a quad is drawn from: the pixels (ARGB8888; may be null) for drawing straight into
+    // the target, and the renderer's texture of them, made only when a drawing call needs it.
+    struct QuadSource {
+        SDL_Surface* pixels;
+        int width, height;
+        std::function<SDL_Texture*()> texture;
+    };
     // A textured quad with pixel corners (lower-left, lower-right, upper-left, upper-right).
-    // `pixels` (may be null) is the texture's ARGB8888 copy for drawing straight into the target.
-    void drawQuad(SDL_Texture* texture, SDL_Surface* pixels, int textureWidth, int textureHeight,
-                  const SDL_FRect& source, const SDL_FPoint corners[4], Color4 tint, bool additive);
+    void drawQuad(const QuadSource& from, const SDL_FRect& source, const SDL_FPoint corners[4], Color4 tint,
+                  bool additive);
     // Six vertices (two triangles) of one colour covering an upright rectangle with an upright
     // mapping of the texture: fills `job` for the blitter. False when they are anything else.
     bool planRectangleBlit(const SDL_Vertex* v, SDL_Surface* pixels, bool additive, SurfaceBlitter::Job& job);
     // Triangles scratch_[from, to) through the renderer.
-    void renderGeometry(SDL_Texture* texture, size_t from, size_t to, bool additive);
+    void renderGeometry(TextureCache::Entry* picture, size_t from, size_t to, bool additive);
     // Runs the renderer's queued drawing before writing into the target directly.
     void flushRenderer();
     // Marks that the renderer has queued drawing.
     void queued() { rendererPending_ = true; }
-    void prepare(TextureCache::Entry& entry);
+    // The picture's texture, in the scale mode of the current view.
+    SDL_Texture* textureOf(TextureCache::Entry& entry);
     // Fills an untextured quad given as two triangles when it is an upright rectangle of one
     // colour; false (nothing drawn) otherwise.
     bool fillUprightRectangle(const std::vector<Vertex>& vertices, bool additive);
@@ -78,12 +91,13 @@ private:
     SurfaceBlitter blitter_;
     bool rendererPending_ = false;
     // The opaque runs of the picture rectangle being drawn (null when unknown).
-    const TextureCache::Entry::Bounds* opaqueRuns_ = nullptr;
+    const Picture::Bounds* opaqueRuns_ = nullptr;
     // Counts the drawing calls of a frame; true when this one is not to be drawn (the first
     // walk of the tree, or beneath the last picture that covers the whole frame).
     bool skipsCall();
     bool coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4], Color4 tint);
     bool probing_ = false;
+    uint64_t picturesCheckedAt_ = UINT64_MAX;  // Node::treeChanges() of the last look
     int calls_ = 0;
     int firstDrawn_ = 0;
 };

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-TextLineCache::~TextLineCache() { clear(); }
+TextLineCache::~TextLineCache()
+{
+    clear();
+}
 
 void TextLineCache::release(Line& line)
 {
@@ -23,33 +26,33 @@ void TextLineCache::clear()
     lines_.clear();
 }
 
-const TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string& fontKey, const std::string& text)
+TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string& fontKey, const std::string& text)
 {
     if (!font || text.empty()) return nullptr;
     std::string key = fontKey;
     key += '\n';
     key += text;
     auto it = lines_.find(key);
+    auto drawable = [](Line& line) { return line.texture || line.pixels ? &line : nullptr; };
     if (it != lines_.end()) {
         order_.splice(order_.begin(), order_, it->second);
-        return it->second->line.texture ? &it->second->line : nullptr;
+        return drawable(it->second->line);
     }
     Line line;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface) {
-        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.width = surface->w;
         line.height = surface->h;
-        if (keepPixels_ && line.texture && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        if (keepPixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
             line.pixels = surface;
-        else
+        } else {
+            line.pixels = surface;
+            texture(line);
+            line.pixels = nullptr;
             SDL_FreeSurface(surface);
-        if (line.texture) {
-            SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
         }
     }
-    if (!line.texture) logLine("text", std::string("cannot render a line of text: ") + SDL_GetError());
+    if (!line.texture && !line.pixels) logLine("text", std::string("cannot render a line of text: ") + SDL_GetError());
     order_.push_front(Slot{key, line});
     lines_[key] = order_.begin();
     while (order_.size() > capacity_) {
@@ -58,7 +61,18 @@ const TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string&
         lines_.erase(last.key);
         order_.pop_back();
     }
-    return line.texture ? &order_.front().line : nullptr;
+    return drawable(order_.front().line);
+}
+
+SDL_Texture* TextLineCache::texture(Line& line)
+{
+    if (line.texture || !line.pixels) return line.texture;
+    line.texture = SDL_CreateTextureFromSurface(renderer_, line.pixels);
+    if (line.texture) {
+        SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+    }
+    return line.texture;
 }
 
 }  // namespace engine

@@ -11,8 +11,10 @@ struct _TTF_Font;
 
 namespace engine {
 
-// Lines of text rendered once (white, so any colour can tint them) and kept as textures of
-// one renderer; the least recently drawn lines are dropped when the cache is full.
+// Lines of text rendered once (white, so any colour can tint them) and kept for one renderer;
+// the least recently drawn lines are dropped when the cache is full. With `keepPixels` a line
+// keeps its pixels for drawing straight into a surface and gets a texture only when asked for
+// one; without, it is a texture at once and its pixels are let go.
 class TextLineCache {
 public:
     struct Line {
@@ -32,7 +34,9 @@ public:
     ~TextLineCache();
 
     // The rendered line, or null when the font cannot render it (empty text included).
-    const Line* get(_TTF_Font* font, const std::string& fontKey, const std::string& text);
+    Line* get(_TTF_Font* font, const std::string& fontKey, const std::string& text);
+    // The line's texture, made now if it has none; null when it cannot be made.
+    SDL_Texture* texture(Line& line);
     void clear();
     size_t size() const { return lines_.size(); }
 

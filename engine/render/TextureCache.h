@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
+#include <unordered_set>
+
+#include "engine/render/PictureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -12,45 +13,37 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Picture files loaded into textures of one renderer, by full path. A file that cannot be
-// loaded is reported once and stays absent (nothing is drawn for it).
+// The pictures one renderer draws, by full path: each holds the shared decoded picture, and a
+// texture of this renderer made the first time a drawing call needs one (a canvas that blends
+// straight into its surface mostly needs none).
 class TextureCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        bool nearest = true;          // current scale mode
-        SDL_Surface* pixels = nullptr;  // ARGB8888 copy, kept when asked for (software drawing)
-        // The smallest rectangle holding every visible pixel of a source rectangle, found once
-        // per rectangle as pictures are drawn (an empty one: the rectangle is fully transparent).
-        struct Bounds {
-            int x = 0, y = 0, w = 0, h = 0;
-            bool opaque = false;  // every pixel of the rectangle is fully opaque
-            // The longest run of fully opaque pixels of each row of the rectangle, as texture
-            // columns [first, end), from the rectangle's top row `runsTop` on.
-            int runsTop = 0;
-            std::vector<std::pair<int, int>> opaqueRuns;
-        };
-        std::unordered_map<uint64_t, Bounds> visibleBounds;
+        std::shared_ptr<Picture> picture;
+        SDL_Texture* texture = nullptr;  // made by TextureCache::texture()
+        bool nearest = true;             // the texture's scale mode
+        int width() const { return picture->width(); }
+        int height() const { return picture->height(); }
+        SDL_Surface* pixels() const { return picture->pixels(); }
     };
 
-    // With `keepPixels` every entry also keeps its pixels for drawing straight into a surface.
-    explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false)
-        : renderer_(renderer), keepPixels_(keepPixels)
-    {
-    }
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // The texture for a picture file, or null when it cannot be loaded.
+    // The picture of a file, or null when it cannot be loaded.
     Entry* get(const std::string& path);
+    // The entry's texture, made now if it has none; null (logged) when it cannot be made.
+    SDL_Texture* texture(Entry& entry);
+    // Drops every picture whose path is not in `inUse`, with its texture.
+    void releaseExcept(const std::unordered_set<std::string>& inUse);
     void clear();
     size_t size() const { return entries_.size(); }
+    size_t textureCount() const;
 
 private:
     SDL_Renderer* renderer_;
-    bool keepPixels_;
     std::unordered_map<std::string, Entry> entries_;
 };
 

@@ -29,6 +29,12 @@ public:
 
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
+protected:
+    void addPictures(std::unordered_set<std::string>& into) const override
+    {
+        if (font_) into.insert(font_->texture());
+    }
+
 private:
     struct Line {
         std::vector<std::string> characters;

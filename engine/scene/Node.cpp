@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 uint64_t nextArrival = 0;
+uint64_t changes = 0;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 }  // namespace
 
@@ -20,7 +21,10 @@ Node::~Node()
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-Ptr<Node> Node::create() { return makeObject<Node>(); }
+Ptr<Node> Node::create()
+{
+    return makeObject<Node>();
+}
 
 void Node::setZOrder(int z)
 {
@@ -29,9 +33,18 @@ void Node::setZOrder(int z)
     if (parent_) parent_->childrenChanged();
 }
 
-void Node::addChild(const Ptr<Node>& child) { insertChild(child, child ? child->z_ : 0, child ? child->tag_ : kNoTag); }
-void Node::addChild(const Ptr<Node>& child, int z) { insertChild(child, z, child ? child->tag_ : kNoTag); }
-void Node::addChild(const Ptr<Node>& child, int z, int tag) { insertChild(child, z, tag); }
+void Node::addChild(const Ptr<Node>& child)
+{
+    insertChild(child, child ? child->z_ : 0, child ? child->tag_ : kNoTag);
+}
+void Node::addChild(const Ptr<Node>& child, int z)
+{
+    insertChild(child, z, child ? child->tag_ : kNoTag);
+}
+void Node::addChild(const Ptr<Node>& child, int z, int tag)
+{
+    insertChild(child, z, tag);
+}
 
 void Node::insertChild(const Ptr<Node>& child, int z, int tag)
 {
@@ -41,6 +54,7 @@ void Node::insertChild(const Ptr<Node>& child, int z, int tag)
     child->orderOfArrival_ = nextArrival++;
     child->parent_ = this;
     children_.push_back(child);
+    ++changes;
     childrenChanged();
     if (running_) {
         child->onEnter();
@@ -57,7 +71,19 @@ void Node::detachChild(size_t index, bool cleanup)
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++changes;
     childrenChanged();
+}
+
+void Node::collectPictures(std::unordered_set<std::string>& into) const
+{
+    addPictures(into);
+    for (const auto& child : children_) child->collectPictures(into);
+}
+
+uint64_t Node::treeChanges()
+{
+    return changes;
 }
 
 void Node::removeChild(Node* child, bool cleanup)
@@ -84,7 +110,10 @@ void Node::removeFromParent(bool cleanup)
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-Node* Node::getChildByTag(int tag) const { return getChildByTag(tag, 1); }
+Node* Node::getChildByTag(int tag) const
+{
+    return getChildByTag(tag, 1);
+}
 
 Node* Node::getChildByTag(int tag, int nth) const
 {
@@ -150,10 +179,22 @@ Action* Node::runAction(const Ptr<Action>& action)
     return action.get();
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return Director::instance().actionManager().getActionByTag(tag, const_cast<Node*>(this)); }
+void Node::stopAllActions()
+{
+    Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action)
+{
+    Director::instance().actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag)
+{
+    Director::instance().actionManager().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const
+{
+    return Director::instance().actionManager().getActionByTag(tag, const_cast<Node*>(this));
+}
 int Node::numberOfRunningActions() const
 {
     return Director::instance().actionManager().numberOfRunningActionsInTarget(const_cast<Node*>(this));
@@ -181,12 +222,18 @@ void Node::schedule(std::function<void(float)> fn, float interval, const std::st
     Director::instance().scheduler().schedule(this, key, std::move(fn), interval, -1, 0, !running_);
 }
 
-void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key)
+{
+    Director::instance().scheduler().unschedule(this, key);
+}
 bool Node::isScheduled(const std::string& key) const
 {
     return Director::instance().scheduler().isScheduled(const_cast<Node*>(this), key);
 }
-void Node::unscheduleAllTimers() { Director::instance().scheduler().unscheduleAllTimers(this); }
+void Node::unscheduleAllTimers()
+{
+    Director::instance().scheduler().unscheduleAllTimers(this);
+}
 
 void Node::onEnter()
 {
@@ -230,7 +277,8 @@ DrawState Node::ownDrawState(const DrawState& inherited) const
 {
     DrawState s;
     s.opacity = inherited.opacity * (opacity_ / 255.0f);
-    s.tint = {static_cast<uint8_t>(inherited.tint.r * color_.r / 255), static_cast<uint8_t>(inherited.tint.g * color_.g / 255),
+    s.tint = {static_cast<uint8_t>(inherited.tint.r * color_.r / 255),
+              static_cast<uint8_t>(inherited.tint.g * color_.g / 255),
               static_cast<uint8_t>(inherited.tint.b * color_.b / 255)};
     return s;
 }

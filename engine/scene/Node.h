@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -133,6 +134,12 @@ public:
     virtual void visit(Canvas& canvas, const Transform& parentWorld, const DrawState& state);
     // Draws this node's own content with its world transform.
     virtual void draw(Canvas& canvas, const Transform& world, const DrawState& state) {}
+    // Adds the full path of every picture file this node and its descendants draw from,
+    // hidden ones included, so that a renderer can let go of the pictures no node needs.
+    void collectPictures(std::unordered_set<std::string>& into) const;
+    // Counts every child added or removed anywhere: a renderer looks at the pictures in use
+    // again only when the tree has changed.
+    static uint64_t treeChanges();
 
     // Effective state for this node's own drawing given the inherited state.
     DrawState ownDrawState(const DrawState& inherited) const;
@@ -140,6 +147,8 @@ public:
 
 protected:
     virtual void childrenChanged() {}
+    // The picture files this node itself draws from.
+    virtual void addPictures(std::unordered_set<std::string>& into) const {}
 
 private:
     void insertChild(const Ptr<Node>& child, int z, int tag);

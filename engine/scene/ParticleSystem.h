@@ -65,6 +65,12 @@ public:
     void update(float dt) override;
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
+protected:
+    void addPictures(std::unordered_set<std::string>& into) const override
+    {
+        if (picture_.isValid()) into.insert(picture_.texture);
+    }
+
 private:
     struct Particle {
         Point position;  // in the parent's space

@@ -30,6 +30,12 @@ public:
 
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
+protected:
+    void addPictures(std::unordered_set<std::string>& into) const override
+    {
+        if (sprite_) sprite_->collectPictures(into);
+    }
+
 private:
     Ptr<Sprite> sprite_;
     float percentage_ = 0;

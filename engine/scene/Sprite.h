@@ -43,6 +43,12 @@ public:
 
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
+protected:
+    void addPictures(std::unordered_set<std::string>& into) const override
+    {
+        if (frame_.isValid()) into.insert(frame_.texture);
+    }
+
 private:
     SpriteFrame frame_;
     Rect rectPoints_;  // the part of the frame shown, points from its lower-left

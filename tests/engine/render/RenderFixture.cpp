@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -18,9 +19,11 @@ void RenderFixture::SetUp()
 {
     Director::reset();
     SpriteFrameCache::shared().clear();
+    PictureCache::shared().clear();
     resetMissingReports();
     missing.clear();
-    setMissingListener([this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
+    setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
     std::random_device rd;
     root = fs::temp_directory_path() / ("yugemi-render-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     fs::create_directories(root);
@@ -97,6 +100,6 @@ RenderFixture::PixelBox RenderFixture::paintedBox(const OffscreenRenderer& t, Co
     auto near = [tol](int x, int y) { return std::abs(x - y) <= tol; };
     if (near(a.r, e.r) && near(a.g, e.g) && near(a.b, e.b) && near(a.a, e.a)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "colour (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ","
-                                         << int(a.a) << ") expected (" << int(e.r) << "," << int(e.g) << ","
-                                         << int(e.b) << "," << int(e.a) << ")";
+                                         << int(a.a) << ") expected (" << int(e.r) << "," << int(e.g) << "," << int(e.b)
+                                         << "," << int(e.a) << ")";
 }
