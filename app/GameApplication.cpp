@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/HelloWorld.h"
+#include "app/SaveGuard.h"
 #include "app/TabScreenFactory.h"
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
@@ -74,12 +75,20 @@ bool GameApplication::applicationDidFinishLaunching()
     });
     OfferWallNotice::install();
     TabScreenFactory::installScreenHooks();
-    director.runWithScene(TitleLayer::scene());
+    // The sheets first: the notice that the game cannot save may be the first thing shown.
+    for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);
+    SaveGuard::install();
+    SaveGuard::startWhenThereIsRoom([] {
+        engine::Director& d = engine::Director::instance();
+        if (d.runningScene())
+            d.replaceScene(TitleLayer::scene());
+        else
+            d.runWithScene(TitleLayer::scene());
+    });
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     for (const char* music : kMusic) audio.preloadMusic(music);
     for (const char* effect : kEffects) audio.preloadEffect(effect);
-    for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);
     return true;
 }
 
@@ -96,7 +105,8 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     engine::Director& director = engine::Director::instance();
-    director.resume();
+    // The notice that the game cannot save keeps it paused until a retry works.
+    if (!SaveGuard::isHolding()) director.resume();
     director.startAnimation();
     if (PrivateUserDefault::getSound()) engine::AudioEngine::shared().resumeMusic();
     WaitedEvents::shared().enterForeground();

@@ -26,10 +26,16 @@ const char* kMoneyUnit = "両";
 const char* kCoinUnit = "枚";
 // Every caller asks for the same window style.
 
-std::string counterText(int value, const char* unit) { return CommonFunction::getFormatCommaString(value) + unit; }
+std::string counterText(int value, const char* unit)
+{
+    return CommonFunction::getFormatCommaString(value) + unit;
+}
 }  // namespace
 
-HelloWorld* HelloWorld::sharedHelloWorldLayer() { return gShared; }
+HelloWorld* HelloWorld::sharedHelloWorldLayer()
+{
+    return gShared;
+}
 
 Ptr<Scene> HelloWorld::sceneWithGameMode(int mode)
 {
@@ -38,7 +44,10 @@ Ptr<Scene> HelloWorld::sceneWithGameMode(int mode)
     return scene;
 }
 
-Ptr<HelloWorld> HelloWorld::createWithGameMode(int mode) { return makeObject<HelloWorld>(mode); }
+Ptr<HelloWorld> HelloWorld::createWithGameMode(int mode)
+{
+    return makeObject<HelloWorld>(mode);
+}
 
 bool HelloWorld::initWithGameMode(int mode)
 {
@@ -54,8 +63,7 @@ bool HelloWorld::initWithGameMode(int mode)
         },
         [](int) {
             if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer())
-                main->scheduleOnce([main](float) { main->updateGaugeCoin(); }, kLabelDelaySeconds,
-                                   kUpdateGaugeCoinKey);
+                main->scheduleOnce([main](float) { main->updateGaugeCoin(); }, kLabelDelaySeconds, kUpdateGaugeCoinKey);
         },
     });
     // The store reports score writes and attained objectives to the main scene.
@@ -103,7 +111,10 @@ void HelloWorld::createNowLoading()
     }
 }
 
-void HelloWorld::removeNowLoading() { removeChildByTag(kTagNowLoading); }
+void HelloWorld::removeNowLoading()
+{
+    removeChildByTag(kTagNowLoading);
+}
 
 void HelloWorld::createGameLayer()
 {
@@ -118,7 +129,10 @@ void HelloWorld::updateOnigiriCoin(int value)
     setCoinText(value);
 }
 
-void HelloWorld::updateGaugeCoin() { setCoinText(Wallet::coins()); }
+void HelloWorld::updateGaugeCoin()
+{
+    setCoinText(Wallet::coins());
+}
 
 void HelloWorld::setCoinText(int coins)
 {
@@ -137,7 +151,10 @@ void HelloWorld::updateGaugeMoney()
     ObjectiveHandler::sharedHandler()->updateMigrantNumber();
 }
 
-void HelloWorld::setVisibleGauge(bool visible) { setVisibleGauge(visible, visible); }
+void HelloWorld::setVisibleGauge(bool visible)
+{
+    setVisibleGauge(visible, visible);
+}
 
 void HelloWorld::setVisibleGauge(bool gauge, bool task)
 {
@@ -185,7 +202,13 @@ std::string HelloWorld::presentCoinTitle(int index)
 
 void HelloWorld::createPresentCoin(int index)
 {
-    PresentOnigiriCoinLayer::create(presentCoinTitle(index), kObjectiveCoins, kTagPresentCoin, this, nullptr);
+    Ptr<PresentOnigiriCoinLayer> present =
+        PresentOnigiriCoinLayer::create(presentCoinTitle(index), kObjectiveCoins, kTagPresentCoin, this, nullptr);
+    // Closing pays off what the attainment left owed.
+    if (present) present->setPayment([index] { ObjectiveHandler::payPresent(index); });
 }
 
-void HelloWorld::sendScore() { NativeInterface::reportScoreAndroid(PrivateUserDefault::getTotalSales()); }
+void HelloWorld::sendScore()
+{
+    NativeInterface::reportScoreAndroid(PrivateUserDefault::getTotalSales());
+}

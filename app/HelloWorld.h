@@ -6,6 +6,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "objectives/ObjectiveHandler.h"
 #include "save/Wallet.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
         kTagNowLoading = OverlayTags::kNowLoading,
     };
     // Every objective pays one coin.
-    static constexpr int kObjectiveCoins = 1;
+    static constexpr int kObjectiveCoins = ObjectiveHandler::kPresentCoins;
     // The coin label follows a change one frame later.
     static constexpr float kLabelDelaySeconds = 1.0f / 60.0f;
     static constexpr const char* kUpdateGaugeCoinKey = "updateGaugeCoin";

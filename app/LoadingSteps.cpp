@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 
-#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
+#include "common/CommonFunction.h"
+#include "engine/store/StoreTransaction.h"
 #include "objectives/DailyReset.h"
+#include "objectives/ObjectiveHandler.h"
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialResume.h"
 
@@ -181,25 +183,31 @@ void runStep(int step, int64_t now)
         return;
     }
     switch (step) {
-    case 40:
-        // A research whose number the item card had borrowed gets it back.
-        if (P::getStudyRecipeSetTime() > 0 && P::getSaveRecipeNo() > 0) {
-            P::setStudyRecipeNo(P::getSaveRecipeNo());
-            P::setSaveRecipeNo(0);
-        }
-        TutorialResume::resumeStage(1);
-        break;
-    case 41: TutorialResume::resumeStages(2, 5); break;
-    case 42:
-        TutorialResume::resumeStages(6, 8);
-        if (CommonFunction::compDailyTime()) DailyReset::resetDay(now);
-        break;
-    default: break;
+        case 40:
+            // A research whose number the item card had borrowed gets it back.
+            if (P::getStudyRecipeSetTime() > 0 && P::getSaveRecipeNo() > 0) {
+                P::setStudyRecipeNo(P::getSaveRecipeNo());
+                P::setSaveRecipeNo(0);
+            }
+            // The coins of presents a kill left open are paid now.
+            ObjectiveHandler::payOwedPresents();
+            TutorialResume::resumeStage(1);
+            break;
+        case 41:
+            TutorialResume::resumeStages(2, 5);
+            break;
+        case 42:
+            TutorialResume::resumeStages(6, 8);
+            if (CommonFunction::compDailyTime()) DailyReset::resetDay(now);
+            break;
+        default:
+            break;
     }
 }
 
 void runAll(int64_t now)
 {
+    engine::StoreTransaction loading;
     for (int step = 0; step < kStepCount; ++step) runStep(step, now);
 }
 

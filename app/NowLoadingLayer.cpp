@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/CommonFunction.h"
-#include "common/GameConstants.h"
 #include "app/HelloWorld.h"
 #include "app/LoadingSteps.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -28,7 +28,10 @@ constexpr float kTipFontSize = 16;
 const char* kStepKey = "loadSprite";
 }  // namespace
 
-Ptr<NowLoadingLayer> NowLoadingLayer::create() { return makeObject<NowLoadingLayer>(); }
+Ptr<NowLoadingLayer> NowLoadingLayer::create()
+{
+    return makeObject<NowLoadingLayer>();
+}
 
 bool NowLoadingLayer::init()
 {
@@ -102,12 +105,19 @@ void NowLoadingLayer::onEnterTransitionDidFinish()
     scheduleOnce([this](float) { loadSprite(); }, 0, kStepKey);
 }
 
-void NowLoadingLayer::loadSprite() { loadOrderedSprite(); }
+void NowLoadingLayer::loadSprite()
+{
+    loadOrderedSprite();
+}
 
 void NowLoadingLayer::loadOrderedSprite()
 {
     if (step_ >= LoadingSteps::kStepCount) return;
+    // The first boot's steps write several hundred keys over three seconds; they reach the disk
+    // in one commit with its last step, so a start killed before then leaves no half of it.
+    if (step_ == 0 && PrivateUserDefault::getIsFirstBoot() == 0) firstBoot_.emplace();
     LoadingSteps::runStep(step_, Director::instance().wallClock().now());
+    if (firstBoot_ && PrivateUserDefault::getIsFirstBoot() != 0) firstBoot_.reset();
     ++step_;
     setGaugePercent(kPercentPerStep * step_);
 }
@@ -141,7 +151,8 @@ void NowLoadingLayer::updateDescIndex()
 void NowLoadingLayer::updateDescription()
 {
     updateDescIndex();
-    if (auto* tip = dynamic_cast<Label*>(getChildByTag(kTagDescription))) tip->setString(tips_->getDescription(descIndex_));
+    if (auto* tip = dynamic_cast<Label*>(getChildByTag(kTagDescription)))
+        tip->setString(tips_->getDescription(descIndex_));
 }
 
 void NowLoadingLayer::gameStart()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/LoadingData.h"
 #include "engine/scene/Layer.h"
+#include "engine/store/StoreTransaction.h"
 
 namespace engine {
 class Label;
@@ -55,6 +58,8 @@ private:
     void buildDescription(engine::Size win);
 
     engine::Ptr<LoadingData> tips_;
+    // Open from the first boot's first step to the step that marks it done.
+    std::optional<engine::StoreTransaction> firstBoot_;
     float percent_ = 0;
     int step_ = 0;
     int descIndex_ = 1;

@@ -16,5 +16,7 @@ inline constexpr int kBlocker = 20000;
 inline constexpr int kBalloon = 20001;
 inline constexpr int kPresentCoin = 20004;
 inline constexpr int kNowLoading = 20005;
+// The notice that the game cannot save, over everything else.
+inline constexpr int kSaveError = 30000;
 
 }  // namespace OverlayTags

@@ -10,6 +10,8 @@ namespace KitConstants {
 inline constexpr int kPriorityOverlayButtons = -130;
 inline constexpr int kPriorityBlocker = -129;
 inline constexpr int kPriorityWindow = -128;
+// The notice that the game cannot save comes before every other handler.
+inline constexpr int kPrioritySaveError = -200;
 
 // The window picture ("tmp_window_%d.png") of the warning windows: tall enough that the warning
 // line keeps clear of a three-line question under it.

@@ -1,5 +1,6 @@
 #include "objectives/DailyReset.h"
 
+#include "engine/store/StoreTransaction.h"
 #include "save/PrivateUserDefault.h"
 
 namespace DailyReset {
@@ -7,7 +8,8 @@ namespace DailyReset {
 void resetDay(int64_t now)
 {
     using P = PrivateUserDefault;
-    P::setDailyResetTime(static_cast<int>(now));
+    // One commit for the whole reset, the time noted last: a reset is never half done.
+    engine::StoreTransaction together;
     P::setDailySalesNumber(0);
     P::setDailySalesKinds(0);
     P::setDailyStudyNumber(0);
@@ -16,6 +18,7 @@ void resetDay(int64_t now)
     for (int i = 0; i < kObjectiveSlots; ++i) P::setDailySalesSet(i, "");
     // Writing 0 opens no present.
     for (int i = 0; i < kObjectiveSlots; ++i) P::setAttainObjective(i, 0);
+    P::setDailyResetTime(static_cast<int>(now));
 }
 
 }  // namespace DailyReset

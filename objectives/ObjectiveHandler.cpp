@@ -2,15 +2,17 @@
 
 #include <cstdio>
 
-#include "common/CommonFunction.h"
-#include "common/OverlayTags.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/ObjectiveData.h"
+#include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
-#include "objectives/DailyReset.h"
+#include "engine/store/StoreTransaction.h"
 #include "kit/MainGameScene.h"
+#include "objectives/DailyReset.h"
 #include "save/PrivateUserDefault.h"
+#include "save/Wallet.h"
 
 namespace {
 using P = PrivateUserDefault;
@@ -31,7 +33,10 @@ ObjectiveHandler* ObjectiveHandler::sharedHandler()
     return &handler;
 }
 
-void ObjectiveHandler::initObjective() { DailyReset::resetDay(engine::Director::instance().wallClock().now()); }
+void ObjectiveHandler::initObjective()
+{
+    DailyReset::resetDay(engine::Director::instance().wallClock().now());
+}
 
 void ObjectiveHandler::updateSalesNumber()
 {
@@ -89,6 +94,26 @@ void ObjectiveHandler::checkObjectiveList(int type, int value)
     }
 }
 
+void ObjectiveHandler::payPresent(int index)
+{
+    int owed = P::getObjectivePresentOwed(index);
+    if (owed <= 0) return;
+    engine::StoreTransaction together;
+    Wallet::addCoins(kPresentCoins);
+    P::setObjectivePresentOwed(index, owed - 1);
+}
+
+void ObjectiveHandler::payOwedPresents()
+{
+    engine::StoreTransaction together;
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        int owed = P::getObjectivePresentOwed(i);
+        if (owed <= 0) continue;
+        Wallet::addCoins(owed * kPresentCoins);
+        P::setObjectivePresentOwed(i, 0);
+    }
+}
+
 bool ObjectiveHandler::checkIsOnigiriSetFirstTime(std::vector<int>& items)
 {
     CommonFunction::getSortedArray(items);
@@ -115,12 +140,18 @@ std::string ObjectiveHandler::castArrToStr(const std::vector<int>& items)
 int ObjectiveHandler::counterValue(int type)
 {
     switch (type) {
-    case kTypeSalesNumber: return P::getDailySalesNumber();
-    case kTypeSalesKinds: return P::getDailySalesKinds();
-    case kTypeStudyNumber: return P::getDailyStudyNumber();
-    case kTypeMigrantNumber: return P::getDailyMigrantNumber();
-    case kTypeIsTweet: return P::getDailyIsTweet() ? 1 : 0;
-    default: return 0;
+        case kTypeSalesNumber:
+            return P::getDailySalesNumber();
+        case kTypeSalesKinds:
+            return P::getDailySalesKinds();
+        case kTypeStudyNumber:
+            return P::getDailyStudyNumber();
+        case kTypeMigrantNumber:
+            return P::getDailyMigrantNumber();
+        case kTypeIsTweet:
+            return P::getDailyIsTweet() ? 1 : 0;
+        default:
+            return 0;
     }
 }
 
@@ -132,7 +163,10 @@ int ObjectiveHandler::remaining(int n)
     return left > 0 ? left : 0;
 }
 
-void ObjectiveHandler::installTweetHandler() { NativeInterface::setTweetHandler(&ObjectiveHandler::onTweetResult); }
+void ObjectiveHandler::installTweetHandler()
+{
+    NativeInterface::setTweetHandler(&ObjectiveHandler::onTweetResult);
+}
 
 void ObjectiveHandler::onTweetResult(bool success)
 {

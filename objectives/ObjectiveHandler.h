@@ -22,6 +22,8 @@ public:
         kTypeIsTweet = 4,
     };
     static constexpr int kObjectiveCount = 10;
+    // Every objective's present pays this many coins.
+    static constexpr int kPresentCoins = 1;
     // A day records at most this many distinct sets.
     static constexpr int kMaxSalesSets = 10;
     // How often a tweet reported while the game is still loading is tried again.
@@ -49,6 +51,12 @@ public:
     bool checkIsOnigiriSetFirstTime(std::vector<int>& items);
     // "%03d" of each number, concatenated: the fingerprint of an already sorted set.
     static std::string castArrToStr(const std::vector<int>& items);
+
+    // Pays one unpaid present of objective index+1 (when one is owed) in one commit with
+    // clearing the debt: what its present does when it closes.
+    static void payPresent(int index);
+    // Pays every present a kill left unpaid (at the start of the game).
+    static void payOwedPresents();
 
     // Today's value of an objective's counter (a tweet counts 1).
     static int counterValue(int type);

@@ -1,12 +1,13 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 
-#include "common/OverlayTags.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
+#include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/StoreTransaction.h"
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
@@ -40,7 +41,8 @@ Ptr<PresentOnigiriCoinLayer> PresentOnigiriCoinLayer::create(const std::string& 
 {
     Node* main = mainGameScene();
     if (!main) return nullptr;
-    Ptr<PresentOnigiriCoinLayer> layer = makeObject<PresentOnigiriCoinLayer>(text, coins, tag, target, std::move(selector));
+    Ptr<PresentOnigiriCoinLayer> layer =
+        makeObject<PresentOnigiriCoinLayer>(text, coins, tag, target, std::move(selector));
     if (!layer) return nullptr;
     main->addChild(layer, tag, tag);
     if (isTutorialGuideDue()) layer->openTutorialGuide();
@@ -83,9 +85,9 @@ void PresentOnigiriCoinLayer::buildWindow(const std::string& text)
     float centreX = w.width / 2;
 
     auto addLine = [&](const std::string& line, Color3 color, int tag) -> Label* {
-        Ptr<Label> label = Label::create(line, GameConstants::kFonts[GameConstants::kTextFont], kFontSize,
-                                         {win.width, kTextBoxShare * w.height}, TextAlignment::Center,
-                                         VerticalTextAlignment::Center);
+        Ptr<Label> label =
+            Label::create(line, GameConstants::kFonts[GameConstants::kTextFont], kFontSize,
+                          {win.width, kTextBoxShare * w.height}, TextAlignment::Center, VerticalTextAlignment::Center);
         if (!label) return nullptr;
         // Wrapped at the window's inner width, as tall as its text.
         label->setDimensions({kWrapShare * w.width, 0});
@@ -109,7 +111,10 @@ void PresentOnigiriCoinLayer::buildWindow(const std::string& text)
     }
 }
 
-bool PresentOnigiriCoinLayer::isTutorialGuideDue() { return TutorialDue::isCoinPresentGuideDue(); }
+bool PresentOnigiriCoinLayer::isTutorialGuideDue()
+{
+    return TutorialDue::isCoinPresentGuideDue();
+}
 
 void PresentOnigiriCoinLayer::openTutorialGuide()
 {
@@ -133,10 +138,17 @@ void PresentOnigiriCoinLayer::closePresentOnigiriCoinLayer()
     if (closed_) return;
     closed_ = true;
     Ptr<PresentOnigiriCoinLayer> keep(this);
-    if (target_ && selector_) selector_(this);
+    {
+        // What the handler records (a tutorial present's key) and the payment are one commit.
+        engine::StoreTransaction together;
+        if (target_ && selector_) selector_(this);
+        // The coins are paid only when the present closes.
+        if (pay_)
+            pay_();
+        else
+            Wallet::addCoins(coins_);
+    }
     CommonFunction::myEffectPlayWithFile(kCloseSound);
-    // The coins are paid only when the present closes.
-    Wallet::addCoins(coins_);
     setTouchEnabled(false);
     removeFromParent();
 }

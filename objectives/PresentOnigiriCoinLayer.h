@@ -28,7 +28,11 @@ public:
     bool init(const std::string& text, int coins, int tag, engine::Node* target, Handler selector);
     std::string kind() const override { return "PresentOnigiriCoinLayer"; }
 
-    // Calls the handler, pays the coins and removes the dialog; later calls do nothing.
+    // What closing pays, instead of the shown coins through the wallet (an objective's present
+    // pays off what its attainment left owed).
+    void setPayment(std::function<void()> pay) { pay_ = std::move(pay); }
+    // Calls the handler and pays, both in one commit, then removes the dialog; later calls do
+    // nothing.
     void closePresentOnigiriCoinLayer();
     int coins() const { return coins_; }
     bool isClosed() const { return closed_; }
@@ -48,5 +52,6 @@ private:
     int tag_ = 0;
     engine::Node* target_ = nullptr;  // not owned: the main scene or a screen beneath the dialog
     Handler selector_;
+    std::function<void()> pay_;
     bool closed_ = false;
 };

@@ -225,10 +225,22 @@ void PrivateUserDefault::setBuyRecipeNo(int value) { setValue(key("StoreBuyOnigi
 int PrivateUserDefault::getSaveRecipeNo() { return getValue(key("StoreSaveRecipeNo"), 0); }
 void PrivateUserDefault::setSaveRecipeNo(int value) { setValue(key("StoreSaveRecipeNo"), value); }
 
+namespace {
+// Runs `told` once the writes made so far are on disk (at once without a store).
+void afterCommit(std::function<void()> told)
+{
+    if (!told) return;
+    if (auto* store = engine::KeyValueStore::shared())
+        store->afterCommit(std::move(told));
+    else
+        told();
+}
+}  // namespace
+
 void PrivateUserDefault::setTotalSales(int value)
 {
     setValue(key("TotalSales"), value);
-    if (hooks().listener.totalSalesWritten) hooks().listener.totalSalesWritten();
+    afterCommit(hooks().listener.totalSalesWritten);
 }
 
 void PrivateUserDefault::setLevelStore(int kind, int level)
@@ -242,17 +254,33 @@ void PrivateUserDefault::setPossessRecipe(int mode, int no, int value)
     setValue(recipeKey("PossessRecipe", mode, no), value);
     if (hooks().milestones.recipesChanged) hooks().milestones.recipesChanged();
     if (value == 1) {
-        auto owned = [] { return hooks().possessRecipeCount ? hooks().possessRecipeCount() : 0; };
+        int owned = hooks().possessRecipeCount ? hooks().possessRecipeCount() : 0;
         char event[64];
-        std::snprintf(event, sizeof event, "UNLOCK_ONIGIRI_COUNT_%d", owned());
-        NativeInterface::reportFlurryWithEvent(event);
+        std::snprintf(event, sizeof event, "UNLOCK_ONIGIRI_COUNT_%d", owned);
+        afterCommit([name = std::string(event)] { NativeInterface::reportFlurryWithEvent(name); });
     }
 }
 
 void PrivateUserDefault::setAttainObjective(int index, int value)
 {
     setValue(key("AttainObjective", index), value);
-    if (value == 1 && hooks().listener.objectiveAttained) hooks().listener.objectiveAttained(index);
+    if (value != 1) return;
+    // Owed from the moment it is attained, in the same commit, so that a kill before the
+    // present closes loses no coin.
+    setObjectivePresentOwed(index, getObjectivePresentOwed(index) + 1);
+    if (hooks().listener.objectiveAttained)
+        afterCommit([index] {
+            if (hooks().listener.objectiveAttained) hooks().listener.objectiveAttained(index);
+        });
+}
+
+int PrivateUserDefault::getObjectivePresentOwed(int index)
+{
+    return getValue(key("ObjectivePresentOwed", index), 0);
+}
+void PrivateUserDefault::setObjectivePresentOwed(int index, int presents)
+{
+    setValue(key("ObjectivePresentOwed", index), presents);
 }
 
 void PrivateUserDefault::initPossessRecipe(int mode, int no) { setValue(recipeKey("PossessRecipe", mode, no), 0); }

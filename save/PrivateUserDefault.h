@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// What the save store tells the main scene after certain writes.
+// What the save store tells the main scene after certain writes, once they are on disk (after
+// the commit that takes them: never for a write that did not reach the disk).
 struct SaveStoreListener {
     // After every write of the total sales: report the score (the main scene's sendScore).
     std::function<void()> totalSalesWritten;
@@ -19,7 +20,8 @@ struct MilestoneListener {
 };
 
 // The game's only door to the save store: one typed getter and setter per saved value, so
-// no other part of the game ever spells a key. Every setter commits before it returns.
+// no other part of the game ever spells a key. A setter's write is committed with everything
+// else its frame (or the input being handled) writes; outside a frame it commits at once.
 class PrivateUserDefault {
 public:
     // The main scene and the catalogue register these at start-up, so this folder never
@@ -107,6 +109,11 @@ public:
     static void setStoreFavoriteOnigiriPopularity(int index, int value);
     static int getAttainObjective(int index);
     static void setAttainObjective(int index, int value);
+    // How many presents of objective index+1 are not paid yet (key
+    // "Yugemi_ObjectivePresentOwed_%d"): one more with each attainment, one fewer when a present
+    // closes and pays, none once the next start has paid what a kill left open.
+    static int getObjectivePresentOwed(int index);
+    static void setObjectivePresentOwed(int index, int presents);
     static int getDailyResetTime();
     static void setDailyResetTime(int value);
     static int getDailySalesNumber();

@@ -1,6 +1,7 @@
 #include "save/Wallet.h"
 
 #include "engine/core/SafeMath.h"
+#include "engine/store/StoreTransaction.h"
 #include "save/PrivateUserDefault.h"
 
 namespace {
@@ -11,17 +12,27 @@ Wallet::Listener& listener()
 }
 }  // namespace
 
-void Wallet::setListener(Listener l) { listener() = std::move(l); }
+void Wallet::setListener(Listener l)
+{
+    listener() = std::move(l);
+}
 
-int Wallet::money() { return PrivateUserDefault::getGaugeMoney(); }
-int Wallet::coins() { return PrivateUserDefault::getGaugeCoin(); }
+int Wallet::money()
+{
+    return PrivateUserDefault::getGaugeMoney();
+}
+int Wallet::coins()
+{
+    return PrivateUserDefault::getGaugeCoin();
+}
 
 void Wallet::addMoney(int delta)
 {
+    // The money and the total it adds to reach the disk together.
+    engine::StoreTransaction together;
     PrivateUserDefault::setGaugeMoney(engine::saturatingAdd(money(), delta));
     // Only gains count towards the total; spending leaves it alone.
-    if (delta > 0)
-        PrivateUserDefault::setTotalSales(engine::saturatingAdd(PrivateUserDefault::getTotalSales(), delta));
+    if (delta > 0) PrivateUserDefault::setTotalSales(engine::saturatingAdd(PrivateUserDefault::getTotalSales(), delta));
     if (listener().moneyChanged) listener().moneyChanged(money());
 }
 
@@ -31,7 +42,10 @@ void Wallet::setMoney(int value)
     if (listener().moneyChanged) listener().moneyChanged(value);
 }
 
-void Wallet::addCoins(int delta) { setCoins(engine::saturatingAdd(coins(), delta)); }
+void Wallet::addCoins(int delta)
+{
+    setCoins(engine::saturatingAdd(coins(), delta));
+}
 
 void Wallet::setCoins(int value)
 {

@@ -3,8 +3,9 @@
 #include <climits>
 #include <cmath>
 
-#include "common/GameConstants.h"
 #include "catalogue/StoreData.h"
+#include "common/GameConstants.h"
+#include "engine/store/StoreTransaction.h"
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialArming.h"
 
@@ -120,6 +121,8 @@ int SaleClock::takings()
 
 void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
 {
+    // About twenty keys, one commit: a sale is either started or not.
+    engine::StoreTransaction together;
     const int sales = PrivateUserDefault::getSalesCount() + 1;
     PrivateUserDefault::setSalesCount(sales);
     TutorialArming::afterSaleStarted(sales);
@@ -154,6 +157,7 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
 
 bool SaleClock::settleStaff(int64_t now)
 {
+    engine::StoreTransaction together;
     if (PrivateUserDefault::getManageEmployeeSetTime() <= 0) return false;
     if (getTimerEmployee(now) > 0) return false;
     const int saving = std::abs(getTimeEmployeeSpeedUp());
@@ -165,6 +169,7 @@ bool SaleClock::settleStaff(int64_t now)
 
 void SaleClock::finishSale()
 {
+    engine::StoreTransaction together;
     PrivateUserDefault::setStorePreviousOnigiriPrice(PrivateUserDefault::getStoreOnigiriPrice());
     PrivateUserDefault::setStorePreviousOnigiriPopularity(PrivateUserDefault::getStoreOnigiriPopularity());
     PrivateUserDefault::setStoreOnigiriSetTime(0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/StoreTransaction.h"
 #include "kit/AlertHandler.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/PrivateUserDefault.h"
@@ -45,7 +47,10 @@ constexpr float kRegisterFrameTime = 0.1f;
 
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
 
-int64_t now() { return engine::Director::instance().wallClock().now(); }
+int64_t now()
+{
+    return engine::Director::instance().wallClock().now();
+}
 
 }  // namespace
 
@@ -63,9 +68,9 @@ bool StoreMainLayer::init()
     buildSigns(win);
     buildButtons(win);
     if (setInShop_) {
-        counter_.build(win, {[this](engine::Node* s) { touchedOnigiri(s); },
-                             [this](engine::Node* s) { touchedMakeRiceBall(s); },
-                             [this](engine::Node* s) { touchedCollect(s); }});
+        counter_.build(
+            win, {[this](engine::Node* s) { touchedOnigiri(s); }, [this](engine::Node* s) { touchedMakeRiceBall(s); },
+                  [this](engine::Node* s) { touchedCollect(s); }});
         guests_.build();
     }
     updateStaff(0, true);
@@ -175,14 +180,20 @@ void StoreMainLayer::update(float dt)
 // The shop floor's tutorial steps are added by the tutorial; nothing runs here before them.
 void StoreMainLayer::createTutorial() {}
 
-void StoreMainLayer::updateSale(float, bool) { counter_.showSaleState(); }
+void StoreMainLayer::updateSale(float, bool)
+{
+    counter_.showSaleState();
+}
 
 void StoreMainLayer::updateGuest(float dt)
 {
     if (setInShop_) guests_.update(dt, SaleClock::getTimerSale(now()));
 }
 
-void StoreMainLayer::updateStaff(float, bool) { staff_.update(); }
+void StoreMainLayer::updateStaff(float, bool)
+{
+    staff_.update();
+}
 
 // --- buttons ---------------------------------------------------------------------------------
 
@@ -252,7 +263,8 @@ void StoreMainLayer::touchedCollect(engine::Node*)
         }
     }
     CommonFunction::myEffectPlayWithFile("SE_Money.mp3");
-    if (engine::MenuItemSprite* collect = ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton)) collect->setEnabled(false);
+    if (engine::MenuItemSprite* collect = ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton))
+        collect->setEnabled(false);
     scheduleOnce([this](float dt) { scheduleCollect(dt); }, kCollectDelay, kCollectKey);
 }
 
@@ -268,6 +280,9 @@ void StoreMainLayer::menuOKCollect(engine::Node*)
     if (collected_ || !SaleClock::hasSale()) return;
     collected_ = true;
     Ptr<StoreMainLayer> self(this);
+    // The takings, the day's counters and the cleared counter reach the disk in one commit:
+    // a sale is collected once, never twice and never lost.
+    std::optional<engine::StoreTransaction> collection(std::in_place);
     Wallet::addMoney(SaleClock::takings());
     if (ObjectiveHandler* objectives = ObjectiveHandler::sharedHandler()) {
         std::vector<int> items;
@@ -276,5 +291,6 @@ void StoreMainLayer::menuOKCollect(engine::Node*)
         objectives->updateSalesKinds(items);
     }
     SaleClock::finishSale();
+    collection.reset();
     createNextLayer(StoreLayer::kTagStoreMainLayer);
 }

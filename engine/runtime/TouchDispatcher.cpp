@@ -39,6 +39,7 @@ void TouchDispatcher::removeBackKeyHandler(BackKeyHandler* handler)
 {
     for (auto& b : backHandlers_)
         if (b.handler == handler) b.removed = true;
+    if (backKeyGrab_ == handler) backKeyGrab_ = nullptr;
     if (dispatching_ == 0) compact();
 }
 
@@ -152,7 +153,7 @@ void TouchDispatcher::backKey()
 {
     std::vector<BackEntry> snapshot;
     for (auto& b : backHandlers_)
-        if (!b.removed) snapshot.push_back(b);
+        if (!b.removed && (!backKeyGrab_ || b.handler == backKeyGrab_)) snapshot.push_back(b);
     std::vector<Ptr<RefCounted>> keep;
     for (auto& b : snapshot) keep.emplace_back(b.owner);
     ++dispatching_;
@@ -169,6 +170,7 @@ void TouchDispatcher::clear()
 {
     handlers_.clear();
     backHandlers_.clear();
+    backKeyGrab_ = nullptr;
     touching_ = false;
 }
 

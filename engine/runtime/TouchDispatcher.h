@@ -20,6 +20,10 @@ public:
 
     void addBackKeyHandler(BackKeyHandler* handler, RefCounted* owner);
     void removeBackKeyHandler(BackKeyHandler* handler);
+    // While a handler holds the back key, it alone is told of it (a notice that must be
+    // answered before anything else). Null gives the key back to every handler.
+    void grabBackKey(BackKeyHandler* handler) { backKeyGrab_ = handler; }
+    BackKeyHandler* backKeyGrab() const { return backKeyGrab_; }
 
     // When disabled (during a scene transition) touches are dropped.
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -59,6 +63,7 @@ private:
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     bool enabled_ = true;
+    BackKeyHandler* backKeyGrab_ = nullptr;
     bool touching_ = false;
     Touch touch_;
 };

@@ -1,14 +1,18 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <cerrno>
 #include <climits>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/ControlFinder.h"
+#include "engine/store/StoreFaults.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/NodePath.h"
 
@@ -98,6 +102,11 @@ std::string ScriptRunner::Call::restAfter(size_t n) const
 ScriptRunner::ScriptRunner(HeadlessDriver& driver) : driver_(driver)
 {
     addBuiltins();
+}
+
+ScriptRunner::~ScriptRunner()
+{
+    if (installedFaults_) StoreFaults::clear();
 }
 
 void ScriptRunner::addCommand(const std::string& name, Command command)
@@ -309,6 +318,26 @@ void ScriptRunner::addBuiltins()
     addCommand("sounds", [](Call& c) {
         if (!wordCount(c, 0, 0, "sounds")) return Status::BadLine;
         for (const auto& line : AudioEngine::shared().takeCalls()) c.out << line << '\n';
+        return Status::Ok;
+    });
+    // Makes the disk under the store fail from now on, as a full or broken one would.
+    auto faults = std::make_shared<std::pair<int, int>>(0, 0);  // errno of writes, of syncs
+    addCommand("fault", [this, faults](Call& c) {
+        const char* usage = "usage: fault write|sync enospc|eio, or fault off";
+        if (c.size() == 1 && c.word(0) == "off") {
+            *faults = {0, 0};
+            StoreFaults::clear();
+            return Status::Ok;
+        }
+        if (c.size() != 2 || (c.word(0) != "write" && c.word(0) != "sync") ||
+            (c.word(1) != "enospc" && c.word(1) != "eio"))
+            return bad(c, usage);
+        int error = c.word(1) == "enospc" ? ENOSPC : EIO;
+        installedFaults_ = true;
+        (c.word(0) == "write" ? faults->first : faults->second) = error;
+        StoreFaults::install([faults](StoreFaults::Operation op, const std::string&) {
+            return op == StoreFaults::Operation::Write ? faults->first : faults->second;
+        });
         return Status::Ok;
     });
     addCommand("echo", [](Call& c) {

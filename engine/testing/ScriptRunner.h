@@ -39,6 +39,10 @@ public:
     using Command = std::function<Status(Call&)>;
 
     explicit ScriptRunner(HeadlessDriver& driver);
+    // Gives the disk back its own behaviour when a script made it fail.
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Adds or replaces a command (the game's bridge adds `calls`, `reward` and `tweet`).
     void addCommand(const std::string& name, Command command);
@@ -56,6 +60,7 @@ private:
 
     HeadlessDriver& driver_;
     std::map<std::string, Command> commands_;
+    bool installedFaults_ = false;
 };
 
 }  // namespace engine
