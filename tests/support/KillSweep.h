@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Kills the real program (SIGKILL) at many moments of one player action and judges, each
+// time, what the disk kept: the action wholly done or not done at all, never half.
+class KillSweep {
+public:
+    using Store = std::map<std::string, std::string>;
+    enum class Outcome { NotDone, Done, Broken };
+    struct Verdict {
+        Outcome outcome;
+        std::string why;  // what is wrong, for Broken
+    };
+    // Judges the store a kill left (`after`) against the one before the action (`before`).
+    using Check = std::function<Verdict(const Store& before, const Store& after)>;
+
+    // Every run of the program starts its wall clock at `clock`.
+    KillSweep(std::string binary, std::string folder, int64_t clock);
+    void setClock(int64_t clock) { clock_ = clock; }
+
+    // Plays `lines` on a fresh save; that save is where every kill of the sweep starts from.
+    bool prepare(const std::string& lines);
+    // For each delay: a copy of the prepared save, `resume` played to its end, `action` sent,
+    // SIGKILL `delay` microseconds later (a negative delay: once the action has been played).
+    // Fails the test for each broken outcome; returns how many kills found the action done.
+    int run(const std::string& resume, const std::string& action, const std::vector<int>& delays, const Check& check);
+
+    // The usual delays: from the moment the action is sent to well after its commit.
+    static std::vector<int> spread();
+    static int number(const Store& s, const std::string& key, int absent = 0);
+
+private:
+    std::string binary_, folder_;
+    int64_t clock_;
+    std::string prepared_;
+};
