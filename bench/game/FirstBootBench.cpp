@@ -1,24 +1,27 @@
-// The whole first-boot initialisation (every loading step on an empty store, several hundred
-// durable writes) against a baseline that makes the same keys durable by rewriting one whole
-// property-list file per write (truncate, write, fsync), as a plain file store would. The
-// baseline is a lower bound: it writes each key of the final state once, while the loading
-// steps write some keys twice. Both run on the system's temporary folder (set TMPDIR to
-// measure another disk).
+// The first boot (every loading step on an empty store, several hundred keys) and a sale start
+// (about twenty keys), each as the game makes them now, in one durable commit, against the
+// same writes committed one by one, as every setter did before; and, for the first boot, a
+// baseline that makes the same keys durable by rewriting one whole property-list file per
+// write (truncate, write, fsync), as a plain file store would. All run on the system's
+// temporary folder (set TMPDIR to measure another disk).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/LoadingSteps.h"
 #include "catalogue/Catalogue.h"
-#include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/SaleClock.h"
 
 namespace {
 
@@ -59,7 +62,54 @@ bool installStore(const std::string& path)
     return true;
 }
 
-void FirstBootInitialisation(benchmark::State& state)
+engine::KeyValueStore& store()
+{
+    return *engine::KeyValueStore::shared();
+}
+
+std::map<std::string, engine::KeyValueStore::Entry> snapshot()
+{
+    std::map<std::string, engine::KeyValueStore::Entry> s;
+    for (auto& e : store().entries()) s.emplace(e.key, e);
+    return s;
+}
+
+// The keys `action` writes a new value to.
+std::vector<engine::KeyValueStore::Entry> writtenBy(const std::function<void()>& action)
+{
+    auto before = snapshot();
+    action();
+    std::vector<engine::KeyValueStore::Entry> written;
+    for (auto& [key, e] : snapshot()) {
+        auto it = before.find(key);
+        if (it == before.end() ||
+            engine::KeyValueStore::formatValue(it->second) != engine::KeyValueStore::formatValue(e))
+            written.push_back(e);
+    }
+    return written;
+}
+
+// Writes each entry again, each one its own durable commit (`round` makes every value new).
+bool writeOneByOne(const std::vector<engine::KeyValueStore::Entry>& entries, int round)
+{
+    bool ok = true;
+    for (const auto& e : entries) {
+        switch (e.type) {
+            case engine::KeyValueStore::Type::Text:
+                ok = store().setString(e.key, e.text + std::to_string(round)) && ok;
+                break;
+            case engine::KeyValueStore::Type::Boolean:
+                ok = store().setBool(e.key, round % 2 == 0) && ok;
+                break;
+            case engine::KeyValueStore::Type::Integer:
+                ok = store().setInt(e.key, static_cast<int>(e.integer) + round) && ok;
+                break;
+        }
+    }
+    return ok;
+}
+
+void FirstBootInOneCommit(benchmark::State& state)
 {
     ScratchFolder folder;
     loadCatalogue();
@@ -74,7 +124,7 @@ void FirstBootInitialisation(benchmark::State& state)
         state.ResumeTiming();
         LoadingSteps::runAll(kNow);
         state.PauseTiming();
-        keys = engine::KeyValueStore::shared()->entries().size();
+        keys = store().entries().size();
         engine::KeyValueStore::install(nullptr);
         state.ResumeTiming();
     }
@@ -82,24 +132,41 @@ void FirstBootInitialisation(benchmark::State& state)
     Catalogue::destroyAll();
 }
 
-// The keys and values a first boot leaves, in key order.
-engine::Value::Dictionary firstBootState(const ScratchFolder& folder)
+// The baseline: every key of the first boot committed on its own.
+void FirstBootOneCommitPerWrite(benchmark::State& state)
 {
+    ScratchFolder folder;
     loadCatalogue();
     if (!installStore(folder.file("reference.db"))) throw std::runtime_error("cannot open the store");
-    LoadingSteps::runAll(kNow);
-    engine::Value::Dictionary state;
-    for (const auto& e : engine::KeyValueStore::shared()->entries())
-        state[e.key] = engine::Value(engine::KeyValueStore::formatValue(e));
+    std::vector<engine::KeyValueStore::Entry> keys = writtenBy([] { LoadingSteps::runAll(kNow); });
     engine::KeyValueStore::install(nullptr);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!installStore(folder.file("save" + std::to_string(run++) + ".db"))) {
+            state.SkipWithError("cannot open the store");
+            break;
+        }
+        state.ResumeTiming();
+        if (!writeOneByOne(keys, 0)) state.SkipWithError("a write failed");
+        state.PauseTiming();
+        engine::KeyValueStore::install(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["keys"] = static_cast<double>(keys.size());
     Catalogue::destroyAll();
-    return state;
 }
 
 void WholeFileRewrites(benchmark::State& state)
 {
     ScratchFolder folder;
-    const engine::Value::Dictionary finalState = firstBootState(folder);
+    loadCatalogue();
+    if (!installStore(folder.file("reference.db"))) throw std::runtime_error("cannot open the store");
+    LoadingSteps::runAll(kNow);
+    engine::Value::Dictionary finalState;
+    for (const auto& e : store().entries()) finalState[e.key] = engine::Value(engine::KeyValueStore::formatValue(e));
+    engine::KeyValueStore::install(nullptr);
+    Catalogue::destroyAll();
     const std::string path = folder.file("save.plist");
     for (auto _ : state) {
         engine::Value::Dictionary file;
@@ -119,8 +186,48 @@ void WholeFileRewrites(benchmark::State& state)
     state.counters["keys"] = static_cast<double>(finalState.size());
 }
 
-// Each run waits for the disk a few hundred times: a handful of runs gives a stable figure.
-BENCHMARK(FirstBootInitialisation)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A store after the first boot with a set of five of item 1 ready to sell.
+void prepareSale(ScratchFolder& folder)
+{
+    loadCatalogue();
+    if (!installStore(folder.file("sale.db"))) throw std::runtime_error("cannot open the store");
+    LoadingSteps::runAll(kNow);
+    for (int n = 1; n <= 5; ++n) PrivateUserDefault::setStoreWorkOnigiriNo(n, 1);
+    PrivateUserDefault::setStoreWorkOnigiriPrice(100);
+    PrivateUserDefault::setStoreWorkOnigiriPopularity(1);
+}
+
+void SaleStartInOneCommit(benchmark::State& state)
+{
+    ScratchFolder folder;
+    prepareSale(folder);
+    const std::vector<int> items(5, 1);
+    int64_t now = kNow;
+    for (auto _ : state) SaleClock::startSale(items, ++now);
+    engine::KeyValueStore::install(nullptr);
+    Catalogue::destroyAll();
+}
+
+// The baseline: each key a sale start changes, committed on its own.
+void SaleStartOneCommitPerWrite(benchmark::State& state)
+{
+    ScratchFolder folder;
+    prepareSale(folder);
+    std::vector<engine::KeyValueStore::Entry> keys =
+        writtenBy([] { SaleClock::startSale(std::vector<int>(5, 1), kNow); });
+    int round = 0;
+    for (auto _ : state)
+        if (!writeOneByOne(keys, ++round)) state.SkipWithError("a write failed");
+    state.counters["keys"] = static_cast<double>(keys.size());
+    engine::KeyValueStore::install(nullptr);
+    Catalogue::destroyAll();
+}
+
+// Each run waits for the disk up to a few hundred times: a handful of runs gives a stable figure.
+BENCHMARK(FirstBootInOneCommit)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstBootOneCommitPerWrite)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeFileRewrites)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleStartInOneCommit)->Iterations(50)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaleStartOneCommitPerWrite)->Iterations(50)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One frame of the shop's main screen during a sale (goal: under 2 ms): the per-frame step
 // (staff, sale timer, guests, steam particles, item rocking, the star show) and an offscreen
 // render at 640 x 960 pixels, on the real game booted headless with the generated pictures.
+// The headless step alone is measured too, with the store read from its table in memory and,
+// as the baseline, read through SQLite on every call as it was before.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/StoreMainLayer.h"
@@ -95,5 +98,32 @@ void BM_ShopFrameDuringSale(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShopFrameDuringSale)->Unit(benchmark::kMillisecond);
+
+// The frame without its drawing: what a headless run spends on each frame.
+void shopFrameStep(benchmark::State& state, bool readsFromFile)
+{
+    ShopOnSale shop;
+    StoreMainLayer* screen = shop.screen();
+    if (!screen) {
+        state.SkipWithError("no shop screen");
+        return;
+    }
+    engine::KeyValueStore::shared()->setReadsFromFile(readsFromFile);
+    for (auto _ : state) {
+        if (!screen->getChildByTag(StoreMainLayer::kTagStar)) screen->showStarAnimation(kStars);
+        shop.driver->runFrames(1);
+    }
+    engine::KeyValueStore::shared()->setReadsFromFile(false);
+}
+void BM_HeadlessShopFrame(benchmark::State& state)
+{
+    shopFrameStep(state, false);
+}
+void BM_HeadlessShopFrameReadingThroughSqlite(benchmark::State& state)
+{
+    shopFrameStep(state, true);
+}
+BENCHMARK(BM_HeadlessShopFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessShopFrameReadingThroughSqlite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

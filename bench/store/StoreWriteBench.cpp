@@ -1,6 +1,8 @@
 // The cost of one durable save: a store write against rewriting a whole XML file of the same
-// keys with an fsync per commit, at 100 and 1,000 keys. Both run in the same program, on the
-// same disk (the system's temporary folder; set TMPDIR to measure another one).
+// keys with an fsync per commit, at 100 and 1,000 keys; and the writes of a frame, which wait
+// in memory and reach the disk in one commit at its end, against the same writes committed
+// one by one, as every setter did before. All run in the same program, on the same disk (the
+// system's temporary folder; set TMPDIR to measure another one).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -150,6 +152,55 @@ void XmlRewriteAtomic(benchmark::State& state)
     if (dirFd >= 0) ::close(dirFd);
     state.counters["keys"] = keys;
 }
+
+// One write made while a frame's transaction is open: it goes to memory only, the frame's end
+// commits it with the rest.
+void StoreWriteInsideAFrame(benchmark::State& state)
+{
+    ScratchFolder folder;
+    auto store = filledStore(folder.file("save.db"), 1000);
+    store->beginTransaction();
+    int i = 0;
+    for (auto _ : state) {
+        store->setInt(keyName(i % 1000), i);
+        ++i;
+    }
+    // After the timed loop: the frame's end, which commits everything at once.
+    if (!store->endTransaction()) state.SkipWithError("the frame's commit failed");
+}
+BENCHMARK(StoreWriteInsideAFrame)->Unit(benchmark::kNanosecond);
+
+// A frame that writes twenty keys (as a sale start does): one durable commit for all of them.
+constexpr int kFrameWrites = 20;
+void FrameOfTwentyWrites(benchmark::State& state)
+{
+    ScratchFolder folder;
+    auto store = filledStore(folder.file("save.db"), 1000);
+    int round = 0;
+    for (auto _ : state) {
+        store->beginTransaction();
+        for (int k = 0; k < kFrameWrites; ++k) store->setInt(keyName(k), round);
+        if (!store->endTransaction()) {
+            state.SkipWithError("commit failed");
+            break;
+        }
+        ++round;
+    }
+}
+// The baseline: the same twenty writes, each committed on its own.
+void TwentyWritesCommittedOneByOne(benchmark::State& state)
+{
+    ScratchFolder folder;
+    auto store = filledStore(folder.file("save.db"), 1000);
+    int round = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kFrameWrites; ++k)
+            if (!store->setInt(keyName(k), round)) state.SkipWithError("commit failed");
+        ++round;
+    }
+}
+BENCHMARK(FrameOfTwentyWrites)->Iterations(kCommits)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwentyWritesCommittedOneByOne)->Iterations(kCommits / 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Wall-clock time: most of a commit is waiting for the disk, which CPU time would not show.
 // 10,000 keys shows how each side grows with the size of the save.

@@ -13,13 +13,14 @@ std::string FileSearch::fullPath(const std::string& name) const
     if (name.empty()) return "";
     std::error_code ec;
     if (fs::path(name).is_absolute()) return fs::is_regular_file(name, ec) ? name : "";
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
     for (const auto& root : roots_) {
         for (const auto& sp : paths_) {
             fs::path p = fs::path(root) / sp / name;
-            if (fs::is_regular_file(p, ec)) return p.string();
+            if (fs::is_regular_file(p, ec)) return found_[name] = p.string();
         }
         fs::path p = fs::path(root) / name;
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (fs::is_regular_file(p, ec)) return found_[name] = p.string();
     }
     return "";
 }

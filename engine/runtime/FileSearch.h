@@ -1,17 +1,28 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // Finds resource files: a name is looked up under each root, first in every search path
 // ("iphonehd", then "particle"), then at the root itself. Absolute paths are taken as they are.
+// A file once found is remembered (a sound played every few frames is not looked for on the
+// disk each time); a name not found is looked for again at the next call.
 class FileSearch {
 public:
-    void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+    void setRoots(std::vector<std::string> roots)
+    {
+        roots_ = std::move(roots);
+        found_.clear();
+    }
     const std::vector<std::string>& roots() const { return roots_; }
-    void setSearchPaths(std::vector<std::string> paths) { paths_ = std::move(paths); }
+    void setSearchPaths(std::vector<std::string> paths)
+    {
+        paths_ = std::move(paths);
+        found_.clear();
+    }
     const std::vector<std::string>& searchPaths() const { return paths_; }
 
     // The full path of an existing file, or "" when it is nowhere.
@@ -28,6 +39,7 @@ private:
     std::vector<std::string> roots_;
     std::vector<std::string> paths_;
     std::string writable_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

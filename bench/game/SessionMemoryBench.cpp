@@ -1,0 +1,194 @@
+// Peak memory (resident set) of a headless session that draws the game's screens offscreen,
+// as `shot` does: one session that draws the shop once, one that draws every screen built so
+// far once (title, loading, shop, set builder, confirmation, the shop during a sale, result,
+// objective present, task menu, help and objective lists). Each runs in a child process of its
+// own, now and as the baseline: the same session where each drawing also makes a renderer
+// texture of every picture it draws, the second copy of each picture the offscreen renderer
+// made before it drew straight from the shared decoded pixels.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Director.h"
+#include "engine/testing/HeadlessDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t kClock = 1766502300;
+
+class Session {
+public:
+    Session(const fs::path& dir, bool secondCopy) : secondCopy_(secondCopy)
+    {
+        engine::DriverOptions options;
+        options.savePath = (dir / "save.db").string();
+        options.resourceDir = YUGEMI_RESOURCE_DIR;
+        options.clockStart = kClock;
+        driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
+        std::string error;
+        ok_ = driver_->boot(error);
+        frames(1);
+    }
+    ~Session()
+    {
+        driver_.reset();
+        GameApplication::resetGameState();
+    }
+    bool ok() const { return ok_; }
+    void frames(int n) { driver_->runFrames(n); }
+    void touch(float x, float y) { driver_->touch({x, y}); }
+    void tap(const std::string& path)
+    {
+        std::string error;
+        ok_ = driver_->tap(path, error) && ok_;
+        frames(1);
+    }
+    void sleep(double seconds) { driver_->sleep(seconds); }
+    // One frame drawn as `shot` draws it, with a renderer of its own.
+    void draw()
+    {
+        engine::Ptr<engine::OffscreenRenderer> frame = engine::OffscreenRenderer::create();
+        if (!frame) {
+            ok_ = false;
+            return;
+        }
+        frame->renderFrame();
+        if (!secondCopy_) return;
+        std::unordered_set<std::string> pictures;
+        engine::Director::instance().sceneToDraw()->collectPictures(pictures);
+        for (const std::string& path : pictures)
+            if (auto* entry = frame->canvas().textures().get(path)) frame->canvas().textures().texture(*entry);
+    }
+
+private:
+    std::unique_ptr<engine::HeadlessDriver> driver_;
+    bool secondCopy_;
+    bool ok_ = false;
+};
+
+void toTheShop(Session& s)
+{
+    s.touch(160, 240);
+    s.frames(300);
+}
+
+void drawTheShop(Session& s)
+{
+    toTheShop(s);
+    s.draw();
+}
+
+void drawEveryScreen(Session& s)
+{
+    s.draw();  // the title
+    s.touch(160, 240);
+    s.frames(60);
+    s.draw();  // loading
+    s.frames(240);
+    s.draw();  // the shop
+    s.tap("\"shop_btn_make_1.png\"");
+    s.frames(30);
+    for (int i = 0; i < 5; ++i) {
+        s.touch(56, 195);
+        s.frames(3);
+    }
+    s.frames(30);
+    s.draw();  // the set builder
+    s.tap("1/3/7/8/1");
+    s.frames(10);
+    s.draw();  // the confirmation
+    s.tap("\"tmp_btn_yes.png\"");
+    s.frames(48);
+    s.draw();  // the shop during the sale
+    s.sleep(3600);
+    s.frames(2);
+    s.tap("\"shop_btn_get.png\"");
+    s.frames(30);
+    s.draw();  // the result
+    s.touch(160, 240);
+    s.frames(10);
+    s.draw();  // the objective's present
+    s.touch(160, 240);
+    s.frames(5);
+    s.tap("1/19/18");
+    s.draw();  // the task menu
+    s.tap("1/21/8/5");
+    s.draw();  // the help list
+    s.tap("1/22/\"tmp_btn_back.png\"");
+    s.tap("1/21/8/6");
+    s.draw();  // the objective list
+}
+
+// Runs the session in a child process; its peak resident set in MiB, or -1 when it failed.
+double peakOfSession(void (*play)(Session&), bool secondCopy)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        fs::path dir = fs::temp_directory_path() / ("yugemi-memory-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        double peak = -1;
+        {
+            engine::RenderSystem::start(false);
+            Session session(dir, secondCopy);
+            if (session.ok()) play(session);
+            rusage usage{};
+            if (session.ok() && getrusage(RUSAGE_SELF, &usage) == 0) peak = usage.ru_maxrss / 1024.0;
+        }
+        fs::remove_all(dir);
+        ssize_t written = write(fds[1], &peak, sizeof peak);
+        _exit(written == sizeof peak ? 0 : 1);
+    }
+    close(fds[1]);
+    double peak = -1;
+    if (read(fds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return peak;
+}
+
+void measure(benchmark::State& state, void (*play)(Session&), bool secondCopy)
+{
+    double peak = -1;
+    for (auto _ : state) peak = peakOfSession(play, secondCopy);
+    if (peak < 0) state.SkipWithError("the session did not play through");
+    state.counters["peak_MiB"] = peak;
+}
+
+void SessionDrawingTheShop(benchmark::State& s)
+{
+    measure(s, drawTheShop, false);
+}
+void SessionDrawingTheShopWithSecondCopies(benchmark::State& s)
+{
+    measure(s, drawTheShop, true);
+}
+void SessionDrawingEveryScreen(benchmark::State& s)
+{
+    measure(s, drawEveryScreen, false);
+}
+void SessionDrawingEveryScreenWithSecondCopies(benchmark::State& s)
+{
+    measure(s, drawEveryScreen, true);
+}
+
+BENCHMARK(SessionDrawingTheShop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionDrawingTheShopWithSecondCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionDrawingEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionDrawingEveryScreenWithSecondCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
