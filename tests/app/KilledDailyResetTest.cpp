@@ -70,9 +70,9 @@ TEST_F(KilledDailyResetTest, YesterdayStaysWholeOrTodayIsWhollyReset)
     ASSERT_TRUE(sweep.prepare(std::string(kStartGame) + day));
 
     sweep.setClock(kToday);
-    std::vector<int> delays;
+    std::vector<int> delays{KillSweep::kBeforeTheAction};
     for (int us = 0; us <= 30000; us += 1500) delays.push_back(us);
-    delays.push_back(-1);
+    delays.push_back(KillSweep::kAfterTheAction);
     int done = sweep.run("", kStartGame, delays, [](const Store& before, const Store& after) {
         int was = n(before, "Yugemi_DailyResetTime"), now = n(after, "Yugemi_DailyResetTime");
         if (now == was && dayOf(after) == dayOf(before)) return Verdict{Outcome::NotDone, ""};

@@ -25,7 +25,8 @@ bool KillSweep::prepare(const std::string& lines)
 
 std::vector<int> KillSweep::spread()
 {
-    return {0, 50, 100, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 4000, 6000, 8000, 12000, 20000, -1};
+    return {kBeforeTheAction, 0, 50, 100, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 4000, 6000, 8000, 12000, 20000,
+            kAfterTheAction};
 }
 
 int KillSweep::number(const Store& s, const std::string& key, int absent)
@@ -52,9 +53,9 @@ int KillSweep::run(const std::string& resume, const std::string& action, const s
                 continue;
             }
             before = GameProcess::parse(lines);
-            if (delay < 0) {
+            if (delay == kAfterTheAction) {
                 game.play(action);
-            } else {
+            } else if (delay != kBeforeTheAction) {
                 game.send(action);
                 std::this_thread::sleep_for(std::chrono::microseconds(delay));
             }

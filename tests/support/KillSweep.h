@@ -25,12 +25,17 @@ public:
 
     // Plays `lines` on a fresh save; that save is where every kill of the sweep starts from.
     bool prepare(const std::string& lines);
+    // Kill points beside the delays: before the action is sent, and once it has been played.
+    static constexpr int kBeforeTheAction = -2;
+    static constexpr int kAfterTheAction = -1;
+
     // For each delay: a copy of the prepared save, `resume` played to its end, `action` sent,
-    // SIGKILL `delay` microseconds later (a negative delay: once the action has been played).
+    // SIGKILL `delay` microseconds later (or at one of the two points above).
     // Fails the test for each broken outcome; returns how many kills found the action done.
     int run(const std::string& resume, const std::string& action, const std::vector<int>& delays, const Check& check);
 
-    // The usual delays: from the moment the action is sent to well after its commit.
+    // The usual kill points: before the action, from the moment it is sent to well after its
+    // commit, and after it.
     static std::vector<int> spread();
     static int number(const Store& s, const std::string& key, int absent = 0);
 
