@@ -1,10 +1,13 @@
 // Peak memory (resident set) of a headless session that draws the game's screens offscreen,
 // as `shot` does: one session that draws the shop once, one that draws every screen built so
 // far once (title, loading, shop, set builder, confirmation, the shop during a sale, result,
-// objective present, task menu, help and objective lists). Each runs in a child process of its
-// own, now and as the baseline: the same session where each drawing also makes a renderer
-// texture of every picture it draws, the second copy of each picture the offscreen renderer
-// made before it drew straight from the shared decoded pixels.
+// objective present, task menu, help and objective lists, reward tab). Each runs in a child
+// process of its own, now and as the baseline: the same session where each drawing also holds,
+// for every picture file it draws, the whole file decoded and a renderer texture of it, as the
+// offscreen renderer did before (two copies of each whole sheet, on top of what it holds now).
+// Without pictures that cost is about the same either way: fonts, tables, the store.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +16,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/GameApplication.h"
@@ -66,10 +68,25 @@ public:
         }
         frame->renderFrame();
         if (!secondCopy_) return;
-        std::unordered_set<std::string> pictures;
+        engine::PictureUses pictures;
         engine::Director::instance().sceneToDraw()->collectPictures(pictures);
-        for (const std::string& path : pictures)
-            if (auto* entry = frame->canvas().textures().get(path)) frame->canvas().textures().texture(*entry);
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        std::vector<SDL_Surface*> decoded;
+        std::vector<SDL_Texture*> textures;
+        for (const auto& [path, frames] : pictures.files) {
+            SDL_Surface* loaded = IMG_Load(path.c_str());
+            if (!loaded) continue;
+            decoded.push_back(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+            SDL_FreeSurface(loaded);
+            if (decoded.back()) textures.push_back(SDL_CreateTextureFromSurface(renderer, decoded.back()));
+        }
+        for (SDL_Texture* t : textures)
+            if (t) SDL_DestroyTexture(t);
+        for (SDL_Surface* s : decoded)
+            if (s) SDL_FreeSurface(s);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
     }
 
 private:
@@ -129,6 +146,11 @@ void drawEveryScreen(Session& s)
     s.tap("1/22/\"tmp_btn_back.png\"");
     s.tap("1/21/8/6");
     s.draw();  // the objective list
+    s.tap("1/23/\"tmp_btn_back.png\"");
+    s.tap("1/21/4/1");
+    s.tap("\"main_btn_cm.png\"");
+    s.frames(24);
+    s.draw();  // the reward tab
 }
 
 // Runs the session in a child process; its peak resident set in MiB, or -1 when it failed.

@@ -4,12 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngRegions.h"
 
 namespace engine {
 
-Picture::Picture(SDL_Surface* pixels) : pixels_(pixels), width_(pixels->w), height_(pixels->h) {}
+Picture::Picture(SDL_Surface* pixels, Point origin)
+    : pixels_(pixels), origin_(origin), width_(pixels->w), height_(pixels->h)
+{
+}
 
 Picture::~Picture()
 {
@@ -19,6 +24,12 @@ Picture::~Picture()
 size_t Picture::bytes() const
 {
     return static_cast<size_t>(pixels_->pitch) * static_cast<size_t>(pixels_->h);
+}
+
+bool Picture::holds(const Rect& rect) const
+{
+    return rect.minX() >= origin_.x && rect.minY() >= origin_.y && rect.maxX() <= origin_.x + width_ &&
+           rect.maxY() <= origin_.y + height_;
 }
 
 const Picture::Bounds& Picture::visibleBounds(int x, int y, int w, int h)
@@ -65,54 +76,154 @@ PictureCache& PictureCache::shared()
     return cache;
 }
 
-std::shared_ptr<Picture> PictureCache::get(const std::string& path)
+PictureCache::File& PictureCache::file(const std::string& path)
 {
-    auto it = pictures_.find(path);
-    if (it != pictures_.end()) return it->second;
-    if (path.empty()) return nullptr;
-    if (missing_.count(path)) {
-        reportMissing("picture", path);  // once per run of the reports, as for any missing asset
-        return nullptr;
-    }
+    auto it = files_.find(path);
+    if (it != files_.end()) return it->second;
+    File& f = files_[path];
+    if (PngRegions::size(path, f.width, f.height))
+        f.framesOnly = static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 4 >= kFramesOnlyBytes;
+    return f;
+}
+
+bool PictureCache::fileSize(const std::string& path, int& width, int& height)
+{
+    if (path.empty()) return false;
+    File& f = file(path);
+    if (f.width < 0 && !f.missing && !loadWhole(path, f)) return false;
+    width = f.width;
+    height = f.height;
+    return f.width >= 0;
+}
+
+bool PictureCache::loadWhole(const std::string& path, File& f)
+{
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        missing_.insert(path);
+        f.missing = true;
         reportMissing("picture", path);
-        return nullptr;
+        return false;
     }
     // ARGB8888 like the frame surfaces, so pictures blend into them without conversion.
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!surface) {
-        missing_.insert(path);
+        f.missing = true;
         logLine("render", "cannot convert " + path + ": " + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    auto picture = std::make_shared<Picture>(surface);
-    pictures_.emplace(path, picture);
-    return picture;
+    f.whole = std::make_shared<Picture>(surface);
+    f.width = surface->w;
+    f.height = surface->h;
+    return true;
 }
 
-void PictureCache::releaseExcept(const std::unordered_set<std::string>& inUse)
+bool PictureCache::readFrames(const std::string& path, File& f, const Rect& needed)
 {
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (inUse.count(it->first))
-            ++it;
-        else
-            it = pictures_.erase(it);
+    // Every frame of the file the tree shows that is not read yet, and the one asked for.
+    auto whole = [](const Rect& r) {
+        return SDL_Rect{static_cast<int>(std::floor(r.minX())), static_cast<int>(std::floor(r.minY())),
+                        static_cast<int>(std::ceil(r.maxX()) - std::floor(r.minX())),
+                        static_cast<int>(std::ceil(r.maxY()) - std::floor(r.minY()))};
+    };
+    auto held = [&](const Rect& r) {
+        return std::any_of(f.frames.begin(), f.frames.end(), [&](const auto& p) { return p->holds(r); });
+    };
+    std::vector<SDL_Rect> rects;
+    bool neededIsExpected = false;
+    if (auto it = expected_.files.find(path); it != expected_.files.end()) {
+        for (const Rect& r : it->second) {
+            if (held(r)) continue;
+            rects.push_back(whole(r));
+            neededIsExpected = neededIsExpected || (r.minX() <= needed.minX() && r.minY() <= needed.minY() &&
+                                                    r.maxX() >= needed.maxX() && r.maxY() >= needed.maxY());
+        }
+    }
+    if (!neededIsExpected) rects.push_back(whole(needed));
+    std::vector<SDL_Surface*> surfaces;
+    if (!PngRegions::read(path, rects, surfaces)) {
+        f.missing = true;
+        reportMissing("picture", path);
+        return false;
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (surfaces[i])
+            f.frames.push_back(std::make_shared<Picture>(
+                surfaces[i],
+                Point{static_cast<float>(std::max(0, rects[i].x)), static_cast<float>(std::max(0, rects[i].y))}));
+    return true;
+}
+
+std::shared_ptr<Picture> PictureCache::get(const std::string& path, const Rect& rect)
+{
+    if (path.empty()) return nullptr;
+    File& f = file(path);
+    if (f.missing) {
+        reportMissing("picture", path);  // once per run of the reports, as for any missing asset
+        return nullptr;
+    }
+    if (!f.framesOnly) {
+        if (!f.whole && !loadWhole(path, f)) return nullptr;
+        return f.whole;
+    }
+    for (const auto& frame : f.frames)
+        if (frame->holds(rect)) return frame;
+    if (!readFrames(path, f, rect)) return nullptr;
+    for (const auto& frame : f.frames)
+        if (frame->holds(rect)) return frame;
+    return nullptr;
+}
+
+void PictureCache::releaseExcept(const PictureUses& inUse)
+{
+    for (auto it = files_.begin(); it != files_.end();) {
+        File& f = it->second;
+        if (!inUse.uses(it->first)) {
+            if (f.whole) f.whole->markReleased();
+            for (auto& frame : f.frames) frame->markReleased();
+            it = files_.erase(it);
+            continue;
+        }
+        // Of a big sheet, only the frames still shown stay.
+        auto kept = std::remove_if(f.frames.begin(), f.frames.end(), [&](const std::shared_ptr<Picture>& frame) {
+            Rect r{frame->origin().x, frame->origin().y, static_cast<float>(frame->width()),
+                   static_cast<float>(frame->height())};
+            bool shown = false;
+            for (const Rect& used : inUse.files.at(it->first))
+                shown = shown || (used.minX() >= r.minX() && used.minY() >= r.minY() && used.maxX() <= r.maxX() &&
+                                  used.maxY() <= r.maxY());
+            if (!shown) frame->markReleased();
+            return !shown;
+        });
+        f.frames.erase(kept, f.frames.end());
+        ++it;
     }
 }
 
 void PictureCache::clear()
 {
-    pictures_.clear();
-    missing_.clear();
+    for (auto& [path, f] : files_) {
+        if (f.whole) f.whole->markReleased();
+        for (auto& frame : f.frames) frame->markReleased();
+    }
+    files_.clear();
+    expected_ = PictureUses{};
+}
+
+size_t PictureCache::size() const
+{
+    size_t n = 0;
+    for (const auto& [path, f] : files_) n += (f.whole ? 1 : 0) + f.frames.size();
+    return n;
 }
 
 size_t PictureCache::bytes() const
 {
     size_t total = 0;
-    for (const auto& entry : pictures_) total += entry.second->bytes();
+    for (const auto& [path, f] : files_) {
+        if (f.whole) total += f.whole->bytes();
+        for (const auto& frame : f.frames) total += frame->bytes();
+    }
     return total;
 }
 

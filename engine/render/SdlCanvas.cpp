@@ -83,10 +83,11 @@ void SdlCanvas::releaseUnusedPictures(Node* root)
 {
     if (!root || Node::treeChanges() == picturesCheckedAt_) return;
     picturesCheckedAt_ = Node::treeChanges();
-    std::unordered_set<std::string> inUse;
+    PictureUses inUse;
     root->collectPictures(inUse);
-    textures_.releaseExcept(inUse);
     PictureCache::shared().releaseExcept(inUse);
+    PictureCache::shared().expect(inUse);
+    textures_.releaseReleased();
 }
 
 bool SdlCanvas::skipsCall()
@@ -135,19 +136,21 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
     int index = calls_;
     if (skipsCall()) {
         if (!probing || tint.a == 0) return;
-        TextureCache::Entry* entry = textures_.get(texture);
+        TextureCache::Entry* entry = textures_.get(texture, sourcePixels);
         SDL_FPoint px[4];
         for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
-        if (entry && coversFrame(*entry, sourcePixels, px, tint)) firstDrawn_ = index;
+        if (entry && coversFrame(*entry, entry->local(sourcePixels), px, tint)) firstDrawn_ = index;
         return;
     }
     if (tint.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
-    TextureCache::Entry* entry = textures_.get(texture);
+    TextureCache::Entry* entry = textures_.get(texture, sourcePixels);
     if (!entry) return;
     QuadSource quad{entry->pixels(), entry->width(), entry->height(), [this, entry] { return textureOf(*entry); }};
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
-    SDL_FRect source{sourcePixels.origin.x, sourcePixels.origin.y, sourcePixels.size.width, sourcePixels.size.height};
+    // From here on, pixels of the picture held (a frame of a big sheet has its own).
+    const Rect local = entry->local(sourcePixels);
+    SDL_FRect source{local.origin.x, local.origin.y, local.size.width, local.size.height};
     int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     int sw = static_cast<int>(source.w), sh = static_cast<int>(source.h);
     bool whole = sx == source.x && sy == source.y && sw == source.w && sh == source.h;
@@ -352,18 +355,34 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
     if (vertices.size() < 3 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     // Colour layers and plain rectangles: a rectangle fill is far cheaper than two triangles.
     if (texture.empty() && fillUprightRectangle(vertices, additive)) return;
+    size_t count = vertices.size() - vertices.size() % 3;
     TextureCache::Entry* entry = nullptr;
     SDL_Surface* pixels = nullptr;
+    // Texture coordinates are of the whole file; a frame of a big sheet has pixels of its own.
+    float fileW = 1, fileH = 1, originX = 0, originY = 0, holdW = 1, holdH = 1;
     if (!texture.empty()) {
-        entry = textures_.get(texture);
+        int w = 0, h = 0;
+        if (!PictureCache::shared().fileSize(texture, w, h) || w <= 0 || h <= 0) return;
+        float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+        for (size_t i = 0; i < count; ++i) {
+            u0 = std::min(u0, vertices[i].uv.x), u1 = std::max(u1, vertices[i].uv.x);
+            v0 = std::min(v0, vertices[i].uv.y), v1 = std::max(v1, vertices[i].uv.y);
+        }
+        fileW = static_cast<float>(w), fileH = static_cast<float>(h);
+        Rect used{std::round(u0 * fileW), std::round(v0 * fileH), std::round((u1 - u0) * fileW),
+                  std::round((v1 - v0) * fileH)};
+        entry = textures_.get(texture, used);
         if (!entry) return;
         pixels = entry->pixels();
+        originX = entry->picture->origin().x, originY = entry->picture->origin().y;
+        holdW = static_cast<float>(entry->width()), holdH = static_cast<float>(entry->height());
     }
-    size_t count = vertices.size() - vertices.size() % 3;
     scratch_.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const Vertex& in = vertices[i];
-        scratch_[i] = SDL_Vertex{toPixels(in.position), toSdl(in.color), SDL_FPoint{in.uv.x, in.uv.y}};
+        SDL_FPoint uv{(in.uv.x * fileW - originX) / holdW, (in.uv.y * fileH - originY) / holdH};
+        if (!entry) uv = SDL_FPoint{in.uv.x, in.uv.y};
+        scratch_[i] = SDL_Vertex{toPixels(in.position), toSdl(in.color), uv};
     }
     // Drawn straight into the target: upright quads (particles without spin) one by one, in
     // order, with the renderer taking the triangles in between.

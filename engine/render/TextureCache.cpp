@@ -18,14 +18,12 @@ void TextureCache::clear()
     entries_.clear();
 }
 
-TextureCache::Entry* TextureCache::get(const std::string& path)
+TextureCache::Entry* TextureCache::get(const std::string& path, const Rect& rect)
 {
-    auto it = entries_.find(path);
-    if (it != entries_.end()) return &it->second;
-    std::shared_ptr<Picture> picture = PictureCache::shared().get(path);
+    std::shared_ptr<Picture> picture = PictureCache::shared().get(path, rect);
     if (!picture) return nullptr;
-    Entry& entry = entries_[path];
-    entry.picture = std::move(picture);
+    Entry& entry = entries_[picture.get()];
+    if (!entry.picture) entry.picture = std::move(picture);
     return &entry;
 }
 
@@ -42,10 +40,10 @@ SDL_Texture* TextureCache::texture(Entry& entry)
     return entry.texture;
 }
 
-void TextureCache::releaseExcept(const std::unordered_set<std::string>& inUse)
+void TextureCache::releaseReleased()
 {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (inUse.count(it->first)) {
+        if (!it->second.picture->isReleased()) {
             ++it;
             continue;
         }

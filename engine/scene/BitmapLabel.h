@@ -30,9 +30,9 @@ public:
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
 protected:
-    void addPictures(std::unordered_set<std::string>& into) const override
+    void addPictures(PictureUses& into) const override
     {
-        if (font_) into.insert(font_->texture());
+        if (font_) into.addWhole(font_->texture());
     }
 
 private:

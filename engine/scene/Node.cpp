@@ -75,7 +75,7 @@ void Node::detachChild(size_t index, bool cleanup)
     childrenChanged();
 }
 
-void Node::collectPictures(std::unordered_set<std::string>& into) const
+void Node::collectPictures(PictureUses& into) const
 {
     addPictures(into);
     for (const auto& child : children_) child->collectPictures(into);

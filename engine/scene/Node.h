@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefCounted.h"
+#include "engine/scene/PictureUses.h"
 
 namespace engine {
 
@@ -134,9 +135,9 @@ public:
     virtual void visit(Canvas& canvas, const Transform& parentWorld, const DrawState& state);
     // Draws this node's own content with its world transform.
     virtual void draw(Canvas& canvas, const Transform& world, const DrawState& state) {}
-    // Adds the full path of every picture file this node and its descendants draw from,
+    // Adds every picture file (and frame of it) this node and its descendants draw from,
     // hidden ones included, so that a renderer can let go of the pictures no node needs.
-    void collectPictures(std::unordered_set<std::string>& into) const;
+    void collectPictures(PictureUses& into) const;
     // Counts every child added or removed anywhere: a renderer looks at the pictures in use
     // again only when the tree has changed.
     static uint64_t treeChanges();
@@ -148,7 +149,7 @@ public:
 protected:
     virtual void childrenChanged() {}
     // The picture files this node itself draws from.
-    virtual void addPictures(std::unordered_set<std::string>& into) const {}
+    virtual void addPictures(PictureUses& into) const {}
 
 private:
     void insertChild(const Ptr<Node>& child, int z, int tag);

@@ -66,9 +66,9 @@ public:
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
 protected:
-    void addPictures(std::unordered_set<std::string>& into) const override
+    void addPictures(PictureUses& into) const override
     {
-        if (picture_.isValid()) into.insert(picture_.texture);
+        if (picture_.isValid()) into.add(picture_.texture, picture_.sourcePixels);
     }
 
 private:

@@ -31,7 +31,7 @@ public:
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
 protected:
-    void addPictures(std::unordered_set<std::string>& into) const override
+    void addPictures(PictureUses& into) const override
     {
         if (sprite_) sprite_->collectPictures(into);
     }

@@ -44,9 +44,9 @@ public:
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;
 
 protected:
-    void addPictures(std::unordered_set<std::string>& into) const override
+    void addPictures(PictureUses& into) const override
     {
-        if (frame_.isValid()) into.insert(frame_.texture);
+        if (frame_.isValid()) into.add(frame_.texture, frame_.sourcePixels);
     }
 
 private:

@@ -2,11 +2,14 @@
 // one, and pictures no node uses any more let go.
 #include <SDL.h>
 
+#include <fstream>
+
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -66,9 +69,9 @@ TEST_F(PictureSharingTest, CanvasesShareOneDecodedCopyAndMakeTexturesOnlyWhenThe
     window.draw(root.get());
     EXPECT_EQ(window.canvas->textures().textureCount(), 1u);
     EXPECT_EQ(PictureCache::shared().size(), 1u);
-    TextureCache::Entry* seen = window.canvas->textures().get(red);
+    TextureCache::Entry* seen = window.canvas->textures().get(red, Rect{0, 0, 16, 16});
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->picture, first->canvas().textures().get(red)->picture);
+    EXPECT_EQ(seen->picture, first->canvas().textures().get(red, Rect{0, 0, 16, 16})->picture);
 }
 
 TEST_F(PictureSharingTest, PicturesNoNodeUsesAreLetGoOnceTheTreeChanges)
@@ -99,4 +102,57 @@ TEST_F(PictureSharingTest, PicturesNoNodeUsesAreLetGoOnceTheTreeChanges)
     root->addChild(red);
     window.draw(root.get());
     EXPECT_EQ(PictureCache::shared().size(), 2u);
+}
+
+// A sheet of 16 MiB decoded (2048 × 2048): only the frames its nodes show are read out of it.
+class BigSheetTest : public PictureSharingTest {
+protected:
+    static constexpr int kSheet = 2048;
+    void SetUp() override
+    {
+        PictureSharingTest::SetUp();
+        // Left half red, right half blue; the bottom right quarter green.
+        writePicture("big.png", kSheet, kSheet, [](int x, int y) {
+            if (x >= kSheet / 2 && y >= kSheet / 2) return Color4{0, 255, 0, 255};
+            return x < kSheet / 2 ? kRed : kBlue;
+        });
+        std::ofstream(root / "big.plist") << "<plist><dict><key>picture</key><string>big.png</string>"
+                                             "<key>frames</key><dict>"
+                                             "<key>red.png</key><string>0 0 16 16</string>"
+                                             "<key>blue.png</key><string>1100 40 16 16</string>"
+                                             "<key>green.png</key><string>2000 2000 16 16</string>"
+                                             "</dict></dict></plist>";
+        ASSERT_TRUE(SpriteFrameCache::shared().addSheet("big.plist"));
+    }
+};
+
+TEST_F(BigSheetTest, OnlyTheFramesShownAreReadAndTheyDrawAsFromTheWholeSheet)
+{
+    Ptr<Node> root = Node::create();
+    Ptr<Sprite> red = Sprite::createWithFrameName("red.png");
+    Ptr<Sprite> blue = Sprite::createWithFrameName("blue.png");
+    ASSERT_TRUE(red && blue);
+    red->setPosition(8, 8);
+    blue->setPosition(24, 8);
+    blue->setAdditive(true);  // through the triangles, with the sheet's texture coordinates
+    root->addChild(red);
+    root->addChild(blue);
+    WindowLikeCanvas window;
+    window.draw(root.get());
+    auto offscreen = target(kPixels, kPixels);
+    offscreen->canvas().releaseUnusedPictures(root.get());
+    draw(*offscreen, root.get());
+    EXPECT_TRUE(colorNear(offscreen->pixel(16, 48), kRed));
+    EXPECT_TRUE(colorNear(offscreen->pixel(48, 48), kBlue));
+    EXPECT_EQ(PictureCache::shared().bytes(), 2u * 16 * 16 * 4) << "two frames, not the sheet";
+
+    // A sprite turned to a frame no node showed before: read when it is first drawn.
+    red->setDisplayFrame(*SpriteFrameCache::shared().frame("green.png"));
+    draw(*offscreen, root.get());
+    EXPECT_TRUE(colorNear(offscreen->pixel(16, 48), Color4{0, 255, 0, 255}));
+    EXPECT_EQ(PictureCache::shared().bytes(), 3u * 16 * 16 * 4);
+    // Once the tree changes, the frame no node shows any more goes.
+    blue->removeFromParent();
+    offscreen->canvas().releaseUnusedPictures(root.get());
+    EXPECT_EQ(PictureCache::shared().bytes(), 1u * 16 * 16 * 4);
 }
