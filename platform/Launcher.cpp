@@ -1,5 +1,7 @@
 #include "platform/Launcher.h"
 
+#include <SDL.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +157,9 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     auto store = engine::KeyValueStore::open(paths.savePath, error);
     if (!store) {
         complain(error);
+        // Started from a desktop launcher nobody reads standard error: the player is told too.
+        std::string told = "セーブファイルを開けないため、ゲームを始められません。\n\n" + error;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ゆげみ", told.c_str(), nullptr);
         return kExitFailure;
     }
     engine::KeyValueStore::install(std::move(store));

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -145,6 +146,8 @@ bool execute(sqlite3* db, const char* sql, std::string& message)
 // What a failure while checking or preparing an existing file means to the player.
 std::string describeOpenFailure(sqlite3* db, const std::string& message)
 {
+    // The journal files that cannot be made on a full disk come back as input/output errors.
+    if (sqlite3_system_errno(db) == ENOSPC) return "cannot be written: the disk is full (" + message + ")";
     switch (sqlite3_errcode(db) & 0xFF) {
         case SQLITE_NOTADB:
             return "is not a save file of this game (" + message + ")";
@@ -324,6 +327,7 @@ StoreFailure StoreFile::describeCommitFailure(const std::string& what)
     int code = sqlite3_extended_errcode(db_);
     std::string detail = sqlite3_errmsg(db_);
     std::string reason;
+    if ((code & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db_) == ENOSPC) code = SQLITE_FULL;
     switch (code & 0xFF) {
         case SQLITE_FULL:
             f.kind = StoreFailure::Kind::DiskFull;
