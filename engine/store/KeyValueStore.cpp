@@ -42,7 +42,7 @@ KeyValueStore::~KeyValueStore() = default;
 
 const StoredValue* KeyValueStore::lookup(const std::string& key, StoredValue& scratch) const
 {
-    if (readsFromFile_) return file_->readOne(key, scratch) ? &scratch : nullptr;
+    if (readsFromFile_ && file_) return file_->readOne(key, scratch) ? &scratch : nullptr;
     auto it = table_.find(key);
     return it == table_.end() ? nullptr : &it->second;
 }
@@ -178,7 +178,13 @@ bool KeyValueStore::commitNow(bool retry)
             return changes;
         };
         StoreFailure failure;
-        bool ok = file_->commit(changesOf(), failure);
+        bool ok = false;
+        if (file_) {
+            ok = file_->commit(changesOf(), failure);
+        } else {
+            // A file made again at its path could not be opened: it is tried at each retry.
+            failure = StoreFailure{StoreFailure::Kind::Removed, path_, path_ + ": cannot save: the file is gone"};
+        }
         // Only a retry the player asked for makes a file that went away again, so that they
         // hear of it first.
         if (!ok && retry && failure.kind == StoreFailure::Kind::Removed && recreateFile())
