@@ -99,7 +99,8 @@ void BM_ShopFrameDuringSale(benchmark::State& state)
 }
 BENCHMARK(BM_ShopFrameDuringSale)->Unit(benchmark::kMillisecond);
 
-// The frame without its drawing: what a headless run spends on each frame.
+// The frame without its drawing (and without the star show, which a sale start plays once):
+// what a headless run spends on each frame.
 void shopFrameStep(benchmark::State& state, bool readsFromFile)
 {
     ShopOnSale shop;
@@ -109,10 +110,8 @@ void shopFrameStep(benchmark::State& state, bool readsFromFile)
         return;
     }
     engine::KeyValueStore::shared()->setReadsFromFile(readsFromFile);
-    for (auto _ : state) {
-        if (!screen->getChildByTag(StoreMainLayer::kTagStar)) screen->showStarAnimation(kStars);
-        shop.driver->runFrames(1);
-    }
+    // The counter at work as it is most of the time: the timer, the staff, guests and steam.
+    for (auto _ : state) shop.driver->runFrames(1);
     engine::KeyValueStore::shared()->setReadsFromFile(false);
 }
 void BM_HeadlessShopFrame(benchmark::State& state)
