@@ -118,7 +118,7 @@ void drawEveryScreen(Session& s)
     s.tap("\"shop_btn_make_1.png\"");
     s.frames(30);
     for (int i = 0; i < 5; ++i) {
-        s.touch(56, 195);
+        s.tap("\"tmp_recipe_piece.png\"");  // the first item of the list
         s.frames(3);
     }
     s.frames(30);

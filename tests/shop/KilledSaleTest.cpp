@@ -94,7 +94,7 @@ TEST_F(KilledSaleTest, ASaleIsWhollyOnTheCounterOrNotStarted)
     ASSERT_TRUE(sweep.prepare(kStartGame));
     // To the confirmation: the builder, five of item 1 and the sale button.
     std::string toConfirmation = std::string(kStartGame) + "tap \"shop_btn_make_1.png\"\nframes 30\n";
-    for (int i = 0; i < 5; ++i) toConfirmation += "touch 56 195\nframes 3\n";
+    for (int i = 0; i < 5; ++i) toConfirmation += "tap \"tmp_recipe_piece.png\"\nframes 3\n";
     toConfirmation += "frames 30\ntap 1/3/7/8/1\nframes 10\n";
     int done = sweep.run(
         toConfirmation, "tap \"tmp_btn_yes.png\"\nframes 10\n", KillSweep::spread(),
