@@ -176,27 +176,17 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& path, const Rect& 
 
 void PictureCache::releaseExcept(const PictureUses& inUse)
 {
+    // The frames of a big sheet still in use stay with it, the ones not shown just now too: an
+    // animation flips between them, and reading one again costs a pass over the file.
     for (auto it = files_.begin(); it != files_.end();) {
         File& f = it->second;
-        if (!inUse.uses(it->first)) {
-            if (f.whole) f.whole->markReleased();
-            for (auto& frame : f.frames) frame->markReleased();
-            it = files_.erase(it);
+        if (inUse.uses(it->first)) {
+            ++it;
             continue;
         }
-        // Of a big sheet, only the frames still shown stay.
-        auto kept = std::remove_if(f.frames.begin(), f.frames.end(), [&](const std::shared_ptr<Picture>& frame) {
-            Rect r{frame->origin().x, frame->origin().y, static_cast<float>(frame->width()),
-                   static_cast<float>(frame->height())};
-            bool shown = false;
-            for (const Rect& used : inUse.files.at(it->first))
-                shown = shown || (used.minX() >= r.minX() && used.minY() >= r.minY() && used.maxX() <= r.maxX() &&
-                                  used.maxY() <= r.maxY());
-            if (!shown) frame->markReleased();
-            return !shown;
-        });
-        f.frames.erase(kept, f.frames.end());
-        ++it;
+        if (f.whole) f.whole->markReleased();
+        for (auto& frame : f.frames) frame->markReleased();
+        it = files_.erase(it);
     }
 }
 

@@ -61,11 +61,11 @@ private:
 // The decoded pictures of the process, one copy of each, shared by every canvas (the window's
 // and the offscreen ones); each canvas makes its own texture of a picture only when it needs
 // one. A sheet of at least kFramesOnlyBytes is never held whole: only the frames its nodes
-// show are read out of it, all those the tree wants in one pass. A picture file that cannot be
-// loaded is reported and stays absent.
+// show are read out of it, all those the tree wants in one pass, and kept while any node draws
+// from the sheet. A picture file that cannot be loaded is reported and stays absent.
 class PictureCache {
 public:
-    static constexpr size_t kFramesOnlyBytes = 16u << 20;
+    static constexpr size_t kFramesOnlyBytes = 8u << 20;
 
     static PictureCache& shared();
 
@@ -77,7 +77,7 @@ public:
     // What the tree to be drawn uses: the frames of big sheets it shows are read together
     // when the first of them is needed.
     void expect(const PictureUses& uses) { expected_ = uses; }
-    // Lets go of every picture (and frame of a big sheet) that `inUse` does not hold.
+    // Lets go of every picture file (with the frames read of it) that `inUse` does not use.
     void releaseExcept(const PictureUses& inUse);
     void clear();
 

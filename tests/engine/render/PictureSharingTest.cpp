@@ -151,8 +151,11 @@ TEST_F(BigSheetTest, OnlyTheFramesShownAreReadAndTheyDrawAsFromTheWholeSheet)
     draw(*offscreen, root.get());
     EXPECT_TRUE(colorNear(offscreen->pixel(16, 48), Color4{0, 255, 0, 255}));
     EXPECT_EQ(PictureCache::shared().bytes(), 3u * 16 * 16 * 4);
-    // Once the tree changes, the frame no node shows any more goes.
+    // The frames read stay while a node draws from the sheet, and go with the last of them.
     blue->removeFromParent();
     offscreen->canvas().releaseUnusedPictures(root.get());
-    EXPECT_EQ(PictureCache::shared().bytes(), 1u * 16 * 16 * 4);
+    EXPECT_EQ(PictureCache::shared().bytes(), 3u * 16 * 16 * 4);
+    red->removeFromParent();
+    offscreen->canvas().releaseUnusedPictures(root.get());
+    EXPECT_EQ(PictureCache::shared().bytes(), 0u);
 }
