@@ -1,7 +1,7 @@
 // Peak memory (resident set) of a headless session that draws the game's screens offscreen,
 // as `shot` does: one session that draws the shop once, one that draws every screen built so
 // far once (title, loading, shop, set builder, confirmation, the shop during a sale, result,
-// objective present, task menu, help and objective lists, reward tab). Each runs in a child
+// objective present, task menu, help and objective lists, reward tab, lab, recipe book). Each runs in a child
 // process of its own, now and as the baseline: the same session where each drawing also holds,
 // for every picture file it draws, the whole file decoded and a renderer texture of it, as the
 // offscreen renderer did before (two copies of each whole sheet, on top of what it holds now).
@@ -151,6 +151,12 @@ void drawEveryScreen(Session& s)
     s.tap("\"main_btn_cm.png\"");
     s.frames(24);
     s.draw();  // the reward tab
+    s.tap("\"main_btn_study.png\"");
+    s.frames(24);
+    s.draw();  // the lab
+    s.tap("\"main_btn_recipe.png\"");
+    s.frames(24);
+    s.draw();  // the recipe book
 }
 
 // Runs the session in a child process; its peak resident set in MiB, or -1 when it failed.
