@@ -12,6 +12,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "kit/TutorialGuide.h"
 #include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialEntry.h"
 
@@ -211,6 +212,7 @@ void GameLayer::update(float dt)
 {
     // Before the screens, which may settle a finished staff member's time this very frame.
     WaitedEvents::shared().update(engine::Director::instance().wallClock().now());
+    TutorialGuide::watch(tutorialWatch_, dt);
     // A screen may switch tabs from its own update; keep it alive and look the next one up anew.
     for (int tag : {kTagStoreLayer, kTagStudyLayer, kTagMigrantLayer}) {
         Ptr<Node> screen(getChildByTag(tag));
@@ -346,6 +348,33 @@ void GameLayer::setVisibleLayer(bool visible)
         if (visible && tab.screen == kTagStudyLayer && TabScreenFactory::labShowsRecipeBook(screen))
             setVisibleGauge(false, true);
     }
+}
+
+namespace {
+constexpr int kScreenOfTab[] = {GameLayer::kTagStoreLayer, GameLayer::kTagStudyLayer, GameLayer::kTagRecipeLayer,
+                                GameLayer::kTagMigrantLayer};
+constexpr int kButtonOfTab[] = {GameLayer::kTagStoreButton, GameLayer::kTagStudyButton, GameLayer::kTagRecipeButton,
+                                GameLayer::kTagMigrantButton};
+}  // namespace
+
+void GameLayer::switchTab(TabKind tab)
+{
+    const int screen = kScreenOfTab[static_cast<int>(tab)];
+    if (tab == TabKind::kRewards) {
+        touchedMigrant();
+        return;
+    }
+    changeLayer(screen);
+}
+
+bool GameLayer::tabButtonPosition(TabKind tab, Point& at) const
+{
+    const int tag = kButtonOfTab[static_cast<int>(tab)];
+    Node* menu = getChildByTag(kTagTabMenu);
+    Node* button = menu ? menu->getChildByTag(tag) : nullptr;
+    if (!button || !button->isVisible()) return false;
+    at = convertToWorldSpace(getMenuItemPos(tag));
+    return true;
 }
 
 Point GameLayer::getMenuItemPos(int tag) const

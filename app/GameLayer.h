@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "kit/GameShell.h"
+#include "tutorial/TutorialWatch.h"
 
 namespace engine {
 class Menu;
@@ -91,6 +92,8 @@ public:
     engine::Point getMenuItemPos(int tag) const;
 
     void createCatalogLayer() override;
+    void switchTab(TabKind tab) override;
+    bool tabButtonPosition(TabKind tab, engine::Point& at) const override;
     void removeCatalogLayer();
     void createHowToPlayLayer();
     void createObjectiveLayer();
@@ -109,4 +112,5 @@ private:
 
     bool entered_ = false;
     bool started_ = false;
+    TutorialWatch tutorialWatch_;
 };

@@ -191,6 +191,7 @@ void runStep(int step, int64_t now)
             }
             // The coins of presents a kill left open are paid now.
             ObjectiveHandler::payOwedPresents();
+            TutorialResume::repair();
             TutorialResume::resumeStage(1);
             break;
         case 41:

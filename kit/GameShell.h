@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -8,11 +10,18 @@ class Node;
 // shell's class: the shell implements this and the screens find it among their ancestors.
 class GameShell {
 public:
+    // The tabs of the tab bar.
+    enum class TabKind { kShop, kLab, kRecipeBook, kRewards };
+
     virtual ~GameShell() = default;
     // Shows or hides the top bar's counters (by `gauge`) and the task button (by `task`).
     virtual void setVisibleGauge(bool gauge, bool task) = 0;
     // Opens the task menu.
     virtual void createCatalogLayer() = 0;
+    // Opens `tab` as its button does.
+    virtual void switchTab(TabKind tab) = 0;
+    // Where the button of `tab` stands on the screen; false when it is not there.
+    virtual bool tabButtonPosition(TabKind tab, engine::Point& at) const = 0;
 
     // The nearest ancestor of `node` (or `node` itself) that is a game shell; null when none is.
     static GameShell* enclosing(engine::Node* node);

@@ -37,7 +37,12 @@ public:
     bool init(engine::Node* target, int style, AlertHandler okHandler, AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayerSales"; }
 
+    // The tutorial's pointer on yes: the step is done and yes is pressed.
+    void touchedTutorial_1_5(engine::Node* sender);
+
 private:
+    // When the tutorial waits for this sale's yes, its balloon points at the yes button.
+    void pointForTutorial();
     void buildBoard();
     void buildLines();
     engine::Node* addLine(int tag, const std::string& caption, const engine::Ptr<engine::Node>& value, float y);

@@ -4,8 +4,11 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
+#include "kit/TutorialGuide.h"
+#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 
@@ -14,6 +17,7 @@ const char* const kWindow = "tmp_window_3.png";
 const char* const kCat = "shop_cat.png";
 const char* const kHeading = "売り上げ総額";
 const char* const kMoneyUnit = "両";
+const char* const kPresentSound = "SE_Recipe.mp3";
 constexpr Color4 kVeil{255, 255, 255, 200};
 constexpr Color3 kBrown{70, 35, 10};
 constexpr float kHeadingSize = 20;
@@ -29,7 +33,10 @@ Ptr<ResultLayer> ResultLayer::create(int amount, Node* target, AlertHandler call
     Node* host = mainGameSceneNode();
     if (!host) return nullptr;
     Ptr<ResultLayer> layer = makeObject<ResultLayer>(amount, target, std::move(callback));
-    if (layer) host->addChild(layer, kTagResult, kTagResult);
+    if (!layer) return nullptr;
+    host->addChild(layer, kTagResult, kTagResult);
+    // Once the result takes touches, so that the pointer's button comes before it.
+    layer->pointForTutorial();
     return layer;
 }
 
@@ -66,6 +73,28 @@ bool ResultLayer::init(int amount, Node* target, AlertHandler callback)
     setTouchMode(KitConstants::kPriorityOverlayButtons, true);
     setTouchEnabled(true);
     return true;
+}
+
+void ResultLayer::pointForTutorial()
+{
+    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kSaleResult);
+    Node* window = getChildByTag(kTagWindow);
+    if (!step || !window) return;
+    static const TutorialHandlerEntry<ResultLayer> entries[] = {
+        {Tutorial::kOpening, 8, 0, &ResultLayer::touchedTutorial_1_8},
+    };
+    setTutorialLock(true);
+    CommonFunction::myEffectPlayWithFile(kPresentSound);
+    // The layer covers the screen from the origin: the window's place is its place on the screen.
+    if (AlertLayer* pointer =
+            TutorialGuide::point(*step, this, window->position(), tutorialHandlerFor(this, *step, entries)))
+        pointer->createCongratulations();
+}
+
+void ResultLayer::touchedTutorial_1_8(Node*)
+{
+    Tutorial::markDone(Tutorial::kOpening, 8);
+    closeResultLayer(this);
 }
 
 void ResultLayer::setHeading(const std::string& text)

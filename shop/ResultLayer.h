@@ -32,11 +32,18 @@ public:
     bool isTutorialLocked() const { return tutorialLock_; }
     void setHeading(const std::string& text);
 
+    // The tutorial's pointer on the takings of the first sale: the step is done and the result closes.
+    void touchedTutorial_1_8(engine::Node* sender);
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void cleanup() override;
 
 private:
+    // When the tutorial waits for this result, it is held open and dressed as a present, and a
+    // balloon points at its window.
+    void pointForTutorial();
+
     engine::Ptr<engine::Node> target_;  // kept alive while the result may still call it
     AlertHandler callback_;
     bool tutorialLock_ = false;

@@ -177,9 +177,6 @@ void StoreMainLayer::update(float dt)
     updateSale(dt, false);
 }
 
-// The shop floor's tutorial steps are added by the tutorial; nothing runs here before them.
-void StoreMainLayer::createTutorial() {}
-
 void StoreMainLayer::updateSale(float, bool)
 {
     counter_.showSaleState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "kit/TutorialGuide.h"
 #include "shop/ShopCounter.h"
 #include "shop/ShopGuests.h"
 #include "shop/ShopStaffDisplay.h"
@@ -30,7 +31,15 @@ public:
 
     // The per-frame step from the shop tab: tutorial check, staff, then the sale timer.
     void update(float dt) override;
+    // Shows the balloon of the tutorial step that is due on the shop floor, if any.
     void createTutorial();
+    void touchedTutorial_1_1(engine::Node* sender);
+    void touchedTutorial_1_2(engine::Node* sender);
+    void touchedTutorial_1_6_1(engine::Node* sender);
+    void touchedTutorial_1_6_2(engine::Node* sender);
+    void touchedTutorial_1_7(engine::Node* sender);
+    void touchedTutorial_1_9(engine::Node* sender);
+    int tutorialTapCount() const { return tutorial_.tapCount(); }
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);
     void updateGuest(float dt);
@@ -67,10 +76,14 @@ public:
 private:
     void buildSigns(engine::Size win);
     void buildButtons(engine::Size win);
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
 
     ShopCounter counter_{*this};
     ShopGuests guests_{*this};
     ShopStaffDisplay staff_{*this};
+    TutorialGuide tutorial_;
     bool setInShop_ = false;
     bool collecting_ = false;
     bool collected_ = false;

@@ -152,11 +152,6 @@ void StoreSetOnigiriLayer::update(float)
     createTutorial();
 }
 
-void StoreSetOnigiriLayer::createTutorial()
-{
-    // The tutorial's steps on this screen hook in here; nothing waits on it yet.
-}
-
 void StoreSetOnigiriLayer::updateSaleButton()
 {
     Node* menu = getChildByTag(kTagSaleMenu);

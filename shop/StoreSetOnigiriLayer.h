@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
+#include "kit/TutorialGuide.h"
 #include "shop/SetBuilderLists.h"
 #include "shop/SetBuilderPanel.h"
 #include "shop/SetPricing.h"
@@ -19,6 +20,7 @@ class MenuItem;
 }  // namespace engine
 class OnigiriSprite;
 class StarSprite;
+class StoreListCell;
 
 // The set builder: a stand of five slots (SetStand), the set's price and rating (SetBuilderPanel),
 // the list of every item in rows of three and, once market research is unlocked, the
@@ -34,7 +36,11 @@ public:
 
     // The per-frame step, forwarded by the shop tab: the tutorial check.
     void update(float dt) override;
+    // Shows the balloon of the tutorial step that is due on the set builder, if any.
     void createTutorial();
+    void touchedTutorial_1_3(engine::Node* sender);
+    void touchedTutorial_1_4_1(engine::Node* sender);
+    void touchedTutorial_1_4_2(engine::Node* sender);
 
     // --- the stand ------------------------------------------------------------------------
     // Places item `no` (refused silently when five are placed).
@@ -88,10 +94,15 @@ private:
     // Asks the shop tab for its main screen (with the star show after a sale start) and leaves.
     void showMainScreen(bool saleStarted);
     void updateSaleButton();
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
+    StoreListCell* firstListRow() const;
 
     SetStand stand_;
     SetBuilderPanel panel_;
     SetBuilderLists lists_;
     engine::Point touchStart_;
     float touchTravel_ = 0;
+    TutorialGuide tutorial_;
 };

@@ -14,17 +14,20 @@ constexpr int kCoinsFirstStep = 1;
 constexpr int kAssistantPresentStep = 2;
 }  // namespace
 
+// A dialog points only for the stage that runs: an armed stage that has not started (or a
+// pointer without its stage) would leave the player behind a blocker with nothing to tap.
 bool isPurchaseYesDue()
 {
-    return P::getTutorialProgress(kCoins, kPurchaseChosen) == 1 && P::getTutorialProgress(kCoins, kPurchaseYes) == 0;
+    return isRunning(kCoins) && P::getTutorialProgress(kCoins, kPurchaseChosen) == 1 &&
+           P::getTutorialProgress(kCoins, kPurchaseYes) == 0;
 }
 
 void markPurchaseYesDone() { P::setTutorialProgress(kCoins, kPurchaseYes, 1); }
 
 bool isCoinPresentGuideDue()
 {
-    const bool coinsFirst = state(kCoins) == kArmed && P::getTutorialProgress(kCoins, kCoinsFirstStep) == 0;
-    const bool assistantPresent = state(kAssistant) == kArmed && P::getTutorialProgress(kAssistant, 1) == 1 &&
+    const bool coinsFirst = isRunning(kCoins) && P::getTutorialProgress(kCoins, kCoinsFirstStep) == 0;
+    const bool assistantPresent = isRunning(kAssistant) && P::getTutorialProgress(kAssistant, 1) == 1 &&
                                   P::getTutorialProgress(kAssistant, kAssistantPresentStep) == 0;
     return coinsFirst || assistantPresent;
 }

@@ -1,9 +1,13 @@
 #include "tutorial/TutorialResume.h"
 
 #include <initializer_list>
+#include <set>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialStage.h"
 
 namespace {
@@ -30,9 +34,52 @@ void resumeStageOne()
     else if (!done(s, kPresentGiven)) clearSteps(s, {{kFirstBookStep, 203}});
 }
 
+constexpr int kStages[] = {kOpening,        kCoins, kLabInvest, kShopInvest,  kRecommend,
+                           kRecommendOrder, kStaff, kAssistant, kLargestShop, kAllRecipes};
+
+bool isStage(int stage)
+{
+    for (int s : kStages)
+        if (s == stage) return true;
+    return false;
+}
+
+void report(const std::string& what) { engine::logLine("tutorial", what); }
+
+// The steps of `stage` that its tables know, in the order they are played.
+std::set<int> tabledSteps(int stage)
+{
+    std::set<int> steps;
+    for (const TutorialStep& s : TutorialScript::allSteps())
+        if (s.stage == stage) steps.insert(s.step);
+    return steps;
+}
+
 }  // namespace
 
 namespace TutorialResume {
+
+void repair()
+{
+    const int stage = runningStage();
+    if (stage == kNoStage) return;
+    if (!isStage(stage) || state(stage) != kArmed) {
+        report("the running stage " + std::to_string(stage) + (isStage(stage) ? " is not armed" : " is no stage") +
+               "; no stage runs now");
+        PrivateUserDefault::setTutorialStage(kNoStage);
+        return;
+    }
+    bool gap = false;
+    for (int step : tabledSteps(stage)) {
+        if (!done(stage, step)) {
+            gap = true;
+        } else if (gap) {
+            report("stage " + std::to_string(stage) + " step " + std::to_string(step) +
+                   " was done before an earlier step; it is played again");
+            PrivateUserDefault::setTutorialProgress(stage, step, 0);
+        }
+    }
+}
 
 void resumeStage(int stage)
 {

@@ -22,6 +22,8 @@ inline constexpr int kStateStep = 0;
 inline constexpr int kNotArmed = 0;
 inline constexpr int kArmed = 1;
 inline constexpr int kFinished = 2;
+// No stage runs.
+inline constexpr int kNoStage = 0;
 
 // The opening's own steps: the shop part, the lab part and the recipe-book part.
 namespace Opening {
@@ -42,7 +44,18 @@ inline constexpr int kBookDone = 205;
 int state(int stage);
 // True when `step` of `stage` is done.
 bool isDone(int stage, int step);
+void markDone(int stage, int step);
 // The running stage (Yugemi_TutorialStage); 0 when none runs.
 int runningStage();
+// True while `stage` is the running stage and armed (not finished).
+bool isRunning(int stage);
+// True while any stage runs: the running stage is armed.
+bool isAnyStageRunning();
+// A stage may start when it is armed, its first step is not done and no other stage runs.
+bool canStart(int stage, int firstStep);
+// Makes `stage` the running one.
+void startStage(int stage);
+// The running stage is done with: none runs, and the stage is finished for good.
+void finishStage(int stage);
 
 }  // namespace Tutorial

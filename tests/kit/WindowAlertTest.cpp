@@ -211,6 +211,8 @@ TEST_F(WindowAlertTest, WhileTheTutorialWaitsForTheFirstYesABalloonPointsAtIt)
     for (const WindowKind& kind : {kConfirm, kWarning}) {
         SCOPED_TRACE(kind.name);
         calls.clear();
+        PrivateUserDefault::setTutorialStage(2);
+        PrivateUserDefault::setTutorialProgress(2, 0, 1);
         PrivateUserDefault::setTutorialProgress(2, 5, 1);
         PrivateUserDefault::setTutorialProgress(2, 6, 0);
         Ptr<WindowAlertLayer> window = open(kind, true);

@@ -42,6 +42,7 @@ protected:
     HelloWorld* enterGame()
     {
         startGame();
+        skipOpening();
         return main();
     }
     void touch(Point p)

@@ -22,6 +22,7 @@ void BuilderFixture::SetUp()
         return ProbeScreen::create(tag);
     });
     startGame();
+    skipOpening();
 }
 
 StoreLayer* BuilderFixture::storeTab() const

@@ -313,6 +313,8 @@ TEST_F(SetBuilderTest, TheWarningsTextsKeepClearOfEachOtherAndOfTheGuidesBurst)
     PrivateUserDefault::setStoreOnigiriSetTime(static_cast<int>(driver_->now()));
     PrivateUserDefault::setStoreOnigiriCompTime(static_cast<int>(driver_->now()) + 1000);
     // The tutorial points at the warning's yes button: its guide bursts into stars and smoke.
+    PrivateUserDefault::setTutorialProgress(2, 0, 1);
+    PrivateUserDefault::setTutorialStage(2);
     PrivateUserDefault::setTutorialProgress(2, 5, 1);
     openBuilder();
     place({3, 3, 3, 3, 3});

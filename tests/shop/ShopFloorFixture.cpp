@@ -17,8 +17,7 @@ void ShopFloorFixture::enterShell()
     for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver_->runFrames(1);
     ASSERT_NE(shell(), nullptr);
     // No tutorial: the shop stands on its own.
-    PrivateUserDefault::setTutorialStage(0);
-    driver_->runFrames(1);
+    skipOpening();
     sounds();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "kit/TutorialGuide.h"
+#include "tutorial/TutorialStage.h"
 
 void GameSession::SetUp()
 {
@@ -75,6 +77,12 @@ void GameSession::startGame()
     for (int i = 0; i < kLoadingFrames && (!main() || loading()); ++i) driver_->runFrames(1);
     ASSERT_NE(main(), nullptr);
     ASSERT_EQ(loading(), nullptr) << "loading has not finished";
+}
+
+void GameSession::skipOpening()
+{
+    TutorialGuide::endStage(Tutorial::kOpening);
+    driver_->runFrames(1);
 }
 
 void GameSession::tap(const std::string& path)

@@ -29,6 +29,8 @@ protected:
     void startGame();
     // Taps the title only.
     void tapTitle();
+    // Ends the opening stage of the tutorial as its last step does, for tests of a game past it.
+    void skipOpening();
     // Taps the node at a script path and runs one frame; fails the test when it is not there.
     void tap(const std::string& path);
     // The node at a script path, or null.

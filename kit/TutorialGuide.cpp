@@ -1,0 +1,95 @@
+#include "kit/TutorialGuide.h"
+
+#include "common/OverlayTags.h"
+#include "engine/core/Log.h"
+#include "kit/AlertLayer.h"
+#include "kit/BaseAlertLayer.h"
+#include "kit/MainGameScene.h"
+#include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialWatch.h"
+
+using namespace engine;
+
+namespace {
+Node* host()
+{
+    return mainGameSceneNode();
+}
+}  // namespace
+
+AlertLayer* TutorialGuide::balloon()
+{
+    Node* scene = host();
+    return scene ? dynamic_cast<AlertLayer*>(scene->getChildByTag(OverlayTags::kBalloon)) : nullptr;
+}
+
+void TutorialGuide::removeBalloon()
+{
+    if (AlertLayer* shown = balloon()) shown->removeAlert();
+}
+
+void TutorialGuide::removeBlocker()
+{
+    Node* scene = host();
+    if (auto* blocker = scene ? dynamic_cast<BaseAlertLayer*>(scene->getChildByTag(OverlayTags::kBlocker)) : nullptr)
+        blocker->removeAlert();
+}
+
+void TutorialGuide::endStage(int stage)
+{
+    Tutorial::finishStage(stage);
+    removeBalloon();
+    removeBlocker();
+}
+
+void TutorialGuide::watch(TutorialWatch& watch, float dt)
+{
+    Node* scene = mainGameScene();
+    if (!scene) return;
+    auto* blocker = dynamic_cast<BaseAlertLayer*>(scene->getChildByTag(OverlayTags::kBlocker));
+    switch (watch.check(dt, blocker != nullptr, balloon() != nullptr)) {
+        case TutorialWatch::Verdict::kKeep:
+            return;
+        case TutorialWatch::Verdict::kLiftNoStage:
+            logLine("tutorial", "the touch blocker stood while no stage runs; it is lifted");
+            break;
+        case TutorialWatch::Verdict::kLiftNoBalloon:
+            logLine("tutorial", "stage " + std::to_string(Tutorial::runningStage()) +
+                                    " shows nothing on this screen; the touch blocker is lifted until it does");
+            break;
+    }
+    blocker->removeAlert();
+}
+
+AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const TutorialFacts& facts,
+                                const Locator& locate, AlertHandler handler, AlertHandler talkHandler)
+{
+    const TutorialLine& line = TutorialScript::lineFor(step, count_ + 1);
+    Point at{};
+    if (line.control != TutorialControl::kNone && !(locate && locate(line.control, at))) return nullptr;
+    ++count_;
+    if (step.startsStage) Tutorial::startStage(step.stage);
+    BaseAlertLayer::create();
+    return build(line, TutorialScript::textOf(line, facts), owner, at,
+                 line.runsHandler() ? std::move(handler) : std::move(talkHandler));
+}
+
+AlertLayer* TutorialGuide::point(const TutorialStep& step, Node* owner, Point at, AlertHandler handler)
+{
+    removeBalloon();
+    BaseAlertLayer::create();
+    const TutorialLine& line = TutorialScript::lineFor(step, 1);
+    return build(line, TutorialScript::textOf(line, TutorialFacts{}), owner, at, std::move(handler));
+}
+
+AlertLayer* TutorialGuide::build(const TutorialLine& line, const std::string& text, Node* owner, Point at,
+                                 AlertHandler handler)
+{
+    const bool tapAnywhere = line.kind == TutorialLineKind::kTalk || line.kind == TutorialLineKind::kTapAnywhere;
+    const bool outline = line.kind == TutorialLineKind::kOutline;
+    Ptr<AlertLayer> shown = AlertLayer::create(text, owner, line.position, line.pointerBelow, tapAnywhere, outline,
+                                               line.picture ? line.picture : "", std::move(handler), at, 1);
+    if (!shown) return nullptr;
+    if (line.confetti) shown->createCongratulations();
+    return shown.get();
+}

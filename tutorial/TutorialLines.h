@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tutorial/TutorialScript.h"
+
+// Short builders for the balloons of the stage tables.
+namespace TutorialLines {
+
+inline TutorialLine line(const char* text, TutorialLineKind kind, TutorialControl control = TutorialControl::kNone,
+                         const char* picture = nullptr)
+{
+    TutorialLine made;
+    made.text = text;
+    made.kind = kind;
+    made.control = control;
+    made.picture = picture;
+    return made;
+}
+inline TutorialLine talk(const char* text)
+{
+    return line(text, TutorialLineKind::kTalk);
+}
+inline TutorialLine tapAnywhere(const char* text)
+{
+    return line(text, TutorialLineKind::kTapAnywhere);
+}
+inline TutorialLine spotlight(TutorialControl control, const char* picture, const char* text)
+{
+    return line(text, TutorialLineKind::kSpotlight, control, picture);
+}
+inline TutorialLine outline(TutorialControl control, const char* picture, const char* text)
+{
+    return line(text, TutorialLineKind::kOutline, control, picture);
+}
+// A dialog's pointer: no text, a copy of the dialog's button over it.
+inline TutorialLine pointer(TutorialControl control, const char* picture)
+{
+    return spotlight(control, picture, nullptr);
+}
+// A dialog's outline: no text, the whole window outlined.
+inline TutorialLine outlinePointer(TutorialControl control, const char* picture)
+{
+    return outline(control, picture, nullptr);
+}
+
+inline TutorialLine withConfetti(TutorialLine line)
+{
+    line.confetti = true;
+    return line;
+}
+inline TutorialLine pointerAbove(TutorialLine line)
+{
+    line.pointerBelow = false;
+    return line;
+}
+inline TutorialLine at(int position, TutorialLine line)
+{
+    line.position = position;
+    return line;
+}
+// The balloon's places (AlertLayer's positions).
+inline constexpr int kTop = 0, kAboveTabBar = 3;
+inline TutorialLine atTop(TutorialLine line)
+{
+    return at(kTop, line);
+}
+inline TutorialLine aboveTabBar(TutorialLine line)
+{
+    return at(kAboveTabBar, line);
+}
+
+}  // namespace TutorialLines

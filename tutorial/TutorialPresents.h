@@ -1,0 +1,17 @@
+#pragma once
+
+// The tutorial's presents, each given at most once: its key Yugemi_TutorialPresent_<stage>_<step>
+// is set in the same step as the present itself, so a restart never gives it again.
+namespace TutorialPresents {
+
+// The opening's money present, at its end.
+inline constexpr int kOpeningMoney = 3000;
+inline constexpr const char* kOpeningTitle = "運営資金プレゼント";
+
+bool isGiven(int stage, int step);
+void markGiven(int stage, int step);
+// Adds `amount` to the money and marks the present given, unless it was given before.
+// True when it paid.
+bool payMoneyOnce(int stage, int step, int amount);
+
+}  // namespace TutorialPresents

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The tutorial's stages as tables: which step of which screen or dialog is due given the save
+// store and what the screen reports of itself, and what each of its balloons says and points at.
+// The screens ask here and draw; they keep only their tap counter and their step handlers.
+
+// Where a step is shown.
+enum class TutorialPlace {
+    kShopFloor,
+    kSetBuilder,
+    kSaleConfirmation,
+    kSaleResult,
+    kLab,
+    kOrderList,
+    kOrderCard,
+    kOrderDialog,
+    kNewRecipeCard,
+    kRecipeBook,
+    kItemCard,
+};
+
+// The control a balloon points at; the screen knows where it is.
+enum class TutorialControl {
+    kNone,
+    kMakeButton,
+    kCollectButton,
+    kLabTab,
+    kRecipeTab,
+    kFirstRowFirstTile,
+    kFirstRowSecondTile,
+    kSellButton,
+    kDialogButton,  // the dialog's OK, yes or order button
+    kWholeWindow,   // the dialog's whole window
+    kOrderButton,
+    kBook,
+    kReceiveButton,
+};
+
+enum class TutorialLineKind {
+    kTalk,         // tap anywhere; closing it only lets the next balloon of the series come
+    kTapAnywhere,  // tap anywhere; closing it runs the step's handler
+    kSpotlight,    // a copy of the control's picture over it; its tap runs the step's handler
+    kOutline,      // an outline round the control, whose own picture shows through; same tap
+};
+
+// One balloon of a step.
+struct TutorialLine {
+    const char* text = nullptr;  // null: no text (a pure pointer, used on dialogs)
+    TutorialLineKind kind = TutorialLineKind::kTalk;
+    TutorialControl control = TutorialControl::kNone;
+    const char* picture = nullptr;  // the copy of the control
+    int position = 1;               // the balloon's place: 0 top, 1 middle, 2 low, 3 above the tab bar
+    bool pointerBelow = true;
+    bool confetti = false;
+
+    // Whether the balloon's tap runs the step's handler.
+    bool runsHandler() const { return kind != TutorialLineKind::kTalk; }
+};
+
+// What a step needs of its screen beyond the store (all that are set must hold).
+namespace TutorialNeed {
+enum : unsigned {
+    kNoSale = 1u << 0,                    // no sale is stored
+    kSaleLongerThanShortening = 1u << 1,  // a sale runs with more than the shortened time left
+    kSaleRunning = 1u << 2,               // a sale runs
+    kSaleOver = 1u << 3,                  // a stored sale whose time is up
+    kFewerThanFivePieces = 1u << 4,
+    kFivePieces = 1u << 5,
+    kFirstRowShown = 1u << 6,  // the list's first row is built
+    kNoResearch = 1u << 7,     // no research is stored
+    kResearchLongerThanShortening = 1u << 8,
+    kResearchRunning = 1u << 9,
+    kResearchOver = 1u << 10,
+    kReceiveShown = 1u << 11,     // the lab's receive button is visible
+    kOrderListClosed = 1u << 12,  // the lab's order list is not open
+};
+}  // namespace TutorialNeed
+
+// What a screen reports of itself when it asks for its due step.
+struct TutorialFacts {
+    bool saleStored = false;
+    float saleLeft = 0;  // seconds left of the stored sale
+    int piecesChosen = 0;
+    bool firstRowShown = false;
+    bool researchStored = false;
+    float researchLeft = 0;
+    bool receiveShown = false;
+    bool orderListOpen = false;
+};
+
+// One step of a stage on one screen; a step that looks different by the screen's state has a
+// row for each state, told apart by `variant` (the handler's last number where it has one).
+struct TutorialStep {
+    int stage = 0;
+    int step = 0;
+    int variant = 0;
+    TutorialPlace place = TutorialPlace::kShopFloor;
+    int after = 0;  // the step that must be done first; 0 for the stage's first step
+    int until = 0;  // shown while this step is not done; 0: the step itself
+    unsigned needs = 0;
+    bool startsStage = false;         // the stage's first step: it makes the stage the running one
+    bool endsWait = false;            // acts even while a balloon shows: it ends a "・・・" wait, with no balloon
+    std::vector<TutorialLine> lines;  // a series of talks; the last line carries the handler
+
+    int shownUntil() const { return until ? until : step; }
+};
+
+namespace TutorialScript {
+
+// Seconds a shortened sale or research has left.
+inline constexpr int kShortenedSeconds = 3;
+
+// Every step of every stage that has a table, in the order the screens go through them.
+const std::vector<TutorialStep>& allSteps();
+// The first step of `place` whose conditions hold; null when none is due. While a balloon is
+// already shown only a step that ends a wait can be due.
+const TutorialStep* dueStep(TutorialPlace place, const TutorialFacts& facts, bool balloonShown);
+// The step a dialog points for, when it is built (dialogs report nothing of themselves).
+const TutorialStep* dueDialogStep(TutorialPlace place);
+// Whether the screen's state meets `needs`.
+bool meets(unsigned needs, const TutorialFacts& facts);
+// The balloon for the `count`-th call of a series (from 1; the last line repeats).
+const TutorialLine& lineFor(const TutorialStep& step, int count);
+// The line's text as shown: counts like "(残り：%d個)" filled from the facts.
+std::string textOf(const TutorialLine& line, const TutorialFacts& facts);
+
+}  // namespace TutorialScript
+
+// The steps of stage 1, the opening (defined beside its table).
+const std::vector<TutorialStep>& stageOneSteps();
