@@ -35,18 +35,21 @@ TEST_F(FirstTabTest, TheRunningTutorialStageChoosesTheFirstTab)
     }
 }
 
-TEST_F(FirstTabTest, StageEightOpensTheLabAndStageNineOpensNothing)
+TEST_F(FirstTabTest, StageEightOpensTheLabAndStageTenOpensNothing)
 {
     startGame();
     ASSERT_NE(probe(kShop), nullptr) << "a first start runs stage 1";
 
+    // A running stage is armed (the game repairs one that is not at start).
+    PrivateUserDefault::setTutorialProgress(8, 0, 1);
     PrivateUserDefault::setTutorialStage(8);
     restartGame();
     EXPECT_NE(probe(kLab), nullptr);
     EXPECT_EQ(probe(kShop), nullptr);
     EXPECT_EQ(text("1/20/10"), "main_btn_study_on.png");
 
-    PrivateUserDefault::setTutorialStage(9);
+    PrivateUserDefault::setTutorialProgress(10, 0, 1);
+    PrivateUserDefault::setTutorialStage(10);
     restartGame();
     for (int tag : {kShop, kLab, kRecipe, int(GameLayer::kTagMigrantLayer)}) EXPECT_EQ(probe(tag), nullptr);
     EXPECT_EQ(text("1/20/9"), "main_btn_shop_on.png") << "the shop keeps the picture it was built with";

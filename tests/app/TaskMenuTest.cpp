@@ -44,6 +44,7 @@ TEST_F(TaskMenuTest, OpeningHidesTheTopBarAndClosingShowsItAgain)
 TEST_F(TaskMenuTest, ClosingWithNoTabScreenStillBringsTheTaskButtonBack)
 {
     startGame();
+    PrivateUserDefault::setTutorialProgress(10, 0, 1);
     PrivateUserDefault::setTutorialStage(10);
     restartGame();
     ASSERT_EQ(probe(GameLayer::kTagStoreLayer), nullptr);

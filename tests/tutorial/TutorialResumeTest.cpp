@@ -86,6 +86,38 @@ TEST_F(TutorialResumeTest, OnlyTheRunningStageIsTouchedAndPresentsStayGiven)
     EXPECT_EQ(P::getTutorialProgress(3, 1), 1);
 }
 
+// Progress keys no game could have written (a damaged or hand-edited save) are made playable:
+// the player is never left behind a blocker that no balloon explains.
+TEST_F(TutorialResumeTest, ImpossibleProgressIsRepairedBeforeTheRules)
+{
+    struct Case {
+        const char* what;
+        int running;
+        int state;
+        std::set<int> done;
+        int runningAfter;
+        std::set<int> doneAfter;
+    };
+    const Case cases[] = {
+        {"a running stage that no table has", 42, 1, {1, 2}, 0, {1, 2}},
+        {"the stage that never runs", 9, 1, {}, 0, {}},
+        {"a running stage that is not armed", 1, 0, {1, 2}, 0, {1, 2}},
+        {"a running stage that is finished", 1, 2, {1, 2}, 0, {1, 2}},
+        {"a later step done without an earlier one", 1, 1, {1, 2, 3, 5, 6, 101}, 1, {1, 2, 3}},
+        {"steps in order are kept", 1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 101}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 101}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int step : doneSteps(1)) P::setTutorialProgress(1, step, 0);
+        P::setTutorialStage(c.running);
+        P::setTutorialProgress(c.running, 0, c.state);
+        for (int step : c.done) P::setTutorialProgress(1, step, 1);
+        TutorialResume::repair();
+        EXPECT_EQ(P::getTutorialStage(), c.runningAfter);
+        EXPECT_EQ(doneSteps(1), c.doneAfter);
+    }
+}
+
 using DailyResetTest = StoreRuleTest;
 
 TEST_F(DailyResetTest, ResetClearsEveryCounterSetAndFlagAndNotesTheTime)
@@ -104,7 +136,8 @@ TEST_F(DailyResetTest, ResetClearsEveryCounterSetAndFlagAndNotesTheTime)
     DailyReset::resetDay(1766502300);
     P::setListener({});
     EXPECT_EQ(P::getDailyResetTime(), 1766502300);
-    EXPECT_EQ(P::getDailySalesNumber() + P::getDailySalesKinds() + P::getDailyStudyNumber() + P::getDailyMigrantNumber(), 0);
+    EXPECT_EQ(
+        P::getDailySalesNumber() + P::getDailySalesKinds() + P::getDailyStudyNumber() + P::getDailyMigrantNumber(), 0);
     EXPECT_FALSE(P::getDailyIsTweet());
     for (int i = 0; i < DailyReset::kObjectiveSlots; ++i) {
         EXPECT_EQ(P::getDailySalesSet(i), "") << i;

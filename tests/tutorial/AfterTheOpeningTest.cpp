@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "app/GameLayer.h"
+#include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
+#include "engine/scene/TableView.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/AlertLayerSales.h"
+#include "shop/ResultLayer.h"
+#include "shop/SaleClock.h"
+#include "shop/StoreLayer.h"
+#include "shop/StoreListCell.h"
+#include "shop/StoreMainLayer.h"
+#include "shop/StoreSetOnigiriLayer.h"
+#include "tests/tutorial/OpeningFixture.h"
+
+namespace {
+
+using P = PrivateUserDefault;
+
+// Once the opening is over, the game is played by hand: nothing may stand in the way, not even
+// a stage that is armed and waits for its moment.
+class AfterTheOpeningTest : public OpeningFixture {
+protected:
+    StoreLayer* storeTab() const
+    {
+        return shell() ? dynamic_cast<StoreLayer*>(shell()->getChildByTag(GameLayer::kTagStoreLayer)) : nullptr;
+    }
+    engine::Node* inMenu(engine::Node* screen, int menu, int item) const
+    {
+        engine::Node* m = screen ? screen->getChildByTag(menu) : nullptr;
+        return m ? m->getChildByTag(item) : nullptr;
+    }
+    // Touches the centre of `node`; false when it is not there.
+    bool touch(const engine::Node* node)
+    {
+        if (!node) return false;
+        driver_->touch(node->worldBoundingBox().center());
+        driver_->runFrames(1);
+        return true;
+    }
+    // Whether the builder opened from the make button.
+    bool openBuilder()
+    {
+        if (!touch(inMenu(storeTab()->getStoreMainLayer(), StoreMainLayer::kTagMenu, StoreMainLayer::kTagMakeButton)))
+            return false;
+        return storeTab()->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer) != nullptr;
+    }
+    // One sale of five of item 1 by hand, from the shop floor to the closed result; presents
+    // that open on the way are closed by a touch.
+    void sellByHand()
+    {
+        ASSERT_TRUE(openBuilder()) << "the make button does not open the set builder";
+        auto* builder =
+            dynamic_cast<StoreSetOnigiriLayer*>(storeTab()->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer));
+        auto* row = dynamic_cast<StoreListCell*>(builder->itemList()->cellAtIndex(0));
+        ASSERT_NE(row, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            touch(row->getOnigiriMenuItem(0, 0));
+            driver_->runFrames(8);
+        }
+        ASSERT_TRUE(touch(inMenu(builder, StoreSetOnigiriLayer::kTagSaleMenu, StoreSetOnigiriLayer::kTagSaleButton)));
+        ASSERT_TRUE(touch(inMenu(main()->getChildByTag(OverlayTags::kConfirmWindow), AlertLayerSales::kTagMenu,
+                                 AlertLayerSales::kTagYes)));
+        ASSERT_TRUE(SaleClock::hasSale());
+        driver_->sleep(SaleClock::getTimerSale(now()) + 1);
+        driver_->runFrames(2);
+        ASSERT_TRUE(touch(
+            inMenu(storeTab()->getStoreMainLayer(), StoreMainLayer::kTagMenu, StoreMainLayer::kTagCollectButton)));
+        driver_->runFrames(30);
+        ASSERT_NE(main()->getChildByTag(ResultLayer::kTagResult), nullptr);
+        driver_->touch({160, 240});
+        driver_->runFrames(2);
+        ASSERT_FALSE(SaleClock::hasSale()) << "the takings were not collected";
+        closePresents();
+    }
+    void closePresents()
+    {
+        for (int i = 0; i < 5 && main()->getChildByTag(OverlayTags::kPresentCoin); ++i) {
+            ++presentsSeen;
+            driver_->touch({160, 240});
+            driver_->runFrames(2);
+        }
+    }
+    int presentsSeen = 0;
+};
+
+TEST_F(AfterTheOpeningTest, ThreeSalesArmTheCoinsStageAndTheNextPresentLeavesTheGamePlayable)
+{
+    followUntil([] { return done(9); });
+    // The opening's end in the lab and the recipe book is not played here.
+    skipOpening();
+    closePresents();
+    presentsSeen = 0;
+    driver_->runFrames(12);
+    shell()->changeLayer(GameLayer::kTagStoreLayer);
+    driver_->runFrames(2);
+    ASSERT_FALSE(hasBlocker());
+
+    for (int sale = 1; sale <= 3; ++sale) {
+        SCOPED_TRACE("sale " + std::to_string(sale) + " after the opening");
+        sellByHand();
+        if (HasFatalFailure()) return;
+        driver_->runFrames(24);
+        EXPECT_FALSE(hasBlocker()) << "no stage runs, so nothing blocks";
+        EXPECT_EQ(balloon(), nullptr);
+    }
+    EXPECT_EQ(P::getTutorialProgress(2, 0), 1) << "the coins stage is armed";
+    EXPECT_GE(presentsSeen, 1) << "an objective's present opened meanwhile";
+    EXPECT_TRUE(openBuilder()) << "the game is still played by hand";
+}
+
+}  // namespace

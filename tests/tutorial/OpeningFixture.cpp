@@ -1,0 +1,90 @@
+#include "tests/tutorial/OpeningFixture.h"
+
+#include "app/GameLayer.h"
+#include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
+#include "engine/scene/Label.h"
+#include "kit/AlertLayer.h"
+#include "save/PrivateUserDefault.h"
+
+namespace {
+// Where a tap-anywhere balloon is touched: an empty spot of the shop floor.
+constexpr engine::Point kAnywhere{40, 300};
+}  // namespace
+
+void OpeningFixture::SetUp()
+{
+    GameSession::SetUp();
+    startGame();
+}
+
+AlertLayer* OpeningFixture::balloon() const
+{
+    return main() ? dynamic_cast<AlertLayer*>(main()->getChildByTag(OverlayTags::kBalloon)) : nullptr;
+}
+
+GameLayer* OpeningFixture::shell() const
+{
+    return main() ? dynamic_cast<GameLayer*>(main()->getGameLayer()) : nullptr;
+}
+
+bool OpeningFixture::hasBlocker() const
+{
+    return main() && main()->getChildByTag(OverlayTags::kBlocker);
+}
+
+std::string OpeningFixture::balloonText() const
+{
+    AlertLayer* b = balloon();
+    auto* label = b ? dynamic_cast<engine::Label*>(b->getChildByTag(AlertLayer::kTagText)) : nullptr;
+    return label ? label->getString() : "";
+}
+
+bool OpeningFixture::highlighted(engine::Point& at) const
+{
+    AlertLayer* b = balloon();
+    engine::Node* menu = b ? b->getChildByTag(AlertLayer::kTagMenu) : nullptr;
+    engine::Node* ok = menu ? menu->getChildByTag(AlertLayer::kTagOk) : nullptr;
+    if (!ok) return false;
+    at = ok->worldBoundingBox().center();
+    return true;
+}
+
+bool OpeningFixture::answer(std::string* text)
+{
+    if (!balloon()) return false;
+    if (text) *text = balloonText();
+    engine::Point at;
+    driver_->touch(highlighted(at) ? at : kAnywhere);
+    driver_->runFrames(1);
+    return true;
+}
+
+std::vector<std::string> OpeningFixture::followUntil(const std::function<bool()>& until, int limit)
+{
+    std::vector<std::string> seen;
+    for (int round = 0; round < limit; ++round) {
+        if (until()) return seen;
+        std::string text;
+        if (answer(&text)) seen.push_back(text);
+        driver_->runFrames(kFramesBetween);
+    }
+    ADD_FAILURE() << "the awaited state did not come; last balloon: \"" << (seen.empty() ? "" : seen.back()) << "\"";
+    return seen;
+}
+
+void OpeningFixture::restartGame()
+{
+    restart();
+    startGame();
+}
+
+int64_t OpeningFixture::now() const
+{
+    return driver_->now();
+}
+
+bool OpeningFixture::done(int step)
+{
+    return PrivateUserDefault::getTutorialProgress(1, step) == 1;
+}
