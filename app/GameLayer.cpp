@@ -212,12 +212,13 @@ void GameLayer::update(float dt)
 {
     // Before the screens, which may settle a finished staff member's time this very frame.
     WaitedEvents::shared().update(engine::Director::instance().wallClock().now());
-    TutorialGuide::watch(tutorialWatch_, dt);
     // A screen may switch tabs from its own update; keep it alive and look the next one up anew.
     for (int tag : {kTagStoreLayer, kTagStudyLayer, kTagMigrantLayer}) {
         Ptr<Node> screen(getChildByTag(tag));
         if (screen) screen->update(dt);
     }
+    // After the screens have shown what is due.
+    TutorialGuide::sweep();
 }
 
 void GameLayer::touchedStore()

@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "kit/GameShell.h"
-#include "tutorial/TutorialWatch.h"
 
 namespace engine {
 class Menu;
@@ -112,5 +111,4 @@ private:
 
     bool entered_ = false;
     bool started_ = false;
-    TutorialWatch tutorialWatch_;
 };

@@ -42,23 +42,22 @@ void TutorialGuide::endStage(int stage)
     removeBlocker();
 }
 
-void TutorialGuide::watch(TutorialWatch& watch, float dt)
+void TutorialGuide::sweep()
 {
     Node* scene = mainGameScene();
     if (!scene) return;
     auto* blocker = dynamic_cast<BaseAlertLayer*>(scene->getChildByTag(OverlayTags::kBlocker));
-    switch (watch.check(dt, blocker != nullptr, balloon() != nullptr)) {
+    switch (TutorialWatch::check(blocker != nullptr, balloon() != nullptr)) {
         case TutorialWatch::Verdict::kKeep:
             return;
         case TutorialWatch::Verdict::kLiftNoStage:
-            logLine("tutorial", "the touch blocker stood while no stage runs; it is lifted");
+            logLine("tutorial", "a tutorial overlay stood while no stage runs; it is taken away");
+            removeBalloon();
             break;
         case TutorialWatch::Verdict::kLiftNoBalloon:
-            logLine("tutorial", "stage " + std::to_string(Tutorial::runningStage()) +
-                                    " shows nothing on this screen; the touch blocker is lifted until it does");
             break;
     }
-    blocker->removeAlert();
+    if (blocker) blocker->removeAlert();
 }
 
 AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const TutorialFacts& facts,

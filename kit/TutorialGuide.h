@@ -11,7 +11,6 @@ namespace engine {
 class Node;
 }
 class AlertLayer;
-class TutorialWatch;
 
 // One step handler of a screen or dialog: `handler` runs for that step and variant.
 template <class Owner>
@@ -49,8 +48,9 @@ public:
     static void removeBlocker();
     // The stage is over: it is finished, no stage runs, and the balloon and the blocker go.
     static void endStage(int stage);
-    // A frame of the main scene: the blocker goes where the watch says it must.
-    static void watch(TutorialWatch& watch, float dt);
+    // The end of a frame of the main scene: a blocker without its balloon, and the overlays of a
+    // stage that does not run, go (TutorialWatch).
+    static void sweep();
 
     // Shows the next balloon of `step` for `owner` and counts it: the talks of the series in
     // turn, then the last line with `handler`. The step's first balloon makes its stage the

@@ -2,18 +2,13 @@
 
 #include "tutorial/TutorialStage.h"
 
-TutorialWatch::Verdict TutorialWatch::check(float dt, bool blockerShown, bool balloonShown)
+namespace TutorialWatch {
+
+Verdict check(bool blockerShown, bool balloonShown)
 {
-    if (!blockerShown || balloonShown) {
-        balloonless_ = 0;
-        return Verdict::kKeep;
-    }
-    if (!Tutorial::isAnyStageRunning()) {
-        balloonless_ = 0;
-        return Verdict::kLiftNoStage;
-    }
-    balloonless_ += dt;
-    if (balloonless_ < kBalloonlessSeconds) return Verdict::kKeep;
-    balloonless_ = 0;
-    return Verdict::kLiftNoBalloon;
+    if (!blockerShown && !balloonShown) return Verdict::kKeep;
+    if (!Tutorial::isAnyStageRunning()) return Verdict::kLiftNoStage;
+    return blockerShown && !balloonShown ? Verdict::kLiftNoBalloon : Verdict::kKeep;
 }
+
+}  // namespace TutorialWatch

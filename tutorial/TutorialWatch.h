@@ -1,25 +1,18 @@
 #pragma once
 
-// Keeps the tutorial's touch blocker honest: it may stand only while a stage runs and shows
-// its balloons. Told every frame what is on the main scene, it says when the blocker must go:
-// at once when no stage runs, and when a running stage has shown no balloon for a while (its
-// next step waits for a screen the player is not on). The step that needs the blocker again
-// puts it back.
-class TutorialWatch {
-public:
-    // Longer than any pause between two balloons of a stage (the takings take about a second
-    // to be counted before their result shows).
-    static constexpr float kBalloonlessSeconds = 3;
+// Keeps the tutorial's overlays honest: the touch blocker may stand only while a stage runs and
+// shows its balloon, and a balloon only while its stage runs. Asked once a frame, after the
+// screens have shown what is due, it says what must go: a blocker left without a balloon (its
+// next step waits for a moment or a screen that has not come; that step puts it back), or
+// every overlay of a stage that does not run.
+namespace TutorialWatch {
 
-    enum class Verdict {
-        kKeep,
-        kLiftNoStage,    // no stage runs
-        kLiftNoBalloon,  // the running stage has shown no balloon for kBalloonlessSeconds
-    };
-
-    // One frame of `dt` seconds, with what the main scene holds now.
-    Verdict check(float dt, bool blockerShown, bool balloonShown);
-
-private:
-    float balloonless_ = 0;
+enum class Verdict {
+    kKeep,
+    kLiftNoStage,    // no stage runs: blocker and balloon go
+    kLiftNoBalloon,  // the running stage shows no balloon: the blocker goes
 };
+
+Verdict check(bool blockerShown, bool balloonShown);
+
+}  // namespace TutorialWatch

@@ -48,6 +48,8 @@ struct ShopOnSale {
         driver->touch({160, 240});
         for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
         if (!shell()) throw std::runtime_error("no shell");
+        // Past the opening: no tutorial balloon over the frame.
+        PrivateUserDefault::setTutorialProgress(1, 0, 2);
         PrivateUserDefault::setTutorialStage(0);
         const int now = static_cast<int>(driver->now());
         for (int n = 1; n <= 5; ++n) PrivateUserDefault::setStoreOnigiriNo(n, n);

@@ -26,7 +26,7 @@ protected:
     void startAtShell()
     {
         startGame();
-        P::setTutorialStage(0);
+        skipOpening();
         driver_->runFrames(1);
     }
     // From the title tap until the main scene shows its loading layer.

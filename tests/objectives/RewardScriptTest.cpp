@@ -28,7 +28,7 @@ TEST(RewardScriptTest, BothOffersShowTheNoticeAndTheMusicComesBack)
     char pattern[] = "/tmp/yugemi-reward-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     fs::path dir = pattern;
-    std::ofstream(dir / "script") << "touch 160 240\nframes 240\nset Yugemi_TutorialStage int 0\n"
+    std::ofstream(dir / "script") << "touch 160 240\nframes 240\nset Yugemi_TutorialProgress_1_0 int 2\nframes 1\n"
                                      "tap 1/20/12\nframes 1\nsounds\ncalls\n"
                                      "tap \"btn_ad_reward1.png\"\nframes 1\n"
                                      "expect-text 303/4 オファーは\\nこのバージョンでは\\nご利用いただけません\n"

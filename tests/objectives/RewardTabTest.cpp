@@ -34,7 +34,7 @@ protected:
     {
         GameSession::SetUp();
         startGame();
-        P::setTutorialStage(0);
+        skipOpening();
         tap(kRewardTab);
         ASSERT_NE(tab(), nullptr);
         calls();
@@ -201,6 +201,8 @@ TEST_F(RewardTabTest, SecondWallOpensOnceForTwoTapsWithinTenSecondsAndAgainAfter
 TEST_F(RewardTabTest, FirstWallSilencesTheMusicUntilTheNoticeInItsPlaceCloses)
 {
     // The coins stage waits for a purchase's yes; the notice must not take that step.
+    P::setTutorialProgress(2, 0, 1);
+    P::setTutorialStage(2);
     P::setTutorialProgress(2, 5, 1);
     ASSERT_TRUE(TutorialDue::isPurchaseYesDue());
     press(on(MigrantLayer::kTagTapJoyButton, 0.5f));

@@ -57,26 +57,32 @@ TEST_F(TutorialRulesTest, AMoneyPresentIsPaidOnceAndRemembered)
     EXPECT_FALSE(TutorialPresents::isGiven(3, 2)) << "each present has its own key";
 }
 
-TEST_F(TutorialRulesTest, TheBlockerMayStandOnlyWhileItsStageRunsAndShowsBalloons)
+TEST_F(TutorialRulesTest, TheBlockerMayStandOnlyWhileItsStageRunsAndShowsItsBalloon)
 {
-    TutorialWatch watch;
+    using TutorialWatch::check;
     using V = TutorialWatch::Verdict;
-    EXPECT_EQ(watch.check(1, false, false), V::kKeep) << "nothing to lift";
-    EXPECT_EQ(watch.check(0.04f, true, false), V::kLiftNoStage);
-    EXPECT_EQ(watch.check(0.04f, true, true), V::kKeep) << "a balloon still shows: its handler decides";
-
-    P::setTutorialStage(1);
-    P::setTutorialProgress(1, 0, Tutorial::kArmed);
-    for (int frame = 0; frame < 48; ++frame) ASSERT_EQ(watch.check(1.0f / 24, true, false), V::kKeep) << frame;
-    EXPECT_EQ(watch.check(0.5f, true, true), V::kKeep);
-    // Three seconds without a balloon: lifted then, not before.
-    int frames = 0;
-    while (frames < 100 && watch.check(1.0f / 24, true, false) == V::kKeep) ++frames;
-    EXPECT_GE(frames, 70);
-    EXPECT_LE(frames, 73);
-
-    P::setTutorialProgress(1, 0, Tutorial::kFinished);
-    EXPECT_EQ(watch.check(0.04f, true, false), V::kLiftNoStage) << "a finished stage does not run";
+    struct Case {
+        const char* what;
+        int running, state;
+        bool blocker, balloon;
+        V verdict;
+    };
+    const Case cases[] = {
+        {"nothing shows", 0, 0, false, false, V::kKeep},
+        {"a running stage with its balloon", 1, 1, true, true, V::kKeep},
+        {"a running stage between two balloons", 1, 1, true, false, V::kLiftNoBalloon},
+        {"a balloon of a running stage, no blocker yet", 1, 1, false, true, V::kKeep},
+        {"a blocker while no stage runs", 0, 1, true, false, V::kLiftNoStage},
+        {"a balloon while no stage runs", 0, 1, false, true, V::kLiftNoStage},
+        {"an armed stage that has not started", 2, 0, true, true, V::kLiftNoStage},
+        {"a finished stage", 1, 2, true, true, V::kLiftNoStage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        P::setTutorialStage(c.running);
+        P::setTutorialProgress(c.running, 0, c.state);
+        EXPECT_EQ(check(c.blocker, c.balloon), c.verdict);
+    }
 }
 
 // The coins stage armed by the third sale must not guide an objective's present before it has
