@@ -36,7 +36,19 @@ Ptr<ResultLayer> ResultLayer::create(int amount, Node* target, AlertHandler call
     if (!layer) return nullptr;
     host->addChild(layer, kTagResult, kTagResult);
     // Once the result takes touches, so that the pointer's button comes before it.
-    layer->pointForTutorial();
+    layer->pointForTutorial(TutorialPlace::kSaleResult);
+    return layer;
+}
+
+Ptr<ResultLayer> ResultLayer::createPresent(int amount, const std::string& title, Node* target, AlertHandler callback)
+{
+    Node* host = mainGameSceneNode();
+    if (!host) return nullptr;
+    Ptr<ResultLayer> layer = makeObject<ResultLayer>(amount, target, std::move(callback));
+    if (!layer) return nullptr;
+    layer->setHeading(title);
+    host->addChild(layer, kTagResult, kTagResult);
+    layer->pointForTutorial(TutorialPlace::kMoneyPresent);
     return layer;
 }
 
@@ -75,13 +87,15 @@ bool ResultLayer::init(int amount, Node* target, AlertHandler callback)
     return true;
 }
 
-void ResultLayer::pointForTutorial()
+void ResultLayer::pointForTutorial(TutorialPlace place)
 {
-    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kSaleResult);
+    const TutorialStep* step = TutorialScript::dueDialogStep(place);
     Node* window = getChildByTag(kTagWindow);
     if (!step || !window) return;
+    // The takings of the first sale end their step; a present's pointer only closes it.
     static const TutorialHandlerEntry<ResultLayer> entries[] = {
         {Tutorial::kOpening, 8, 0, &ResultLayer::touchedTutorial_1_8},
+        {Tutorial::kOpening, 204, 2, &ResultLayer::closeResultLayer},
     };
     setTutorialLock(true);
     CommonFunction::myEffectPlayWithFile(kPresentSound);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "kit/AlertHandler.h"
+#include "tutorial/TutorialScript.h"
 
 // The takings of a collected sale ("売り上げ総額" and the amount) on a white veil over the whole
 // game. It adds itself to the main game scene and swallows every touch; a touch that ends
@@ -20,6 +21,11 @@ public:
 
     // Null when no scene runs or the window picture is missing.
     static engine::Ptr<ResultLayer> create(int amount, engine::Node* target, AlertHandler callback);
+    // The result as a tutorial present of `amount` money under `title`: held open, with the
+    // present's sound and confetti and, while the tutorial waits for it, a pointer that closes
+    // it. The callback books the money.
+    static engine::Ptr<ResultLayer> createPresent(int amount, const std::string& title, engine::Node* target,
+                                                  AlertHandler callback);
     bool init(int amount, engine::Node* target, AlertHandler callback);
     std::string kind() const override { return "ResultLayer"; }
 
@@ -40,9 +46,9 @@ public:
     void cleanup() override;
 
 private:
-    // When the tutorial waits for this result, it is held open and dressed as a present, and a
-    // balloon points at its window.
-    void pointForTutorial();
+    // When the tutorial waits for this result (the takings of its first sale, or a present), it
+    // is held open and dressed as a present, and a balloon points at its window.
+    void pointForTutorial(TutorialPlace place);
 
     engine::Ptr<engine::Node> target_;  // kept alive while the result may still call it
     AlertHandler callback_;

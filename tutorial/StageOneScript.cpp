@@ -216,6 +216,13 @@ std::vector<TutorialStep> buildSteps()
          .place = Place::kRecipeBook,
          .after = 203,
          .lines = {tapAnywhere("お礼に運営資金をプレゼントしよなあ")}},
+        // The present itself: its pointer closes it, and closing it pays (step 204's second handler).
+        {.stage = kOpening,
+         .step = 204,
+         .variant = 2,
+         .place = Place::kMoneyPresent,
+         .after = 203,
+         .lines = {outlinePointer(Control::kWholeWindow, "tmp_window_3.png")}},
         {.stage = kOpening,
          .step = 205,
          .place = Place::kRecipeBook,

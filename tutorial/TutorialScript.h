@@ -13,6 +13,7 @@ enum class TutorialPlace {
     kSetBuilder,
     kSaleConfirmation,
     kSaleResult,
+    kMoneyPresent,  // the sale result dressed as a present of money
     kLab,
     kOrderList,
     kOrderCard,

@@ -10,6 +10,7 @@
 #include "catalogue/StoreData.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Label.h"
+#include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/AlertLayerSales.h"
@@ -17,6 +18,7 @@
 #include "shop/SetPricing.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tests/shop/BuilderFixture.h"
+#include "tutorial/TutorialPresents.h"
 
 namespace {
 
@@ -136,6 +138,43 @@ TEST_F(SaleOverlaysTest, TutorialLockKeepsTheResultOpen)
     EXPECT_NE(root()->getChildByTag(ResultLayer::kTagResult), nullptr);
     result->closeResultLayer(nullptr);
     EXPECT_EQ(closed, 1);
+}
+
+// The opening's money present: the result under the present's title, held open until its
+// pointer is tapped; the callback books the present, once.
+TEST_F(SaleOverlaysTest, ThePresentModeWaitsForItsPointerAndPaysOnce)
+{
+    PrivateUserDefault::setTutorialStage(1);
+    PrivateUserDefault::setTutorialProgress(1, 0, 1);
+    for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 203})
+        PrivateUserDefault::setTutorialProgress(1, step, 1);
+    const int money = PrivateUserDefault::getGaugeMoney();
+    int closed = 0;
+    sounds();
+    engine::Ptr<ResultLayer> present =
+        ResultLayer::createPresent(TutorialPresents::kOpeningMoney, TutorialPresents::kOpeningTitle, root(),
+                                   [&](engine::Node*) {
+                                       ++closed;
+                                       TutorialPresents::payMoneyOnce(1, 204, TutorialPresents::kOpeningMoney);
+                                   });
+    ASSERT_TRUE(present);
+    engine::Node* window = present->getChildByTag(ResultLayer::kTagWindow);
+    EXPECT_EQ(window->getChildByTag(ResultLayer::kTagHeading)->describe(), "運営資金プレゼント");
+    EXPECT_EQ(window->getChildByTag(ResultLayer::kTagAmount)->describe(), "3,000両");
+    EXPECT_TRUE(has(sounds(), "effect SE_Recipe.mp3"));
+    auto* pointer = dynamic_cast<AlertLayer*>(root()->getChildByTag(OverlayTags::kBalloon));
+    ASSERT_NE(pointer, nullptr);
+
+    driver_->touch({20, 470});
+    driver_->runFrames(1);
+    EXPECT_EQ(closed, 0) << "only the pointer closes the present";
+    engine::Node* ok = pointer->getChildByTag(AlertLayer::kTagMenu)->getChildByTag(AlertLayer::kTagOk);
+    driver_->touch(ok->worldBoundingBox().center());
+    driver_->runFrames(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(root()->getChildByTag(ResultLayer::kTagResult), nullptr);
+    EXPECT_EQ(PrivateUserDefault::getGaugeMoney(), money + 3000);
+    EXPECT_EQ(PrivateUserDefault::getTutorialPresent(1, 204), 1);
 }
 
 }  // namespace
