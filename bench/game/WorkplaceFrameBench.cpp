@@ -51,6 +51,8 @@ struct ShopScreens {
         driver->touch({160, 240});
         for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
         if (!shell()) throw std::runtime_error("no shell");
+        // Past the opening: no tutorial balloon over the frame.
+        PrivateUserDefault::setTutorialProgress(1, 0, 2);
         PrivateUserDefault::setTutorialStage(0);
         for (int d = 1; d <= 4; ++d) {
             PrivateUserDefault::setLevelStore(d, kLevel);

@@ -52,8 +52,7 @@ void WorkplaceSession::SetUp()
         return ProbeScreen::create(tag);
     });
     startGame();
-    PrivateUserDefault::setTutorialStage(0);
-    driver_->runFrames(1);
+    skipOpening();
     sounds();
 }
 
