@@ -256,7 +256,9 @@ TEST_F(ObjectiveScreensTest, TheCoinTutorialsGuideIsDrawnOverThePresentsWindow)
 {
     HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
-    P::setTutorialProgress(2, 0, 1);  // the coin tutorial waits for the first present
+    // The coin tutorial runs and waits for the first present.
+    P::setTutorialProgress(2, 0, 1);
+    P::setTutorialStage(2);
     ObjectiveHandler::sharedHandler()->updateSalesNumber();
     driver_->runFrames(2);
     auto* present = dynamic_cast<PresentOnigiriCoinLayer*>(main->getChildByTag(HelloWorld::kTagPresentCoin));
