@@ -34,7 +34,7 @@ void LabFixture::SetUp()
         }
     });
     startGame();
-    PrivateUserDefault::setTutorialStage(0);
+    skipOpening();
 }
 
 void LabFixture::openLab()

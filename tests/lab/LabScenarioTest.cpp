@@ -37,7 +37,7 @@ TEST_F(LabScenarioTest, OrderWaitReceiveAndSell)
     restart();
     driver_->sleep(400);
     startGame();
-    P::setTutorialStage(0);
+    skipOpening();
     openLab();
     ASSERT_TRUE(labButton(StudyMainLayerTags::kBookButton)->isVisible());
     press(labButton(StudyMainLayerTags::kBookButton));

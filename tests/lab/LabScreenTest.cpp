@@ -179,7 +179,7 @@ TEST_F(LabScreenTest, SuccessIsReceivedThroughTheCardOfTheNewRecipe)
 
     // Closed before receiving: the finished research is still stored and the book shows again.
     restartGame();
-    P::setTutorialStage(0);
+    skipOpening();
     openLab();
     EXPECT_TRUE(buttonShown(Tags::kBookButton));
     press(labButton(Tags::kBookButton));
