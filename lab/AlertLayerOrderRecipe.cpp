@@ -9,6 +9,8 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
+#include "kit/TutorialGuide.h"
+#include "tutorial/TutorialStage.h"
 #include "kit/MainGameScene.h"
 #include "lab/AlertLayerOrderRecipeTags.h"
 #include "save/PrivateUserDefault.h"
@@ -140,7 +142,26 @@ void AlertLayerOrderRecipe::buildButtons(bool withCoin, int coinPrice)
     addChild(menu, Tags::kMenu, Tags::kMenu);
 }
 
-void AlertLayerOrderRecipe::createTutorial() {}
+void AlertLayerOrderRecipe::createTutorial()
+{
+    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kOrderDialog);
+    Node* menu = getChildByTag(Tags::kMenu);
+    Node* yes = menu ? menu->getChildByTag(Tags::kYesButton) : nullptr;
+    if (!step || !yes) return;
+    static const TutorialHandlerEntry<AlertLayerOrderRecipe> entries[] = {
+        {Tutorial::kOpening, 104, 0, &AlertLayerOrderRecipe::touchedTutorial_1_104},
+    };
+    // The dialog covers the screen from the origin: a place in it is a place on the screen.
+    TutorialGuide::point(*step, this, menu->convertToWorldSpace(yes->position()),
+                         tutorialHandlerFor(this, *step, entries));
+}
+
+void AlertLayerOrderRecipe::touchedTutorial_1_104(Node*)
+{
+    Tutorial::markDone(Tutorial::kOpening, 104);
+    Node* menu = getChildByTag(Tags::kMenu);
+    menuOK(menu ? menu->getChildByTag(Tags::kYesButton) : this);
+}
 
 void AlertLayerOrderRecipe::menuCoin(Node*)
 {

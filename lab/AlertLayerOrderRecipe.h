@@ -24,8 +24,9 @@ public:
               AlertHandler okHandler, AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayerOrderRecipe"; }
 
-    // The tutorial's spotlight on the yes button hooks in here.
+    // When the tutorial waits for this order, a balloon points at the yes button.
     void createTutorial();
+    void touchedTutorial_1_104(engine::Node* sender);
     void menuCoin(engine::Node* sender);
     void menuOK(engine::Node* sender);
     void menuCancel(engine::Node* sender);

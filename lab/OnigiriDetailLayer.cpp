@@ -157,8 +157,6 @@ void OnigiriDetailLayer::setTwitterMenu()
     menu->addChild(share, Tags::kShareButton, Tags::kShareButton);
 }
 
-void OnigiriDetailLayer::createTutorial() {}
-
 void OnigiriDetailLayer::menuTapped(Node* button)
 {
     Ptr<OnigiriDetailLayer> self(this);
@@ -257,7 +255,9 @@ bool OnigiriDetailLayer::onTouchBegan(const engine::Touch&)
     return true;
 }
 
-void OnigiriDetailLayer::onTouchEnded(const engine::Touch&)
+void OnigiriDetailLayer::onTouchEnded(const engine::Touch&) { dismiss(); }
+
+void OnigiriDetailLayer::dismiss()
 {
     Ptr<OnigiriDetailLayer> self(this);
     if (closed_) return;

@@ -43,8 +43,13 @@ public:
     // The sparkle of a new recipe at `point`.
     void createNewSprite(engine::Point point);
     void closeOnigiriDetailLayer();
-    // The tutorial's steps on the card hook in here.
+    // When the tutorial waits for this card, a balloon points at its order button or outlines it.
     void createTutorial();
+    void touchedTutorial_1_103(engine::Node* sender);
+    void touchedTutorial_1_108(engine::Node* sender);
+    void touchedTutorial_1_202(engine::Node* sender);
+    // What a touch off the buttons does: the card closes, handing back to where it came from.
+    void dismiss();
     // The order dialog's question with a research of `seconds` as hours, minutes and seconds.
     static std::string orderMessage(int seconds);
 

@@ -85,8 +85,6 @@ bool RecipeLayer::initWithType(int type)
     return true;
 }
 
-void RecipeLayer::createTutorial() {}
-
 void RecipeLayer::setHedderForRecipe()
 {
     buildLists(RecipeHeader::buildBook(this));

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
+#include "kit/TutorialGuide.h"
 
 // Every item of the catalogue as a grid of tiles, three a row. Type 1 is the recipe book (a tab
 // of its own), where the player looks at recipes and buys the coin-only ones; type 2 is the
@@ -22,8 +23,16 @@ public:
     std::string kind() const override { return "RecipeLayer"; }
 
     int type() const { return type_; }
-    // The tutorial's steps on the list hook in here.
-    void createTutorial();
+    // Shows the balloon of the tutorial step that is due on the list, if any, in place of any
+    // older balloon; the list's talks call it again when answered.
+    void createTutorial(engine::Node* sender = nullptr);
+    void touchedTutorial_1_102(engine::Node* sender);
+    void touchedTutorial_1_201(engine::Node* sender);
+    void touchedTutorial_1_203(engine::Node* sender);
+    void touchedTutorial_1_204_1(engine::Node* sender);
+    void touchedTutorial_1_204_2(engine::Node* sender);
+    void touchedTutorial_1_205(engine::Node* sender);
+    int tutorialTapCount() const { return tutorial_.tapCount(); }
 
     void setHedderForRecipe();
     void setHedderForOrder();
@@ -63,6 +72,11 @@ private:
     void buildLists(float top);
     engine::Ptr<engine::TableView> buildList(int tag, engine::Rect area);
     void showPercent();
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
+    // The tile of the first row's k-th item (from 0) in the grid, when that row is built.
+    engine::Node* firstRowTile(int k) const;
 
     int type_ = kTypeBook;
     bool gridShown_ = true;
@@ -73,4 +87,5 @@ private:
     float touchPath_ = 0;
     float lowestOffset_[2] = {0, 0};  // grid, recommended sets
     bool clamping_ = false;
+    TutorialGuide tutorial_;
 };

@@ -92,8 +92,6 @@ void StudyMainLayer::update(float dt)
     updateSale(dt);
 }
 
-void StudyMainLayer::createTutorial() {}
-
 void StudyMainLayer::updateStaff(float)
 {
     staff_.update();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "kit/TutorialGuide.h"
 #include "lab/StudyBook.h"
 #include "lab/StudyStaffDisplay.h"
 
@@ -26,8 +27,14 @@ public:
 
     // The per-frame step from the lab tab: tutorial check, assistant, then the research timer.
     void update(float dt) override;
-    // The tutorial's steps on the lab hook in here.
+    // Shows the balloon of the tutorial step that is due on the lab, if any.
     void createTutorial();
+    void touchedTutorial_1_101(engine::Node* sender);
+    void touchedTutorial_1_105_1(engine::Node* sender);
+    void touchedTutorial_1_105_2(engine::Node* sender);
+    void touchedTutorial_1_106(engine::Node* sender);
+    void touchedTutorial_1_107(engine::Node* sender);
+    void touchedTutorial_1_109(engine::Node* sender);
     void updateSale(float dt);
     void updateStaff(float dt);
 
@@ -69,16 +76,19 @@ public:
 
     bool isStaffWentHome() const { return staff_.wentHome(); }
     bool isEndSoundPlayed() const { return endSoundPlayed_; }
-    int tutorialTapCount() const { return tutorialTaps_; }
+    int tutorialTapCount() const { return tutorial_.tapCount(); }
 
 private:
     engine::MenuItemSprite* menuItem(int tag) const;
     void setButtonsEnabled(bool enabled);
     void showSerif();
     void removeSerif();
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
 
     StudyStaffDisplay staff_{*this};
     StudyBook book_{*this};
     bool endSoundPlayed_ = true;  // a research found over at creation opens silently
-    int tutorialTaps_ = 0;
+    TutorialGuide tutorial_;
 };

@@ -10,6 +10,8 @@ bool isDone(int stage, int step) { return PrivateUserDefault::getTutorialProgres
 
 void markDone(int stage, int step) { PrivateUserDefault::setTutorialProgress(stage, step, 1); }
 
+void markUndone(int stage, int step) { PrivateUserDefault::setTutorialProgress(stage, step, 0); }
+
 int runningStage() { return PrivateUserDefault::getTutorialStage(); }
 
 bool isRunning(int stage) { return stage != kNoStage && runningStage() == stage && state(stage) == kArmed; }

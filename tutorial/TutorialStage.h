@@ -45,6 +45,8 @@ int state(int stage);
 // True when `step` of `stage` is done.
 bool isDone(int stage, int step);
 void markDone(int stage, int step);
+// The step is to be played again.
+void markUndone(int stage, int step);
 // The running stage (Yugemi_TutorialStage); 0 when none runs.
 int runningStage();
 // True while `stage` is the running stage and armed (not finished).

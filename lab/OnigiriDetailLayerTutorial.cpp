@@ -1,0 +1,79 @@
+// The item card's part in the tutorial: the order card points at its order button, and the
+// card of a new recipe and a card opened from the recipe book are outlined whole.
+
+#include "kit/TutorialGuide.h"
+#include "lab/OnigiriDetailLayer.h"
+#include "lab/OnigiriDetailLayerTags.h"
+#include "lab/RecipeLayer.h"
+#include "tutorial/TutorialStage.h"
+
+using engine::Node;
+namespace Tags = OnigiriDetailLayerTags;
+
+namespace {
+constexpr int kOpening = Tutorial::kOpening;
+
+TutorialPlace placeOf(int style)
+{
+    switch (style) {
+        case OnigiriDetailLayer::kStyleOrder:
+            return TutorialPlace::kOrderCard;
+        case OnigiriDetailLayer::kStyleResearched:
+            return TutorialPlace::kNewRecipeCard;
+        default:
+            return TutorialPlace::kItemCard;
+    }
+}
+
+template <class T>
+T* ancestor(Node* from)
+{
+    for (Node* n = from; n; n = n->parent())
+        if (auto* found = dynamic_cast<T*>(n)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void OnigiriDetailLayer::createTutorial()
+{
+    const TutorialStep* step = TutorialScript::dueDialogStep(placeOf(style_));
+    if (!step) return;
+    const TutorialLine& line = TutorialScript::lineFor(*step, 1);
+    Node* menu = getChildByTag(Tags::kMenu);
+    Node* target = line.control == TutorialControl::kWholeWindow ? getChildByTag(Tags::kWindow)
+                   : menu                                        ? menu->getChildByTag(Tags::kOrderButton)
+                                                                 : nullptr;
+    if (!target) return;
+    static const TutorialHandlerEntry<OnigiriDetailLayer> entries[] = {
+        {kOpening, 103, 0, &OnigiriDetailLayer::touchedTutorial_1_103},
+        {kOpening, 108, 0, &OnigiriDetailLayer::touchedTutorial_1_108},
+        {kOpening, 202, 0, &OnigiriDetailLayer::touchedTutorial_1_202},
+    };
+    // The card covers the screen from the origin: a place on it is a place on the screen.
+    TutorialGuide::point(*step, this, target->parent()->convertToWorldSpace(target->position()),
+                         tutorialHandlerFor(this, *step, entries));
+}
+
+void OnigiriDetailLayer::touchedTutorial_1_103(Node*)
+{
+    Tutorial::markDone(kOpening, 103);
+    Node* menu = getChildByTag(Tags::kMenu);
+    menuTapped(menu ? menu->getChildByTag(Tags::kOrderButton) : nullptr);
+}
+
+void OnigiriDetailLayer::touchedTutorial_1_108(Node*)
+{
+    engine::Ptr<OnigiriDetailLayer> self(this);
+    Tutorial::markDone(kOpening, 108);
+    dismiss();
+}
+
+void OnigiriDetailLayer::touchedTutorial_1_202(Node*)
+{
+    engine::Ptr<OnigiriDetailLayer> self(this);
+    Tutorial::markDone(kOpening, 202);
+    engine::Ptr<RecipeLayer> book(ancestor<RecipeLayer>(from_.get()));
+    dismiss();
+    // Back on the recipe book, whose next balloon follows.
+    if (book && style_ != kStyleOrder && style_ != kStyleResearched) book->createTutorial();
+}

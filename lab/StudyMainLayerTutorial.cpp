@@ -1,0 +1,130 @@
+// The lab's part in the tutorial: its due step, where its controls are, and the step handlers.
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "kit/GameShell.h"
+#include "lab/ResearchClock.h"
+#include "lab/StudyMainLayer.h"
+#include "lab/StudyMainLayerTags.h"
+#include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialTimers.h"
+
+using engine::Node;
+using engine::Point;
+namespace Tags = StudyMainLayerTags;
+
+namespace {
+constexpr int kOpening = Tutorial::kOpening;
+
+int64_t now()
+{
+    return engine::Director::instance().wallClock().now();
+}
+
+bool visibleCentre(const Node* node, Point& at)
+{
+    if (!node) return false;
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    at = node->worldBoundingBox().center();
+    return true;
+}
+}  // namespace
+
+void StudyMainLayer::createTutorial()
+{
+    const TutorialFacts facts = tutorialFacts();
+    const TutorialStep* step = TutorialScript::dueStep(TutorialPlace::kLab, facts, TutorialGuide::isBalloonShown());
+    if (!step) return;
+    AlertHandler handler = tutorialHandler(*step);
+    if (step->endsWait) {
+        TutorialGuide::removeBalloon();
+        if (handler) handler(this);
+        return;
+    }
+    tutorial_.show(
+        *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler);
+}
+
+TutorialFacts StudyMainLayer::tutorialFacts() const
+{
+    TutorialFacts facts;
+    facts.researchStored = ResearchClock::hasResearch();
+    facts.researchLeft = ResearchClock::getTimerStudy(now());
+    Point at;
+    facts.receiveShown = visibleCentre(menuItem(Tags::kReceiveButton), at);
+    facts.orderListOpen = isExistRecipeLayer();
+    return facts;
+}
+
+bool StudyMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
+{
+    switch (control) {
+        case TutorialControl::kOrderButton:
+            return visibleCentre(getButtonOrderRecipe(), at);
+        case TutorialControl::kBook:
+            return visibleCentre(menuItem(Tags::kBookButton), at);
+        case TutorialControl::kReceiveButton:
+            return visibleCentre(menuItem(Tags::kReceiveButton), at);
+        case TutorialControl::kRecipeTab: {
+            GameShell* shell = GameShell::enclosing(const_cast<StudyMainLayer*>(this));
+            return shell && shell->tabButtonPosition(GameShell::TabKind::kRecipeBook, at);
+        }
+        default:
+            return false;
+    }
+}
+
+AlertHandler StudyMainLayer::tutorialHandler(const TutorialStep& step)
+{
+    static const TutorialHandlerEntry<StudyMainLayer> entries[] = {
+        {kOpening, 101, 0, &StudyMainLayer::touchedTutorial_1_101},
+        {kOpening, 105, 1, &StudyMainLayer::touchedTutorial_1_105_1},
+        {kOpening, 105, 2, &StudyMainLayer::touchedTutorial_1_105_2},
+        {kOpening, 106, 0, &StudyMainLayer::touchedTutorial_1_106},
+        {kOpening, 107, 0, &StudyMainLayer::touchedTutorial_1_107},
+        {kOpening, 109, 0, &StudyMainLayer::touchedTutorial_1_109},
+    };
+    return tutorialHandlerFor(this, step, entries);
+}
+
+void StudyMainLayer::touchedTutorial_1_101(Node*)
+{
+    // Back from the order list without an order: its steps are played again.
+    for (int step : {102, 103}) Tutorial::markUndone(kOpening, step);
+    Tutorial::markDone(kOpening, 101);
+    tutorial_.resetTapCount();
+    touchedOrderRecipe(this);
+}
+
+void StudyMainLayer::touchedTutorial_1_105_1(Node*)
+{
+    TutorialTimers::shortenResearch(now());
+}
+
+void StudyMainLayer::touchedTutorial_1_105_2(Node*)
+{
+    Tutorial::markDone(kOpening, 105);
+    tutorial_.resetTapCount();
+}
+
+void StudyMainLayer::touchedTutorial_1_106(Node*)
+{
+    Tutorial::markDone(kOpening, 106);
+    tutorial_.resetTapCount();
+    touchedBook(this);
+}
+
+void StudyMainLayer::touchedTutorial_1_107(Node*)
+{
+    Tutorial::markDone(kOpening, 107);
+    tutorial_.resetTapCount();
+    touchedReceive(this);
+}
+
+void StudyMainLayer::touchedTutorial_1_109(Node*)
+{
+    Tutorial::markDone(kOpening, 109);
+    tutorial_.resetTapCount();
+    if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kRecipeBook);
+}
