@@ -65,6 +65,8 @@ public:
     void createCongratulations();
 
     const std::string& text() const { return text_; }
+    // The node whose handlers the balloon calls; null once it has closed.
+    engine::Node* target() const { return target_.get(); }
     bool isTapAnywhere() const { return tapAnywhere_; }
 
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -46,6 +46,11 @@ void TutorialGuide::sweep()
 {
     Node* scene = mainGameScene();
     if (!scene) return;
+    // A balloon whose screen has gone would answer to nobody.
+    if (AlertLayer* shown = balloon(); shown && shown->target() && !shown->target()->isRunning()) {
+        logLine("tutorial", "a balloon outlived its screen; it is taken away");
+        shown->removeAlert();
+    }
     auto* blocker = dynamic_cast<BaseAlertLayer*>(scene->getChildByTag(OverlayTags::kBlocker));
     switch (TutorialWatch::check(blocker != nullptr, balloon() != nullptr)) {
         case TutorialWatch::Verdict::kKeep:

@@ -48,8 +48,8 @@ public:
     static void removeBlocker();
     // The stage is over: it is finished, no stage runs, and the balloon and the blocker go.
     static void endStage(int stage);
-    // The end of a frame of the main scene: a blocker without its balloon, and the overlays of a
-    // stage that does not run, go (TutorialWatch).
+    // The end of a frame of the main scene: a balloon whose screen has gone, a blocker without
+    // its balloon, and the overlays of a stage that does not run, go (TutorialWatch).
     static void sweep();
 
     // Shows the next balloon of `step` for `owner` and counts it: the talks of the series in

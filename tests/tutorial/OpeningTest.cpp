@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameLayer.h"
+#include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
+#include "kit/AlertLayer.h"
+#include "lab/OnigiriDetailLayer.h"
+#include "lab/RecipeLayer.h"
+#include "lab/StudyLayer.h"
+#include "lab/StudyMainLayer.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/ResultLayer.h"
+#include "shop/SaleClock.h"
+#include "shop/SetPricing.h"
+#include "shop/StoreLayer.h"
+#include "shop/StoreMainLayer.h"
+#include "tests/tutorial/OpeningFixture.h"
+
+namespace {
+
+using P = PrivateUserDefault;
+
+const char* const kOrderSpotlight = "レシピの作成を研究所に依頼してみよかあ";
+const char* const kPickARecipe = "依頼したいレシピを選んでみなね";
+const char* const kBookSpotlight = "レシピが完成したねえ\n　\nレシピを受け取って「成功」か「失敗」か\n確認してみよかあ";
+const char* const kLookItUp = "レシピをタップすると\n詳細がみられるからな";
+const char* const kLastLine = "ゆげみレシピ100種類めざしていこなあ";
+
+// The whole opening, from the first start to its money present.
+class OpeningTest : public OpeningFixture {
+public:
+    using OpeningFixture::balloonText;
+    HelloWorld* scene() const { return main(); }
+    StudyMainLayer* lab() const
+    {
+        auto* tab = shell() ? dynamic_cast<StudyLayer*>(shell()->getStudyLayer()) : nullptr;
+        return tab ? tab->getStudyMainLayer() : nullptr;
+    }
+
+protected:
+    static bool finished() { return P::getTutorialProgress(1, 0) == 2; }
+    static int firstTakings() { return SetPricing::expectedTakings(SetPricing::priceOf({1, 1, 1, 1, 1})); }
+    // What the opening leaves, however often it was interrupted.
+    void expectTheOpeningsEnd()
+    {
+        EXPECT_TRUE(finished());
+        EXPECT_EQ(P::getTutorialStage(), 0);
+        EXPECT_EQ(P::getPossessRecipe(1, 2), 1) << "item 2 was researched";
+        EXPECT_EQ(P::getSalesCount(), 1) << "one sale, collected";
+        EXPECT_FALSE(SaleClock::hasSale());
+        EXPECT_EQ(P::getStudyRecipeSetTime(), 0) << "the research is over";
+        EXPECT_EQ(P::getGaugeMoney(), firstTakings() + 3000) << "the takings and the present, each once";
+        EXPECT_EQ(P::getTutorialPresent(1, 204), 1);
+    }
+};
+
+TEST_F(OpeningTest, ANewPlayerCompletesTheOpeningByDoingWhatTheBalloonsAsk)
+{
+    std::vector<std::string> seen = followUntil(finished, 800);
+    expectTheOpeningsEnd();
+    // The parts came in order: the shop, the lab, the recipe book.
+    auto at = [&](const char* text) { return std::find(seen.begin(), seen.end(), text) - seen.begin(); };
+    EXPECT_LT(at("まずは研究所へ行って、\nゆげみのレシピを増やしてみよかあ"), at(kOrderSpotlight));
+    EXPECT_LT(at(kOrderSpotlight), at(kBookSpotlight));
+    EXPECT_LT(at(kBookSpotlight), at(kLookItUp));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), kLastLine);
+
+    // Nothing of the tutorial stays, and the game is the player's: the shop tab and its make
+    // button answer.
+    driver_->runFrames(2);
+    EXPECT_FALSE(hasBlocker());
+    EXPECT_EQ(balloon(), nullptr);
+    engine::Point shop;
+    ASSERT_TRUE(shell()->tabButtonPosition(GameShell::TabKind::kShop, shop));
+    driver_->touch(shop);
+    driver_->runFrames(2);
+    auto* tab = dynamic_cast<StoreLayer*>(shell()->getStoreLayer());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->getStoreMainLayer(), nullptr);
+    engine::Node* make = tab->getStoreMainLayer()
+                             ->getChildByTag(StoreMainLayerTags::kTagMenu)
+                             ->getChildByTag(StoreMainLayerTags::kTagMakeButton);
+    driver_->touch(make->worldBoundingBox().center());
+    driver_->runFrames(2);
+    EXPECT_NE(tab->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer), nullptr);
+}
+
+TEST_F(OpeningTest, LeavingTheOrderListWithoutOrderingBringsBackTheOrderSpotlight)
+{
+    followUntil([this] { return balloonText() == kPickARecipe; });
+    ASSERT_NE(lab(), nullptr);
+    RecipeLayer* list = lab()->getRecipeLayer();
+    ASSERT_NE(list, nullptr);
+    list->removeThis(nullptr);  // its back button
+    driver_->runFrames(2);
+    EXPECT_EQ(balloonText(), kOrderSpotlight);
+
+    // Ordering from there goes on as before, the order list's talk again first.
+    std::vector<std::string> seen = followUntil([] { return P::getTutorialProgress(1, 104) == 1; });
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], kOrderSpotlight);
+    EXPECT_EQ(seen[1], kPickARecipe);
+    followUntil(finished, 800);
+    expectTheOpeningsEnd();
+}
+
+// A kill at a moment of the lab or recipe-book parts: the next start resumes at the safe
+// point, and no present or takings come twice.
+struct LateRestart {
+    const char* what;
+    bool (*killWhen)(OpeningTest& game);
+    const char* firstLineAfter;
+};
+
+const LateRestart kLateRestarts[] = {
+    {"OnTheOrderList", [](OpeningTest& g) { return g.balloonText() == kPickARecipe; }, kOrderSpotlight},
+    {"OnTheOrderDialog", [](OpeningTest& g) { return g.scene()->getChildByTag(OverlayTags::kOrderDialog) != nullptr; },
+     kOrderSpotlight},
+    {"WhileTheResearchRuns", [](OpeningTest&) { return P::getTutorialProgress(1, 104) == 1; }, nullptr},
+    {"OnTheNewRecipesCard",
+     [](OpeningTest& g) {
+         auto* card = dynamic_cast<OnigiriDetailLayer*>(g.scene()->getChildByTag(OverlayTags::kItemCard));
+         return card && card->style() == OnigiriDetailLayer::kStyleResearched;
+     },
+     kBookSpotlight},
+    {"OnTheRecipeBooksCard",
+     [](OpeningTest& g) {
+         auto* card = dynamic_cast<OnigiriDetailLayer*>(g.scene()->getChildByTag(OverlayTags::kItemCard));
+         return card && card->style() == OnigiriDetailLayer::kStyleLook;
+     },
+     kLookItUp},
+    {"OnTheMoneyPresent",
+     [](OpeningTest& g) {
+         return P::getTutorialProgress(1, 203) == 1 && g.scene()->getChildByTag(ResultLayer::kTagResult) != nullptr;
+     },
+     kLookItUp},
+    {"AfterTheMoneyPresent", [](OpeningTest&) { return P::getTutorialProgress(1, 204) == 1; },
+     "もし、お金が無くなったら\n「出稼ぎ」してみなね"},
+};
+
+class OpeningRestartTest : public OpeningTest, public ::testing::WithParamInterface<LateRestart> {};
+
+TEST_P(OpeningRestartTest, ResumesAtItsSafePointWithoutASecondPresent)
+{
+    const LateRestart& c = GetParam();
+    followUntil([&] { return c.killWhen(*this); }, 800);
+    restartGame();
+    EXPECT_EQ(P::getTutorialStage(), 1);
+    std::vector<std::string> seen = followUntil(finished, 800);
+    ASSERT_FALSE(seen.empty());
+    if (c.firstLineAfter) {
+        EXPECT_EQ(seen.front(), c.firstLineAfter);
+    }
+    EXPECT_EQ(seen.back(), kLastLine);
+    expectTheOpeningsEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledLateInTheOpening, OpeningRestartTest, ::testing::ValuesIn(kLateRestarts),
+                         [](const ::testing::TestParamInfo<LateRestart>& info) { return info.param.what; });
+
+}  // namespace
