@@ -160,6 +160,32 @@ TEST_P(OpeningRestartTest, ResumesAtItsSafePointWithoutASecondPresent)
     expectTheOpeningsEnd();
 }
 
+// Kills after a varying number of balloons, all through the opening, as for a player whose
+// phone keeps dying; the parameter picks where in the list of gaps the run begins.
+class OpeningKilledOftenTest : public OpeningTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpeningKilledOftenTest, EndsAsAnUninterruptedOpeningDoes)
+{
+    static const int kGaps[] = {17, 5, 23, 9, 30, 3, 14, 21, 8, 26, 12, 19};
+    constexpr int kGapCount = static_cast<int>(sizeof kGaps / sizeof kGaps[0]);
+    int next = GetParam(), sinceKill = 0, kills = 0;
+    for (int round = 0; round < 3000 && !finished(); ++round) {
+        if (answer()) ++sinceKill;
+        if (kills < kGapCount && sinceKill == kGaps[next % kGapCount]) {
+            restartGame();
+            ++kills;
+            ++next;
+            sinceKill = 0;
+            continue;
+        }
+        driver_->runFrames(kFramesBetween);
+    }
+    EXPECT_GE(kills, 3) << "the opening was interrupted several times";
+    expectTheOpeningsEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtVaryingMoments, OpeningKilledOftenTest, ::testing::Values(0, 4, 7));
+
 INSTANTIATE_TEST_SUITE_P(KilledLateInTheOpening, OpeningRestartTest, ::testing::ValuesIn(kLateRestarts),
                          [](const ::testing::TestParamInfo<LateRestart>& info) { return info.param.what; });
 
