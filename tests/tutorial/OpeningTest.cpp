@@ -109,6 +109,38 @@ TEST_F(OpeningTest, LeavingTheOrderListWithoutOrderingBringsBackTheOrderSpotligh
     expectTheOpeningsEnd();
 }
 
+// Progress keys that no game writes (a damaged or edited save) are repaired at start: the
+// opening resumes at its nearest safe point and is played to its end as usual.
+struct ImpossibleProgress {
+    const char* what;
+    int running;
+    std::vector<int> done;
+};
+
+class OpeningRepairTest : public OpeningTest, public ::testing::WithParamInterface<ImpossibleProgress> {};
+
+TEST_P(OpeningRepairTest, ResumesTheOpeningInsteadOfLockingThePlayer)
+{
+    const ImpossibleProgress& c = GetParam();
+    P::setTutorialStage(c.running);
+    for (int step : c.done) P::setTutorialProgress(1, step, 1);
+    restartGame();
+    for (int frame = 0; frame < 48; ++frame) {
+        driver_->runFrames(1);
+        ASSERT_FALSE(hasBlocker() && !balloon()) << "a blocker without its balloon, frame " << frame;
+    }
+    ASSERT_NE(balloon(), nullptr) << "the opening goes on";
+    followUntil(finished, 800);
+    expectTheOpeningsEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedSaves, OpeningRepairTest,
+                         ::testing::Values(ImpossibleProgress{"RunningStageThatNoTableHas", 42, {}},
+                                           ImpossibleProgress{"RunningStageThatIsNotArmed", 3, {}},
+                                           ImpossibleProgress{
+                                               "LaterStepsDoneWithoutEarlierOnes", 1, {1, 2, 3, 5, 6, 101, 203}}),
+                         [](const ::testing::TestParamInfo<ImpossibleProgress>& info) { return info.param.what; });
+
 // A kill at a moment of the lab or recipe-book parts: the next start resumes at the safe
 // point, and no present or takings come twice.
 struct LateRestart {
