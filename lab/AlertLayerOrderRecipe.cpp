@@ -9,11 +9,11 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
-#include "kit/TutorialGuide.h"
-#include "tutorial/TutorialStage.h"
 #include "kit/MainGameScene.h"
+#include "kit/TutorialGuide.h"
 #include "lab/AlertLayerOrderRecipeTags.h"
 #include "save/PrivateUserDefault.h"
+#include "tutorial/TutorialStage.h"
 
 using engine::Node;
 using engine::Point;

@@ -255,7 +255,10 @@ bool OnigiriDetailLayer::onTouchBegan(const engine::Touch&)
     return true;
 }
 
-void OnigiriDetailLayer::onTouchEnded(const engine::Touch&) { dismiss(); }
+void OnigiriDetailLayer::onTouchEnded(const engine::Touch&)
+{
+    dismiss();
+}
 
 void OnigiriDetailLayer::dismiss()
 {

@@ -44,7 +44,10 @@ bool isStage(int stage)
     return false;
 }
 
-void report(const std::string& what) { engine::logLine("tutorial", what); }
+void report(const std::string& what)
+{
+    engine::logLine("tutorial", what);
+}
 
 // The steps of `stage` that its tables know, in the order they are played.
 std::set<int> tabledSteps(int stage)

@@ -8,15 +8,27 @@ int state(int stage) { return PrivateUserDefault::getTutorialProgress(stage, kSt
 
 bool isDone(int stage, int step) { return PrivateUserDefault::getTutorialProgress(stage, step) != 0; }
 
-void markDone(int stage, int step) { PrivateUserDefault::setTutorialProgress(stage, step, 1); }
+void markDone(int stage, int step)
+{
+    PrivateUserDefault::setTutorialProgress(stage, step, 1);
+}
 
-void markUndone(int stage, int step) { PrivateUserDefault::setTutorialProgress(stage, step, 0); }
+void markUndone(int stage, int step)
+{
+    PrivateUserDefault::setTutorialProgress(stage, step, 0);
+}
 
 int runningStage() { return PrivateUserDefault::getTutorialStage(); }
 
-bool isRunning(int stage) { return stage != kNoStage && runningStage() == stage && state(stage) == kArmed; }
+bool isRunning(int stage)
+{
+    return stage != kNoStage && runningStage() == stage && state(stage) == kArmed;
+}
 
-bool isAnyStageRunning() { return isRunning(runningStage()); }
+bool isAnyStageRunning()
+{
+    return isRunning(runningStage());
+}
 
 bool canStart(int stage, int firstStep)
 {
@@ -24,7 +36,10 @@ bool canStart(int stage, int firstStep)
     return state(stage) == kArmed && !isDone(stage, firstStep) && (running == kNoStage || running == stage);
 }
 
-void startStage(int stage) { PrivateUserDefault::setTutorialStage(stage); }
+void startStage(int stage)
+{
+    PrivateUserDefault::setTutorialStage(stage);
+}
 
 void finishStage(int stage)
 {
