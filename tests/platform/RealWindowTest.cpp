@@ -134,7 +134,12 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
 {
     const std::string title = (dir_ / "title.png").string(), shop = (dir_ / "shop.png").string(),
                       builder = (dir_ / "builder.png").string();
-    headless((dir_ / "reference.db").string(), "frames 1\nshot " + title + "\ntouch 160 240\nframes 200\nshot " + shop +
+    // Both games start past the tutorial's opening, whose balloons would answer the clicks.
+    const std::string pastTheOpening =
+        "touch 160 240\nframes 200\nset Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nframes 2\n";
+    headless(save(), pastTheOpening);
+    headless((dir_ / "reference.db").string(), pastTheOpening + "restart\nframes 1\nshot " + title +
+                                                   "\ntouch 160 240\nframes 200\nshot " + shop +
                                                    "\ntap \"shop_btn_make_1.png\"\nframes 24\nshot " + builder + "\n");
     RgbImage titleFrame = RgbImage::load(title), shopFrame = RgbImage::load(shop),
              builderFrame = RgbImage::load(builder);
