@@ -31,7 +31,7 @@ TEST(KilledResearchTest, AFinishedResearchEndsOnlyWithItsRecipeOwned)
     KillSweep sweep(YUGEMI_BINARY, dir, kClock);
     // A research of item 2 that succeeded and ended a minute ago.
     const std::string research =
-        "set Yugemi_TutorialStage int 0\nset Yugemi_StudyRecipeNo int 2\n"
+        "set Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nset Yugemi_StudyRecipeNo int 2\n"
         "set Yugemi_StudyRecipeSuccess int 1\nset Yugemi_StudyRecipeSetTime int " +
         std::to_string(kClock - 400) + "\nset Yugemi_StudyRecipeCompTime int " + std::to_string(kClock - 40) + "\n";
     ASSERT_TRUE(sweep.prepare(std::string(kStartGame) + research));

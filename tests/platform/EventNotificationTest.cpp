@@ -46,7 +46,7 @@ protected:
         startGame();
         for (int i = 0; i < 300 && !shellStarted(); ++i) driver_->runFrames(1);
         ASSERT_TRUE(shellStarted());
-        PrivateUserDefault::setTutorialStage(0);
+        skipOpening();
         calls();
     }
     void TearDown() override

@@ -15,6 +15,8 @@ namespace {
 constexpr int64_t kClock = 1766502300;
 constexpr int kCount = 3, kPrice = 100;
 const char* const kStartGame = "touch 160 240\nframes 300\n";
+// Past the tutorial's opening, whose balloons would take the touches.
+const char* const kPastTheOpening = "set Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nframes 2\n";
 
 using Store = KillSweep::Store;
 using Verdict = KillSweep::Verdict;
@@ -62,7 +64,7 @@ TEST_F(KilledSaleTest, ACollectionIsWhollyBookedOrStillOnTheCounter)
     sale += "set Yugemi_StoreOnigiriPopularity int 1\n";
     sale += "set Yugemi_StoreOnigiriSetTime int " + std::to_string(kClock - 300) + "\n";
     sale += "set Yugemi_StoreOnigiriCompTime int " + std::to_string(kClock - 200) + "\n";
-    ASSERT_TRUE(sweep.prepare(std::string(kStartGame) + sale));
+    ASSERT_TRUE(sweep.prepare(std::string(kStartGame) + kPastTheOpening + sale));
 
     // The register, the result a second later, and the touch that closes it and books the takings.
     const std::string collect = "tap \"shop_btn_get.png\"\nframes 30\ntouch 160 240\nframes 10\n";
@@ -91,7 +93,7 @@ TEST_F(KilledSaleTest, ACollectionIsWhollyBookedOrStillOnTheCounter)
 TEST_F(KilledSaleTest, ASaleIsWhollyOnTheCounterOrNotStarted)
 {
     KillSweep sweep(YUGEMI_BINARY, dir_, kClock);
-    ASSERT_TRUE(sweep.prepare(kStartGame));
+    ASSERT_TRUE(sweep.prepare(std::string(kStartGame) + kPastTheOpening));
     // To the confirmation: the builder, five of item 1 and the sale button.
     std::string toConfirmation = std::string(kStartGame) + "tap \"shop_btn_make_1.png\"\nframes 30\n";
     for (int i = 0; i < 5; ++i) toConfirmation += "tap \"tmp_recipe_piece.png\"\nframes 3\n";
