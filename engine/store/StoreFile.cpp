@@ -236,6 +236,13 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, std::string&
             entriesTable != 1) {
             return fail("is damaged: it has no table of saved values");
         }
+        // The table must be exactly the one this game makes, and nothing else may sit beside it:
+        // a changed check or a trigger would turn every save into a failure or into other writes.
+        std::string schema;
+        if (!queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'entries'", schema, message))
+            return fail("cannot be read: " + message);
+        if (schema != kCreateSchema || tables != 1)
+            return fail("is not a save file of this game: its table of saved values has another layout");
     }
 
     // WAL with FULL sync: every commit is on disk before it returns, and a crash at any

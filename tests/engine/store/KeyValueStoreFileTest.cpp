@@ -114,6 +114,17 @@ TEST(KeyValueStoreFileTest, DatabasesOfOtherProgramsAreRefusedUntouched)
         {"ours without the table",
          "CREATE TABLE other (x); PRAGMA application_id = 1497845065; PRAGMA user_version = 1;",
          "no table of saved values"},
+        // Marked as ours, but the table's check was changed (found by the store fuzzer): every
+        // save would fail.
+        {"ours with another check on the types",
+         "CREATE TABLE entries ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN (5, 1, 2)),"
+         " value NOT NULL) WITHOUT ROWID; PRAGMA application_id = 1497845065; PRAGMA user_version = 1;",
+         "another layout"},
+        {"ours with a trigger beside the table",
+         "CREATE TABLE entries ( key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
+         " value NOT NULL) WITHOUT ROWID; CREATE TABLE log (k); CREATE TRIGGER t AFTER INSERT ON entries"
+         " BEGIN INSERT INTO log VALUES (new.key); END; PRAGMA application_id = 1497845065; PRAGMA user_version = 1;",
+         "another layout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +133,15 @@ TEST(KeyValueStoreFileTest, DatabasesOfOtherProgramsAreRefusedUntouched)
         sqlExec(path, c.sql);
         expectRefused(path, c.why);
     }
+}
+
+// The file the store fuzzer made: refused whole, as any foreign file.
+TEST(KeyValueStoreFileTest, TheFuzzersForeignSaveFileIsRefusedUntouched)
+{
+    TempDir dir;
+    std::string path = dir.file("save.db");
+    fs::copy_file(std::string(YUGEMI_SOURCE_DIR) + "/fuzz/found/store-foreign-check-constraint.db", path);
+    expectRefused(path, "another layout");
 }
 
 TEST(KeyValueStoreFileTest, DamagedSaveFilesAreRefusedUntouched)
