@@ -47,7 +47,10 @@ public:
 struct Harness {
     Harness()
     {
-        dir = std::filesystem::temp_directory_path() / "yugemi-fuzz-script";
+        // In memory where the machine has it: every delivered input commits the save.
+        dir = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path()) /
+              "yugemi-fuzz-script";
         std::filesystem::create_directories(dir);
         DriverOptions options;
         options.savePath = (dir / "save.db").string();
@@ -62,7 +65,8 @@ struct Harness {
     std::unique_ptr<ScriptRunner> runner;
 };
 
-// Lines the harness does not run: file writes, restarts, and counts that would make one line slow.
+// Lines the harness does not run: file writes, restarts, and counts of frames, touches or drag
+// steps that would make one line slow (a few are enough to reach every branch of the parser).
 bool tooCostly(const std::string& line)
 {
     std::vector<ScriptText::Word> words;
@@ -70,9 +74,11 @@ bool tooCostly(const std::string& line)
     if (!ScriptText::splitWords(line, words, error) || words.empty()) return false;
     const std::string& command = words[0].text;
     if (command == "shot" || command == "restart") return true;
+    const bool counts = command == "frames" || command == "monkey" || command == "drag";
     for (size_t i = 1; i < words.size(); ++i) {
         double v = 0;
-        if (ScriptText::parseFloat(words[i].text, v) && (v > 200 || v < -1e6)) return true;
+        if (ScriptText::parseFloat(words[i].text, v) && counts && words.size() - i <= 1 && v > 4) return true;
+        if (command == "drag" && i == 5 && ScriptText::parseFloat(words[i].text, v) && v > 4) return true;
     }
     return false;
 }

@@ -21,7 +21,11 @@ std::string readAll(const std::filesystem::path& p)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "yugemi-fuzz-store";
+    // In memory where the machine has it: each run syncs the file, which a disk would make slow.
+    static const std::filesystem::path dir =
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
+        "yugemi-fuzz-store";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "save.db";

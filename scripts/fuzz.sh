@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for RUNS executions (default ten
 # million) from a seed corpus of the shipped tables, scripts and a fresh save file.
 #   ./scripts/fuzz.sh [RUNS] [TARGET...]
+# FORKS=N runs each target in N processes at once (libFuzzer's fork mode); RUNS counts them all.
 # A crash stops the run; libFuzzer writes the input that found it (crash-*) into build-fuzz/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,7 +41,11 @@ cd "$build"
 for t in "${targets[@]}"; do
   echo "fuzz: $t, $runs runs"
   status=0
-  "$build/fuzz/$t" -runs="$runs" -max_len=65536 -print_final_stats=1 "$corpus/$t" >"$build/$t.log" 2>&1 || status=$?
+  fork=(); [ "${FORKS:-1}" -gt 1 ] && fork=(-fork="$FORKS")
+  "$build/fuzz/$t" "${fork[@]}" -runs="$runs" -max_len=65536 -print_final_stats=1 "$corpus/$t" >"$build/$t.log" 2>&1 ||
+    status=$?
+  # Fork mode prints the running total of executions as "#N".
+  grep -oE "^#[0-9]+" "$build/$t.log" | tail -n 1 | sed "s/^#/fuzz: $t executions: /" || true
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY|Done|Test unit written" "$build/$t.log" || true
   if [ "$status" -ne 0 ]; then
     echo "fuzz: $t found a crash (status $status); its log is $build/$t.log"
