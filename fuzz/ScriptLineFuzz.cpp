@@ -1,6 +1,8 @@
 // Feeds arbitrary lines to the script runner of a small headless game: every line must be run,
 // refused as unparsable or fail cleanly, never crash. Commands that write files outside the run
 // (shot) or restart the game are left out, and counts are kept small so that each line is quick.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -50,7 +52,7 @@ struct Harness {
         // In memory where the machine has it: every delivered input commits the save.
         dir = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                          : std::filesystem::temp_directory_path()) /
-              "yugemi-fuzz-script";
+              ("yugemi-fuzz-script-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         DriverOptions options;
         options.savePath = (dir / "save.db").string();

@@ -1,6 +1,8 @@
 // Opens a save file made of arbitrary bytes (starting from real save files): the store must
 // either refuse it with a message or open it and then read, write and read back without
 // crashing. A refused file must be left exactly as it was.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::filesystem::path dir =
         (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                    : std::filesystem::temp_directory_path()) /
-        "yugemi-fuzz-store";
+        ("yugemi-fuzz-store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "save.db";
