@@ -34,6 +34,9 @@ for f in "$root"/scripts/screenshots/*.txt; do
   split -l 6 "$f" "$corpus/fuzz_script_line/$(basename "$f" .txt)-"
 done
 cp "$root"/fuzz/corpus/store/* "$corpus/fuzz_store_open/" 2>/dev/null || true
+# What the fuzzers found before is played again first.
+cp "$root"/fuzz/found/script-* "$corpus/fuzz_script_line/" 2>/dev/null || true
+cp "$root"/fuzz/found/store-* "$corpus/fuzz_store_open/" 2>/dev/null || true
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"

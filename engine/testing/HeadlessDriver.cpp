@@ -106,6 +106,7 @@ bool HeadlessDriver::restart(std::string& error)
 
 void HeadlessDriver::advanceClock(double seconds)
 {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
     clockFraction_ += seconds;
     double whole = std::floor(clockFraction_ + kClockTolerance);
     clockSeconds_ += static_cast<int64_t>(whole);

@@ -166,9 +166,12 @@ void ScriptRunner::addBuiltins()
         return Status::Ok;
     });
     addCommand("sleep", [&d](Call& c) {
+        // A jump of more than a century is a mistyped number, not a wait (and would carry the
+        // clock past what its seconds can hold).
+        constexpr double kLongestSleep = 100.0 * 365 * 24 * 3600;
         double s = 0;
-        if (!wordCount(c, 1, 1, "sleep S") || !ScriptText::parseFloat(c.word(0), s) || s < 0)
-            return bad(c, "usage: sleep S (seconds, not negative)");
+        if (!wordCount(c, 1, 1, "sleep S") || !ScriptText::parseFloat(c.word(0), s) || !(s >= 0 && s <= kLongestSleep))
+            return bad(c, "usage: sleep S (seconds, from 0 to a century)");
         d.sleep(s);
         return Status::Ok;
     });

@@ -227,6 +227,9 @@ TEST_F(ScriptRunnerTest, ExitCodesStopAtTheFirstBadOrFailingLine)
         {"frames -1", 2, "usage"},
         {"frames ten", 2, "usage"},
         {"sleep -5", 2, "usage"},
+        // Found by the fuzzer: a jump too far for the clock's seconds.
+        {"sleep 1777777777777777777777777777777777777777777777777785", 2, "usage"},
+        {"sleep 4000000000", 2, "from 0 to a century"},
         {"touch 1", 2, "usage"},
         {"drag 0 0 10 10 0", 2, "usage"},
         {"key home", 2, "usage: key back"},
