@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libpugixml-dev libpng-dev
   libcairo2-dev libpango1.0-dev libmp3lame-dev
   libdbus-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # The desktop tests: a virtual X display clicked through with real mouse events, a private
   # session bus, and the validators of the launcher entry and the metainfo.
   xvfb xdotool libx11-dev dbus-daemon desktop-file-utils appstream
