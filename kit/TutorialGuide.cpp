@@ -11,6 +11,9 @@
 using namespace engine;
 
 namespace {
+// The room a blue arrow shrinks to near the screen's edges.
+constexpr Size kArrowRoom{40, 40};
+
 Node* host()
 {
     return mainGameSceneNode();
@@ -74,8 +77,13 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     ++count_;
     if (step.startsStage) Tutorial::startStage(step.stage);
     BaseAlertLayer::create();
-    return build(line, TutorialScript::textOf(line, facts), owner, at,
-                 line.runsHandler() ? std::move(handler) : std::move(talkHandler));
+    AlertLayer* shown = build(line, TutorialScript::textOf(line, facts), owner, at,
+                              line.runsHandler() ? std::move(handler) : std::move(talkHandler));
+    // The arrow is a hint: without its target the balloon still shows.
+    Point target;
+    if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target))
+        shown->createBlueArrow(target, kArrowRoom);
+    return shown;
 }
 
 AlertLayer* TutorialGuide::point(const TutorialStep& step, Node* owner, Point at, AlertHandler handler)

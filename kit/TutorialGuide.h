@@ -55,7 +55,8 @@ public:
     // Shows the next balloon of `step` for `owner` and counts it: the talks of the series in
     // turn, then the last line with `handler`. The step's first balloon makes its stage the
     // running one and puts up the blocker. Null (and nothing counted) while the line's control
-    // is not there. `talkHandler` runs when a talk is answered (event-driven screens pass their
+    // is not there. A line with an arrow points it at its control where the locator finds it.
+    // `talkHandler` runs when a talk is answered (event-driven screens pass their
     // createTutorial).
     AlertLayer* show(const TutorialStep& step, engine::Node* owner, const TutorialFacts& facts, const Locator& locate,
                      AlertHandler handler, AlertHandler talkHandler = nullptr);
@@ -63,6 +64,8 @@ public:
     static AlertLayer* point(const TutorialStep& step, engine::Node* owner, engine::Point at, AlertHandler handler);
 
     int tapCount() const { return count_; }
+    // The line of `step` shown last (after show()).
+    const TutorialLine& shownLine(const TutorialStep& step) const { return TutorialScript::lineFor(step, count_); }
     void resetTapCount() { count_ = 0; }
 
 private:

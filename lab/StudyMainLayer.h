@@ -35,6 +35,10 @@ public:
     void touchedTutorial_1_106(engine::Node* sender);
     void touchedTutorial_1_107(engine::Node* sender);
     void touchedTutorial_1_109(engine::Node* sender);
+    // the assistant stage and the finale (StudyMainLayerStaffTutorial.cpp)
+    void touchedTutorial_8_1(engine::Node* sender);
+    void touchedTutorial_8_5(engine::Node* sender);
+    void touchedTutorial_11_1(engine::Node* sender);
     void updateSale(float dt);
     void updateStaff(float dt);
 
@@ -86,6 +90,7 @@ private:
     TutorialFacts tutorialFacts() const;
     bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
     AlertHandler tutorialHandler(const TutorialStep& step);
+    void showTutorialEffect(const TutorialLine& line);
 
     StudyStaffDisplay staff_{*this};
     StudyBook book_{*this};

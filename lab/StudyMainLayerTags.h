@@ -27,6 +27,8 @@ inline constexpr int kConfettiRight = 17;
 // The researcher's balloon and the order list over the lab.
 inline constexpr int kSerif = 20;
 inline constexpr int kRecipeLayer = 30;
+// The tutorial's "new" badge on a button it opens.
+inline constexpr int kTutorialBadge = 25;
 
 // Inside the menu (kMenu).
 inline constexpr int kInvestButton = 1;

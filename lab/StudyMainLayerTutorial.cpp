@@ -42,8 +42,9 @@ void StudyMainLayer::createTutorial()
         if (handler) handler(this);
         return;
     }
-    tutorial_.show(
-        *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler);
+    if (tutorial_.show(
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler))
+        showTutorialEffect(tutorial_.shownLine(*step));
 }
 
 TutorialFacts StudyMainLayer::tutorialFacts() const
@@ -70,6 +71,9 @@ bool StudyMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
             GameShell* shell = GameShell::enclosing(const_cast<StudyMainLayer*>(this));
             return shell && shell->tabButtonPosition(GameShell::TabKind::kRecipeBook, at);
         }
+        // the assistant stage
+        case TutorialControl::kAssistantButton:
+            return visibleCentre(menuItem(Tags::kStaffButton), at);
         default:
             return false;
     }
@@ -84,6 +88,10 @@ AlertHandler StudyMainLayer::tutorialHandler(const TutorialStep& step)
         {kOpening, 106, 0, &StudyMainLayer::touchedTutorial_1_106},
         {kOpening, 107, 0, &StudyMainLayer::touchedTutorial_1_107},
         {kOpening, 109, 0, &StudyMainLayer::touchedTutorial_1_109},
+        // the assistant stage and the finale (StudyMainLayerStaffTutorial.cpp)
+        {Tutorial::kAssistant, 1, 0, &StudyMainLayer::touchedTutorial_8_1},
+        {Tutorial::kAssistant, 5, 0, &StudyMainLayer::touchedTutorial_8_5},
+        {Tutorial::kAllRecipes, 1, 0, &StudyMainLayer::touchedTutorial_11_1},
     };
     return tutorialHandlerFor(this, step, entries);
 }

@@ -34,8 +34,11 @@ public:
     void menuAlertOK2(engine::Node* sender);
     // From the warning's no: closes as the no button does.
     void menuAlertClose2(engine::Node* sender);
-    // The tutorial's pointer over the yes button is added by the tutorial; nothing runs here before it.
+    // When the tutorial waits for this hire, a balloon points at the yes button.
     void createTutorial();
+    // The staff and assistant stages' hires: the step is done and yes is pressed.
+    void touchedTutorial_7_6(engine::Node* sender);
+    void touchedTutorial_8_4(engine::Node* sender);
 
     bool isTwoButtonForm() const { return twoButtons_; }
     Workplace place() const { return place_; }

@@ -6,7 +6,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/MainGameScene.h"
+#include "kit/TutorialGuide.h"
 #include "shop/AlertLayerInvestTags.h"
+#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 using namespace AlertLayerInvestTags;
@@ -25,6 +27,8 @@ constexpr float kGap = 4;
 // The heading stands in the window's upper third, this far under its top edge.
 constexpr float kHeadingDrop = 20;
 constexpr float kWrapShare = 0.9f;
+// The shop's sales promotion, the staff stage's investment.
+constexpr int kPromotion = 1;
 
 const char* const kShopEffects[] = {"１度に沢山ゆげみが売れます。", "販売時間を短くできます。",
                                     "雇える店員の種類が増えます。", "「オススメセット」の種類が\n増えます。"};
@@ -70,6 +74,8 @@ bool AlertLayerInvest::init(Workplace place, int department, int price, Node* ta
                             AlertHandler cancel)
 {
     twoButtons_ = static_cast<bool>(cancel);
+    place_ = place;
+    department_ = department;
     if (!initWindow(kWhiteVeil, target, kWindowStyle, std::move(ok), std::move(cancel), {kTagYes, kTagNo, kTagMenu}))
         return false;
     buildTexts(place, department, price);
@@ -112,4 +118,34 @@ void AlertLayerInvest::buildTexts(Workplace place, int department, int price)
     add(kTagPrice, CommonFunction::getFormatCommaString(price) + "両", kTextSize, kPriceColour, 0);
 }
 
-void AlertLayerInvest::createTutorial() {}
+Node* AlertLayerInvest::yesButton() const
+{
+    Node* menu = getChildByTag(kTagMenu);
+    return menu ? menu->getChildByTag(kTagYes) : nullptr;
+}
+
+void AlertLayerInvest::createTutorial()
+{
+    // Only an investment that can be made is pointed at: the one-button form just closes.
+    Node* yes = yesButton();
+    if (!twoButtons_ || !yes) return;
+    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kInvestDialog);
+    if (!step) return;
+    // The staff stage invests in the shop's sales promotion (department 1) only.
+    if (step->stage == Tutorial::kStaff && (place_ != Workplace::kShop || department_ != kPromotion)) return;
+    static const TutorialHandlerEntry<AlertLayerInvest> entries[] = {
+        // the staff stage
+        {Tutorial::kStaff, 2, 0, &AlertLayerInvest::touchedTutorial_7_2},
+    };
+    AlertHandler handler = tutorialHandlerFor(this, *step, entries);
+    if (!handler) return;
+    // The window covers the screen from the origin: a place in it is a place on the screen.
+    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()), std::move(handler));
+}
+
+void AlertLayerInvest::touchedTutorial_7_2(Node*)
+{
+    Tutorial::markDone(Tutorial::kStaff, 2);
+    Node* yes = yesButton();
+    menuAlertOK(yes ? yes : this);
+}

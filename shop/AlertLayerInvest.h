@@ -24,8 +24,10 @@ public:
     std::string kind() const override { return "AlertLayerInvest"; }
 
     bool isTwoButtonForm() const { return twoButtons_; }
-    // The tutorial's pointer over the yes button is added by the tutorial; nothing runs here before it.
+    // When the tutorial waits for this investment, a balloon points at the yes button.
     void createTutorial();
+    // The staff stage's investment in sales promotion: the step is done and yes is pressed.
+    void touchedTutorial_7_2(engine::Node* sender);
 
     // The heading's template for a department name: room for four, two or one characters.
     static const char* headingTemplate(Workplace place, int department);
@@ -33,5 +35,9 @@ public:
 private:
     void buildTexts(Workplace place, int department, int price);
 
+    engine::Node* yesButton() const;
+
     bool twoButtons_ = false;
+    Workplace place_ = Workplace::kShop;
+    int department_ = 0;
 };

@@ -96,6 +96,8 @@ void ResultLayer::pointForTutorial(TutorialPlace place)
     static const TutorialHandlerEntry<ResultLayer> entries[] = {
         {Tutorial::kOpening, 8, 0, &ResultLayer::touchedTutorial_1_8},
         {Tutorial::kOpening, 204, 2, &ResultLayer::closeResultLayer},
+        // the staff stage's present
+        {Tutorial::kStaff, 1, 2, &ResultLayer::closeResultLayer},
     };
     setTutorialLock(true);
     CommonFunction::myEffectPlayWithFile(kPresentSound);

@@ -216,5 +216,3 @@ void StoreEmployeeLayer::createNextLayer(int code, bool cleanup)
     if (!host || !host->createNextLayer(code)) return;
     if (parent()) removeFromParent(cleanup);
 }
-
-void StoreEmployeeLayer::createTutorial() {}

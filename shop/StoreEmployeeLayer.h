@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
+#include "kit/TutorialGuide.h"
 #include "shop/Workplace.h"
 
 // The hiring screen of the shop (type 0, shop staff) or the lab (type 1, lab assistants): a
@@ -48,14 +49,32 @@ public:
     void touchedBack(engine::Node* sender);
     // Asks the tab for another screen and, when it was built, leaves.
     void createNextLayer(int code, bool cleanup = true);
-    // The tutorial's steps on this screen are added by the tutorial; nothing runs here before them.
-    void createTutorial();
+    // Shows the balloon of the tutorial step due on this screen, if any: when the screen is
+    // built and after each of its talks.
+    void createTutorial(engine::Node* sender = nullptr);
+
+    // --- the staff and assistant stages (StoreEmployeeLayerTutorial.cpp) ----------------------
+    void touchedTutorial_7_5(engine::Node* sender);
+    void touchedTutorial_7_5_9(engine::Node* sender);
+    void touchedTutorial_8_2_1(engine::Node* sender);
+    void touchedTutorial_8_2_2(engine::Node* sender);
+    void touchedTutorial_8_3(engine::Node* sender);
+    void touchedTutorial_8_3_9(engine::Node* sender);
+    // The row of the first assistant paid in coins; the first row when none is.
+    static int firstCoinRow();
+    // The coins that row costs; 0 when no assistant is paid in coins.
+    static int firstCoinRowPrice();
 
     Workplace place() const { return place_; }
     int chosenRow() const { return chosenRow_; }
 
 private:
     void buildList(float top);
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
+    // The hire button of `row`, scrolled into view first; null when the row is not built.
+    engine::Node* hireButton(int row, bool scroll) const;
     // Shows the hire button under `at` pressed and every other one not (none: no point).
     void showPressed(std::optional<engine::Point> at);
 
@@ -64,4 +83,5 @@ private:
     int chosenRow_ = kNoRow;
     engine::Point touchStart_;
     float touchTravel_ = 0;
+    TutorialGuide tutorial_;
 };

@@ -132,11 +132,9 @@ void StoreInvestLayer::clearAnimationFlg()
 
 void StoreInvestLayer::scheduleTapCount()
 {
-    ++tapCount_;
+    chartGrowing_ = false;
     createTutorial();
 }
-
-void StoreInvestLayer::createTutorial() {}
 
 // --- investing --------------------------------------------------------------------------------
 
@@ -190,6 +188,7 @@ void StoreInvestLayer::menuOKCallback(Node*)
         return;
     }
     levels_[department] = InvestRules::level(place_, department);
+    chartGrowing_ = true;
     redrawTriangle(true);
     chosen_ = kNoDepartment;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "kit/TutorialGuide.h"
 #include "shop/InvestChart.h"
 #include "shop/Workplace.h"
 
@@ -38,22 +39,40 @@ public:
     // Asks the tab for another screen and, when it was built, leaves.
     void createNextLayer(int code, bool cleanup = true);
 
-    // The tutorial's steps on this screen are added by the tutorial; nothing runs here before them.
-    void createTutorial();
-    // After an investment's chart has grown: counts the tap for a waiting tutorial step.
+    // Shows the balloon of the tutorial step due on this screen, if any: when the screen is
+    // built, after an investment's chart has grown and after each of its talks.
+    void createTutorial(engine::Node* sender = nullptr);
+    // After an investment's chart has grown: a step waiting for the investment goes on.
     void scheduleTapCount();
+
+    // --- the staff stage and the largest shop (StoreInvestLayerStaffTutorial.cpp) ------------
+    void touchedTutorial_7_1_1(engine::Node* sender);
+    void touchedTutorial_7_1_2(engine::Node* sender);
+    void touchedTutorial_7_1_3(engine::Node* sender);
+    void touchedTutorial_7_1_9(engine::Node* sender);
+    void touchedTutorial_7_3(engine::Node* sender);
+    void touchedTutorial_10_1(engine::Node* sender);
+    // The staff stage's money present: the next level of sales promotion and the first employee.
+    static int staffPresentAmount();
 
     Workplace place() const { return place_; }
     int level(int department) const;
     int chosenDepartment() const { return chosen_; }
     bool isAnimating() const { return animating_; }
-    int tapCount() const { return tapCount_; }
+    int tapCount() const { return tutorial_.tapCount(); }
 
 private:
+    TutorialFacts tutorialFacts() const;
+    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
+    AlertHandler tutorialHandler(const TutorialStep& step);
+    void showTutorialEffect(const TutorialLine& line);
+    engine::Node* departmentButton(int department) const;
+
     Workplace place_ = Workplace::kShop;
     InvestChart chart_{*this};
     InvestChart::Levels levels_ = {1, 1, 1, 1};
     int chosen_ = kNoDepartment;
     bool animating_ = false;
-    int tapCount_ = 0;
+    bool chartGrowing_ = false;  // from a confirmed investment until its chart has grown
+    TutorialGuide tutorial_;
 };

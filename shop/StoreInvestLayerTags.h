@@ -14,6 +14,8 @@ inline constexpr int kTagDepartmentMenu = 20;
 inline constexpr int kTagBadge = 30;
 // The level-up effect.
 inline constexpr int kTagEffect = 40;
+// The tutorial's "new" badges on departments it opens.
+inline constexpr int kTagTutorialBadge = 50;
 
 // Inside the back menu.
 inline constexpr int kTagBackButton = 1;

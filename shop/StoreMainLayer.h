@@ -39,6 +39,9 @@ public:
     void touchedTutorial_1_6_2(engine::Node* sender);
     void touchedTutorial_1_7(engine::Node* sender);
     void touchedTutorial_1_9(engine::Node* sender);
+    // the staff stage (StoreMainLayerStaffTutorial.cpp)
+    void touchedTutorial_7_4(engine::Node* sender);
+    void touchedTutorial_7_7(engine::Node* sender);
     int tutorialTapCount() const { return tutorial_.tapCount(); }
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);
@@ -79,6 +82,7 @@ private:
     TutorialFacts tutorialFacts() const;
     bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
     AlertHandler tutorialHandler(const TutorialStep& step);
+    void showTutorialEffect(const TutorialLine& line);
 
     ShopCounter counter_{*this};
     ShopGuests guests_{*this};

@@ -21,6 +21,7 @@ struct StoreMainLayerTags {
         kTagStaffHome = 36,
         kTagStar = 40,  // stars 40..44, left to right
         kTagCoinParticle = 50,
+        kTagTutorialBadge = 60,  // the tutorial's "new" badge on a button it opens
     };
     // Inside the menu (kTagMenu).
     enum MenuTag {

@@ -43,8 +43,9 @@ void StoreMainLayer::createTutorial()
         if (handler) handler(this);
         return;
     }
-    tutorial_.show(
-        *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler);
+    if (tutorial_.show(
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler))
+        showTutorialEffect(tutorial_.shownLine(*step));
 }
 
 TutorialFacts StoreMainLayer::tutorialFacts() const
@@ -66,6 +67,11 @@ bool StoreMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
             GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
             return shell && shell->tabButtonPosition(GameShell::TabKind::kLab, at);
         }
+        // the staff stage
+        case TutorialControl::kStaffButton:
+            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagStaffButton), at);
+        case TutorialControl::kStaffTimeSign:
+            return visibleCentre(getChildByTag(kTagStaffTimer), at);
         default:
             return false;
     }
@@ -80,6 +86,9 @@ AlertHandler StoreMainLayer::tutorialHandler(const TutorialStep& step)
         {kOpening, 6, 2, &StoreMainLayer::touchedTutorial_1_6_2},
         {kOpening, 7, 0, &StoreMainLayer::touchedTutorial_1_7},
         {kOpening, 9, 0, &StoreMainLayer::touchedTutorial_1_9},
+        // the staff stage (StoreMainLayerStaffTutorial.cpp)
+        {Tutorial::kStaff, 4, 0, &StoreMainLayer::touchedTutorial_7_4},
+        {Tutorial::kStaff, 7, 0, &StoreMainLayer::touchedTutorial_7_7},
     };
     return tutorialHandlerFor(this, step, entries);
 }

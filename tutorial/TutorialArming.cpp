@@ -52,15 +52,17 @@ void install()
     });
 }
 
-void uninstall() { PrivateUserDefault::setMilestoneListener({}); }
+void uninstall()
+{
+    PrivateUserDefault::setMilestoneListener({});
+}
 
 void afterRecipesChanged()
 {
     const int owned = ownedRecipes();
     if (owned > kLabInvestRecipes) arm(kLabInvest);
     if (owned > kShopInvestRecipes) arm(kShopInvest);
-    if (state(kRecommend) == kNotArmed && owned > kRecommendRecipes && firstRecommendSetOwnedButLast())
-        arm(kRecommend);
+    if (state(kRecommend) == kNotArmed && owned > kRecommendRecipes && firstRecommendSetOwnedButLast()) arm(kRecommend);
     if (owned > kAllRecipesRecipes) arm(kAllRecipes);
 }
 
@@ -69,6 +71,11 @@ void afterShopLevelChanged(int kind, int level)
     if (kind == kMarketResearch && level > 1) arm(kRecommendOrder);
     if (kind == kShopExpansion && level > 2) arm(kStaff);
     if (kind == kShopExpansion && level > 9) arm(kLargestShop);
+}
+
+void afterStageFinished(int stage)
+{
+    if (stage == kStaff) arm(kAssistant);
 }
 
 void afterSaleStarted(int salesCount)

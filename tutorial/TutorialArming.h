@@ -15,6 +15,8 @@ void uninstall();
 void afterRecipesChanged();
 // After a shop department's level was written: stages 6, 7 and 10.
 void afterShopLevelChanged(int kind, int level);
+// After a stage finished: the end of the staff stage (7) arms the assistant stage (8).
+void afterStageFinished(int stage);
 // After a sale was started, with the number of sales so far: stage 2 from the third on.
 void afterSaleStarted(int salesCount);
 

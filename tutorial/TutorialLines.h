@@ -57,11 +57,25 @@ inline TutorialLine at(int position, TutorialLine line)
     line.position = position;
     return line;
 }
+inline TutorialLine withArrowAt(TutorialControl control, TutorialLine line)
+{
+    line.arrowAt = control;
+    return line;
+}
+inline TutorialLine withEffect(TutorialEffect effect, TutorialLine line)
+{
+    line.effect = effect;
+    return line;
+}
 // The balloon's places (AlertLayer's positions).
-inline constexpr int kTop = 0, kAboveTabBar = 3;
+inline constexpr int kTop = 0, kLow = 2, kAboveTabBar = 3;
 inline TutorialLine atTop(TutorialLine line)
 {
     return at(kTop, line);
+}
+inline TutorialLine low(TutorialLine line)
+{
+    return at(kLow, line);
 }
 inline TutorialLine aboveTabBar(TutorialLine line)
 {

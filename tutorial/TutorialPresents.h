@@ -7,6 +7,10 @@ namespace TutorialPresents {
 // The opening's money present, at its end.
 inline constexpr int kOpeningMoney = 3000;
 inline constexpr const char* kOpeningTitle = "運営資金プレゼント";
+// The staff stage's money present, for an investment and an employee.
+inline constexpr const char* kStaffTitle = "投資/雇用 資金プレゼント";
+// The assistant stage's coin present.
+inline constexpr const char* kAssistantTitle = "助手を雇ってみよう！";
 
 bool isGiven(int stage, int step);
 void markGiven(int stage, int step);

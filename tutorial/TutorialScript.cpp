@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/GameConstants.h"
+#include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
 
 namespace TutorialScript {
@@ -19,6 +20,9 @@ bool isDue(const TutorialStep& s)
         return false;
     }
     if (s.after && !Tutorial::isDone(s.stage, s.after)) return false;
+    if (s.present != TutorialPresentNeed::kAny &&
+        TutorialPresents::isGiven(s.stage, s.step) != (s.present == TutorialPresentNeed::kGiven))
+        return false;
     return !Tutorial::isDone(s.stage, s.shownUntil());
 }
 
@@ -33,7 +37,10 @@ const std::vector<TutorialStep>& allSteps()
 {
     static const std::vector<TutorialStep> steps = [] {
         std::vector<TutorialStep> all;
-        for (const std::vector<TutorialStep>* stage : {&stageOneSteps()})
+        for (const std::vector<TutorialStep>* stage :
+             {&stageOneSteps(),
+              // staff, assistants and the finale
+              &stageSevenSteps(), &stageEightSteps(), &stageTenSteps(), &stageElevenSteps()})
             all.insert(all.end(), stage->begin(), stage->end());
         return all;
     }();
@@ -60,6 +67,10 @@ bool meets(unsigned needs, const TutorialFacts& f)
         {kResearchOver, f.researchStored && f.researchLeft <= 0},
         {kReceiveShown, f.receiveShown},
         {kOrderListClosed, !f.orderListOpen},
+        {kChartSettled, !f.chartGrowing},
+        {kPointable, f.pointable},
+        {kNothingToPoint, !f.pointable},
+        {kAllRecipesOwned, f.allRecipesOwned},
     };
     for (const auto& check : checks)
         if ((needs & check.need) && !check.holds) return false;

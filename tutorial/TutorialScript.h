@@ -21,6 +21,12 @@ enum class TutorialPlace {
     kNewRecipeCard,
     kRecipeBook,
     kItemCard,
+    // --- staff, assistants and the finale ---
+    kShopInvest,    // the shop's investment screen
+    kInvestDialog,  // the investment dialog in its two-button form
+    kShopHiring,    // the shop's hiring screen
+    kLabHiring,     // the lab's assistant hiring screen
+    kHiringDialog,  // the hiring dialog in its two-button form
 };
 
 // The control a balloon points at; the screen knows where it is.
@@ -38,6 +44,23 @@ enum class TutorialControl {
     kOrderButton,
     kBook,
     kReceiveButton,
+    // --- staff, assistants and the finale ---
+    kPromotionButton,  // the investment screen's "販売促進" department
+    kStaffingButton,   // the investment screen's "人員確保" department
+    kBackButton,       // a screen's back button in its header
+    kStaffButton,      // the shop floor's staff button
+    kStaffTimeSign,    // the hired staff member's time on the shop floor
+    kAssistantButton,  // the lab's assistant button
+    kFirstHireButton,  // the hire button of the hiring list's first row
+    kCoinHireButton,   // the hire button of the first assistant paid in coins (else the first row's)
+};
+
+// What showing a balloon does besides the balloon; the screen that shows it carries it out.
+enum class TutorialEffect {
+    kNone,
+    kOpenPromotionAndStaffing,  // the shop's "販売促進" and "人員確保" departments open, with badges
+    kOpenShopStaff,             // the shop floor's staff button opens, with a badge
+    kOpenLabAssistant,          // the lab's assistant button opens, with a badge
 };
 
 enum class TutorialLineKind {
@@ -56,6 +79,8 @@ struct TutorialLine {
     int position = 1;               // the balloon's place: 0 top, 1 middle, 2 low, 3 above the tab bar
     bool pointerBelow = true;
     bool confetti = false;
+    TutorialControl arrowAt = TutorialControl::kNone;  // a blue arrow points at this control
+    TutorialEffect effect = TutorialEffect::kNone;
 
     // Whether the balloon's tap runs the step's handler.
     bool runsHandler() const { return kind != TutorialLineKind::kTalk; }
@@ -77,6 +102,10 @@ enum : unsigned {
     kResearchOver = 1u << 10,
     kReceiveShown = 1u << 11,     // the lab's receive button is visible
     kOrderListClosed = 1u << 12,  // the lab's order list is not open
+    kChartSettled = 1u << 13,     // no investment's chart is growing
+    kPointable = 1u << 14,        // the screen has what the stage points at next
+    kNothingToPoint = 1u << 15,   // it has not: the stage cannot go on there
+    kAllRecipesOwned = 1u << 16,  // every recipe of the catalogue is owned
 };
 }  // namespace TutorialNeed
 
@@ -90,7 +119,15 @@ struct TutorialFacts {
     float researchLeft = 0;
     bool receiveShown = false;
     bool orderListOpen = false;
+    bool chartGrowing = false;
+    // The screen has the control its stage needs next (a department that can be raised, a row
+    // that can be hired); false only where the data leaves nothing to point at.
+    bool pointable = true;
+    bool allRecipesOwned = false;
 };
+
+// A step's condition on its own present (Yugemi_TutorialPresent_<stage>_<step>).
+enum class TutorialPresentNeed { kAny, kNotGiven, kGiven };
 
 // One step of a stage on one screen; a step that looks different by the screen's state has a
 // row for each state, told apart by `variant` (the handler's last number where it has one).
@@ -102,8 +139,9 @@ struct TutorialStep {
     int after = 0;  // the step that must be done first; 0 for the stage's first step
     int until = 0;  // shown while this step is not done; 0: the step itself
     unsigned needs = 0;
-    bool startsStage = false;         // the stage's first step: it makes the stage the running one
-    bool endsWait = false;            // acts even while a balloon shows: it ends a "・・・" wait, with no balloon
+    bool startsStage = false;  // the stage's first step: it makes the stage the running one
+    bool endsWait = false;     // acts even while a balloon shows: it ends a "・・・" wait, with no balloon
+    TutorialPresentNeed present = TutorialPresentNeed::kAny;
     std::vector<TutorialLine> lines;  // a series of talks; the last line carries the handler
 
     int shownUntil() const { return until ? until : step; }
@@ -132,3 +170,9 @@ std::string textOf(const TutorialLine& line, const TutorialFacts& facts);
 
 // The steps of stage 1, the opening (defined beside its table).
 const std::vector<TutorialStep>& stageOneSteps();
+
+// --- staff, assistants and the finale (each beside its table) ---
+const std::vector<TutorialStep>& stageSevenSteps();
+const std::vector<TutorialStep>& stageEightSteps();
+const std::vector<TutorialStep>& stageTenSteps();
+const std::vector<TutorialStep>& stageElevenSteps();

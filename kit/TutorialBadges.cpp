@@ -1,0 +1,30 @@
+#include "kit/TutorialBadges.h"
+
+#include "engine/action/Actions.h"
+#include "kit/NewSprite.h"
+
+using namespace engine;
+
+namespace TutorialBadges {
+
+void add(Node& screen, const Node* control, int tag)
+{
+    if (!control) return;
+    Ptr<NewSprite> badge = NewSprite::createWithType(kBadgeType);
+    if (!badge) return;
+    badge->setPosition(screen.convertToNodeSpace(control->worldBoundingBox().center()));
+    screen.addChild(badge, tag, tag);
+}
+
+void removeAll(Node& screen, int tag)
+{
+    while (Node* badge = screen.getChildByTag(tag)) badge->removeFromParent();
+}
+
+void fadeKey(Node* key)
+{
+    if (!key || !key->isVisible()) return;
+    key->runAction(Sequence::create(FadeOut::create(kKeyFadeSeconds), Hide::create()));
+}
+
+}  // namespace TutorialBadges

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The tutorial's marks on a control it has just opened: a "new" badge over the control and
+// its key picture fading away.
+namespace TutorialBadges {
+
+// The badge's kind of "new" effect, played for ever.
+inline constexpr int kBadgeType = 6;
+inline constexpr float kKeyFadeSeconds = 1.0f;
+
+// A "new" badge on `screen`, over the centre of `control`, tagged (and in z) `tag`.
+void add(engine::Node& screen, const engine::Node* control, int tag);
+// Every badge of `screen` tagged `tag` goes.
+void removeAll(engine::Node& screen, int tag);
+// The key picture fades out and then hides; nothing when it is not shown.
+void fadeKey(engine::Node* key);
+
+}  // namespace TutorialBadges

@@ -1,0 +1,177 @@
+// The investment screen's part in the tutorial: its due step when it is built, after an
+// investment's chart has grown and after each talk; where its controls are; and the handlers
+// of the staff stage (7) and the largest shop (10).
+
+#include "catalogue/OnigiriData.h"
+#include "engine/scene/MenuItem.h"
+#include "kit/TutorialBadges.h"
+#include "save/PrivateUserDefault.h"
+#include "shop/ChildScreenHost.h"
+#include "shop/InvestRules.h"
+#include "shop/ResultLayer.h"
+#include "shop/StaffTable.h"
+#include "shop/StoreInvestLayer.h"
+#include "shop/StoreInvestLayerTags.h"
+#include "tutorial/TutorialPresents.h"
+#include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialStageEnds.h"
+
+using engine::Node;
+using engine::Point;
+using namespace StoreInvestLayerTags;
+
+namespace {
+constexpr int kStaff = Tutorial::kStaff;
+constexpr int kLargestShop = Tutorial::kLargestShop;
+constexpr int kPresentStep = 1;
+// The shop's departments by their place in the chart.
+constexpr int kPromotion = 1, kStaffing = 2;
+constexpr int kFirstEmployee = 1;
+
+bool visibleCentre(const Node* node, Point& at)
+{
+    if (!node) return false;
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    at = node->worldBoundingBox().center();
+    return true;
+}
+
+bool allRecipesOwned()
+{
+    OnigiriData* data = OnigiriData::sharedOnigiriData();
+    return data && data->getOnigiriDataCount() > 0 && data->countPossessedRecipes() == data->getOnigiriDataCount();
+}
+}  // namespace
+
+void StoreInvestLayer::createTutorial(Node*)
+{
+    // The lab's investment screen has no steps of these stages.
+    if (place_ != Workplace::kShop) return;
+    const TutorialFacts facts = tutorialFacts();
+    const TutorialStep* step = TutorialScript::dueStep(TutorialPlace::kShopInvest, facts, false);
+    if (!step) return;
+    TutorialGuide::removeBalloon();
+    if (!tutorial_.show(
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); },
+            tutorialHandler(*step), alertHandler(this, &StoreInvestLayer::createTutorial)))
+        return;
+    showTutorialEffect(tutorial_.shownLine(*step));
+}
+
+TutorialFacts StoreInvestLayer::tutorialFacts() const
+{
+    TutorialFacts facts;
+    facts.chartGrowing = chartGrowing_;
+    // The staff stage invests one level of sales promotion: the table must have one to offer.
+    facts.pointable = InvestRules::level(place_, kPromotion) < InvestRules::kMaxLevel &&
+                      InvestRules::getCost(place_, kPromotion, true).has_value() && departmentButton(kPromotion);
+    facts.allRecipesOwned = allRecipesOwned();
+    return facts;
+}
+
+Node* StoreInvestLayer::departmentButton(int department) const
+{
+    Node* menu = getChildByTag(kTagDepartmentMenu);
+    return menu ? menu->getChildByTag(department) : nullptr;
+}
+
+bool StoreInvestLayer::tutorialControlAt(TutorialControl control, Point& at) const
+{
+    switch (control) {
+        case TutorialControl::kPromotionButton:
+            return visibleCentre(departmentButton(kPromotion), at);
+        case TutorialControl::kStaffingButton:
+            return visibleCentre(departmentButton(kStaffing), at);
+        case TutorialControl::kBackButton: {
+            Node* menu = getChildByTag(kTagBackMenu);
+            return menu && visibleCentre(menu->getChildByTag(kTagBackButton), at);
+        }
+        default:
+            return false;
+    }
+}
+
+void StoreInvestLayer::showTutorialEffect(const TutorialLine& line)
+{
+    if (line.runsHandler()) TutorialBadges::removeAll(*this, kTagTutorialBadge);
+    if (line.effect != TutorialEffect::kOpenPromotionAndStaffing) return;
+    TutorialBadges::removeAll(*this, kTagTutorialBadge);
+    for (int department : {kPromotion, kStaffing}) {
+        PrivateUserDefault::setFunctionStoreInvestItem(department + 1, 1);
+        auto* button = dynamic_cast<engine::MenuItem*>(departmentButton(department));
+        if (!button) continue;
+        button->setEnabled(true);
+        TutorialBadges::fadeKey(button->getChildByTag(kTagKey));
+        TutorialBadges::add(*this, button, kTagTutorialBadge);
+    }
+}
+
+AlertHandler StoreInvestLayer::tutorialHandler(const TutorialStep& step)
+{
+    static const TutorialHandlerEntry<StoreInvestLayer> entries[] = {
+        // the staff stage and the largest shop
+        {kStaff, 1, 1, &StoreInvestLayer::touchedTutorial_7_1_1},
+        {kStaff, 1, 3, &StoreInvestLayer::touchedTutorial_7_1_3},
+        {kStaff, 1, 9, &StoreInvestLayer::touchedTutorial_7_1_9},
+        {kStaff, 3, 0, &StoreInvestLayer::touchedTutorial_7_3},
+        {kLargestShop, 1, 1, &StoreInvestLayer::touchedTutorial_10_1},
+        {kLargestShop, 1, 2, &StoreInvestLayer::touchedTutorial_10_1},
+    };
+    return tutorialHandlerFor(this, step, entries);
+}
+
+int StoreInvestLayer::staffPresentAmount()
+{
+    const int promotion = InvestRules::getCost(Workplace::kShop, kPromotion, true).value_or(0);
+    const std::optional<StaffRow> employee = StaffTable::row(Workplace::kShop, kFirstEmployee);
+    return promotion + (employee ? employee->price : 0);
+}
+
+void StoreInvestLayer::touchedTutorial_7_1_1(Node*)
+{
+    // A present already given is not given again; the stage goes on without it.
+    if (TutorialPresents::isGiven(kStaff, kPresentStep) ||
+        !ResultLayer::createPresent(staffPresentAmount(), TutorialPresents::kStaffTitle, this,
+                                    alertHandler(this, &StoreInvestLayer::touchedTutorial_7_1_2)))
+        touchedTutorial_7_1_2(this);
+}
+
+void StoreInvestLayer::touchedTutorial_7_1_2(Node*)
+{
+    TutorialPresents::payMoneyOnce(kStaff, kPresentStep, staffPresentAmount());
+    createTutorial();
+}
+
+void StoreInvestLayer::touchedTutorial_7_1_3(Node*)
+{
+    Tutorial::markDone(kStaff, 1);
+    tutorial_.resetTapCount();
+    PrivateUserDefault::setFunctionTimeSavings(1);
+    TutorialBadges::removeAll(*this, kTagTutorialBadge);
+    // The step waited for the last chart to grow; its settling time need not hold this tap back.
+    animating_ = false;
+    touchedInvest(departmentButton(kPromotion));
+}
+
+void StoreInvestLayer::touchedTutorial_7_1_9(Node*)
+{
+    tutorial_.resetTapCount();
+    TutorialStageEnds::abandonStaff("sales promotion has no further level to invest in");
+    TutorialGuide::endStage(kStaff);
+    chart_.refresh(levels_);
+}
+
+void StoreInvestLayer::touchedTutorial_7_3(Node*)
+{
+    Tutorial::markDone(kStaff, 3);
+    tutorial_.resetTapCount();
+    touchedBack(this);
+}
+
+void StoreInvestLayer::touchedTutorial_10_1(Node*)
+{
+    Tutorial::markDone(kLargestShop, 1);
+    tutorial_.resetTapCount();
+    TutorialGuide::endStage(kLargestShop);
+}
