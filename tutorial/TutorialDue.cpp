@@ -22,10 +22,7 @@ bool isPurchaseYesDue()
            P::getTutorialProgress(kCoins, kPurchaseYes) == 0;
 }
 
-void markPurchaseYesDone()
-{
-    P::setTutorialProgress(kCoins, kPurchaseYes, 1);
-}
+void markPurchaseYesDone() { P::setTutorialProgress(kCoins, kPurchaseYes, 1); }
 
 bool isCoinPresentGuideDue()
 {

@@ -4,15 +4,9 @@
 
 namespace Tutorial {
 
-int state(int stage)
-{
-    return PrivateUserDefault::getTutorialProgress(stage, kStateStep);
-}
+int state(int stage) { return PrivateUserDefault::getTutorialProgress(stage, kStateStep); }
 
-bool isDone(int stage, int step)
-{
-    return PrivateUserDefault::getTutorialProgress(stage, step) != 0;
-}
+bool isDone(int stage, int step) { return PrivateUserDefault::getTutorialProgress(stage, step) != 0; }
 
 void markDone(int stage, int step)
 {
@@ -24,10 +18,7 @@ void markUndone(int stage, int step)
     PrivateUserDefault::setTutorialProgress(stage, step, 0);
 }
 
-int runningStage()
-{
-    return PrivateUserDefault::getTutorialStage();
-}
+int runningStage() { return PrivateUserDefault::getTutorialStage(); }
 
 bool isRunning(int stage)
 {
