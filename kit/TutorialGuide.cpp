@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 // The room a blue arrow shrinks to near the screen's edges.
 constexpr Size kArrowRoom{40, 40};
+// The arrow hangs from its point and bobs down; hung this far above a control's centre, its
+// tip comes down onto the control.
+constexpr float kArrowLift = 64;
 
 Node* host()
 {
@@ -82,7 +85,7 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     // The arrow is a hint: without its target the balloon still shows.
     Point target;
     if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target))
-        shown->createBlueArrow(target, kArrowRoom);
+        shown->createBlueArrow({target.x, target.y + kArrowLift}, kArrowRoom);
     return shown;
 }
 
