@@ -221,6 +221,17 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, std::string&
         return fail(describeOpenFailure(db, message));
     }
     bool fresh = applicationId == 0 && tables == 0;
+    if (existed && fresh) {
+        // An empty database someone else made is adopted only when it is sound: setting it up
+        // writes to it, and a refused file must be left exactly as it was.
+        std::string check;
+        if (!queryText(db, "PRAGMA quick_check(1)", check, message)) return fail("is damaged: " + message);
+        if (check != "ok") return fail("is damaged: " + check);
+        long long pages = 0, freePages = 0;
+        if (!queryInt(db, "PRAGMA page_count", pages, message) || !queryInt(db, "PRAGMA freelist_count", freePages, message))
+            return fail("is damaged: " + message);
+        if (pages > 1 && freePages != pages - 1) return fail("is damaged: it holds pages no table uses");
+    }
     if (!fresh) {
         if (applicationId != kApplicationId)
             return fail("is a database of another program, not a save file of this game");

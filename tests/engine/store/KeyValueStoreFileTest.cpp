@@ -135,13 +135,24 @@ TEST(KeyValueStoreFileTest, DatabasesOfOtherProgramsAreRefusedUntouched)
     }
 }
 
-// The file the store fuzzer made: refused whole, as any foreign file.
-TEST(KeyValueStoreFileTest, TheFuzzersForeignSaveFileIsRefusedUntouched)
+// The files the store fuzzer made: refused whole, before anything is written to them (an empty
+// database is adopted only when it is sound, since setting it up writes to it).
+TEST(KeyValueStoreFileTest, TheFuzzersFilesAreRefusedUntouched)
 {
-    TempDir dir;
-    std::string path = dir.file("save.db");
-    fs::copy_file(std::string(YUGEMI_SOURCE_DIR) + "/fuzz/found/store-foreign-check-constraint.db", path);
-    expectRefused(path, "another layout");
+    const struct {
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"store-foreign-check-constraint.db", "another layout"},
+        {"store-damaged-empty-database.db", "is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        std::string path = dir.file("save.db");
+        fs::copy_file(std::string(YUGEMI_SOURCE_DIR) + "/fuzz/found/" + c.file, path);
+        expectRefused(path, c.why);
+    }
 }
 
 TEST(KeyValueStoreFileTest, DamagedSaveFilesAreRefusedUntouched)
