@@ -1,12 +1,12 @@
 #include "app/GameLayer.h"
 
 #include "app/CatalogLayer.h"
-#include "common/CommonFunction.h"
-#include "common/GameConstants.h"
 #include "app/HelloWorld.h"
 #include "app/TabScreenFactory.h"
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -193,10 +193,14 @@ void GameLayer::onEnterTransitionDidFinish()
 int GameLayer::firstTab()
 {
     switch (TutorialEntry::firstTab()) {
-    case TutorialEntry::Tab::kShop: return kTagStoreLayer;
-    case TutorialEntry::Tab::kLab: return kTagStudyLayer;
-    case TutorialEntry::Tab::kRecipeBook: return kTagRecipeLayer;
-    case TutorialEntry::Tab::kNone: break;
+        case TutorialEntry::Tab::kShop:
+            return kTagStoreLayer;
+        case TutorialEntry::Tab::kLab:
+            return kTagStudyLayer;
+        case TutorialEntry::Tab::kRecipeBook:
+            return kTagRecipeLayer;
+        case TutorialEntry::Tab::kNone:
+            break;
     }
     return kNoTab;
 }
@@ -375,6 +379,15 @@ bool GameLayer::tabButtonPosition(TabKind tab, Point& at) const
     Node* button = menu ? menu->getChildByTag(tag) : nullptr;
     if (!button || !button->isVisible()) return false;
     at = convertToWorldSpace(getMenuItemPos(tag));
+    return true;
+}
+
+bool GameLayer::taskButtonPosition(Point& at) const
+{
+    Node* menu = getChildByTag(kTagTaskMenu);
+    Node* button = menu ? menu->getChildByTag(kTagTaskButton) : nullptr;
+    if (!button || !button->isVisible() || !menu->isVisible()) return false;
+    at = button->worldBoundingBox().center();
     return true;
 }
 

@@ -93,6 +93,7 @@ public:
     void createCatalogLayer() override;
     void switchTab(TabKind tab) override;
     bool tabButtonPosition(TabKind tab, engine::Point& at) const override;
+    bool taskButtonPosition(engine::Point& at) const override;
     void removeCatalogLayer();
     void createHowToPlayLayer();
     void createObjectiveLayer();

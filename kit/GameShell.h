@@ -22,6 +22,8 @@ public:
     virtual void switchTab(TabKind tab) = 0;
     // Where the button of `tab` stands on the screen; false when it is not there.
     virtual bool tabButtonPosition(TabKind tab, engine::Point& at) const = 0;
+    // Where the top bar's task button (the objectives' "目録") stands; false when it is not there.
+    virtual bool taskButtonPosition(engine::Point& at) const = 0;
 
     // The nearest ancestor of `node` (or `node` itself) that is a game shell; null when none is.
     static GameShell* enclosing(engine::Node* node);

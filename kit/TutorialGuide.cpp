@@ -2,6 +2,8 @@
 
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/BaseAlertLayer.h"
 #include "kit/MainGameScene.h"
@@ -16,6 +18,7 @@ constexpr Size kArrowRoom{40, 40};
 // The arrow hangs from its point and bobs down; hung this far above a control's centre, its
 // tip comes down onto the control.
 constexpr float kArrowLift = 64;
+constexpr float kUpwards = 180;
 
 Node* host()
 {
@@ -82,10 +85,15 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     BaseAlertLayer::create();
     AlertLayer* shown = build(line, TutorialScript::textOf(line, facts), owner, at,
                               line.runsHandler() ? std::move(handler) : std::move(talkHandler));
-    // The arrow is a hint: without its target the balloon still shows.
+    // The arrow is a hint: without its target the balloon still shows. A control too near the
+    // top edge for an arrow above it (the top bar's) gets one below it, turned to point up.
     Point target;
-    if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target))
-        shown->createBlueArrow({target.x, target.y + kArrowLift}, kArrowRoom);
+    if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target)) {
+        const bool roomAbove = target.y + kArrowLift < Director::instance().visibleSize().height;
+        engine::Sprite* arrow =
+            shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowLift}, kArrowRoom);
+        if (arrow && !roomAbove) arrow->setRotation(kUpwards);
+    }
     return shown;
 }
 

@@ -150,6 +150,7 @@ void AlertLayerOrderRecipe::createTutorial()
     if (!step || !yes) return;
     static const TutorialHandlerEntry<AlertLayerOrderRecipe> entries[] = {
         {Tutorial::kOpening, 104, 0, &AlertLayerOrderRecipe::touchedTutorial_1_104},
+        {Tutorial::kRecommendOrder, 6, 0, &AlertLayerOrderRecipe::touchedTutorial_6_6},
     };
     // The dialog covers the screen from the origin: a place in it is a place on the screen.
     TutorialGuide::point(*step, this, menu->convertToWorldSpace(yes->position()),
@@ -159,6 +160,13 @@ void AlertLayerOrderRecipe::createTutorial()
 void AlertLayerOrderRecipe::touchedTutorial_1_104(Node*)
 {
     Tutorial::markDone(Tutorial::kOpening, 104);
+    Node* menu = getChildByTag(Tags::kMenu);
+    menuOK(menu ? menu->getChildByTag(Tags::kYesButton) : this);
+}
+
+void AlertLayerOrderRecipe::touchedTutorial_6_6(Node*)
+{
+    Tutorial::markDone(Tutorial::kRecommendOrder, 6);
     Node* menu = getChildByTag(Tags::kMenu);
     menuOK(menu ? menu->getChildByTag(Tags::kYesButton) : this);
 }

@@ -27,6 +27,7 @@ public:
     // When the tutorial waits for this order, a balloon points at the yes button.
     void createTutorial();
     void touchedTutorial_1_104(engine::Node* sender);
+    void touchedTutorial_6_6(engine::Node* sender);
     void menuCoin(engine::Node* sender);
     void menuOK(engine::Node* sender);
     void menuCancel(engine::Node* sender);

@@ -48,6 +48,9 @@ public:
     void touchedTutorial_1_103(engine::Node* sender);
     void touchedTutorial_1_108(engine::Node* sender);
     void touchedTutorial_1_202(engine::Node* sender);
+    void touchedTutorial_2_5(engine::Node* sender);
+    void touchedTutorial_2_7(engine::Node* sender);
+    void touchedTutorial_6_5(engine::Node* sender);
     // What a touch off the buttons does: the card closes, handing back to where it came from.
     void dismiss();
     // The order dialog's question with a research of `seconds` as hours, minutes and seconds.

@@ -5,6 +5,7 @@
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeLayer.h"
+#include "lab/StudyMainLayer.h"
 #include "tutorial/TutorialStage.h"
 
 using engine::Node;
@@ -40,14 +41,20 @@ void OnigiriDetailLayer::createTutorial()
     if (!step) return;
     const TutorialLine& line = TutorialScript::lineFor(*step, 1);
     Node* menu = getChildByTag(Tags::kMenu);
+    const int button = line.control == TutorialControl::kBuyButton ? Tags::kBuyButton : Tags::kOrderButton;
     Node* target = line.control == TutorialControl::kWholeWindow ? getChildByTag(Tags::kWindow)
-                   : menu                                        ? menu->getChildByTag(Tags::kOrderButton)
+                   : menu                                        ? menu->getChildByTag(button)
                                                                  : nullptr;
     if (!target) return;
     static const TutorialHandlerEntry<OnigiriDetailLayer> entries[] = {
         {kOpening, 103, 0, &OnigiriDetailLayer::touchedTutorial_1_103},
         {kOpening, 108, 0, &OnigiriDetailLayer::touchedTutorial_1_108},
         {kOpening, 202, 0, &OnigiriDetailLayer::touchedTutorial_1_202},
+        // --- the coins stage ---
+        {Tutorial::kCoins, 5, 0, &OnigiriDetailLayer::touchedTutorial_2_5},
+        {Tutorial::kCoins, 7, 0, &OnigiriDetailLayer::touchedTutorial_2_7},
+        // --- the recommended-order stage ---
+        {Tutorial::kRecommendOrder, 5, 0, &OnigiriDetailLayer::touchedTutorial_6_5},
     };
     // The card covers the screen from the origin: a place on it is a place on the screen.
     TutorialGuide::point(*step, this, target->parent()->convertToWorldSpace(target->position()),
@@ -76,4 +83,36 @@ void OnigiriDetailLayer::touchedTutorial_1_202(Node*)
     dismiss();
     // Back on the recipe book, whose next balloon follows.
     if (book && style_ != kStyleOrder && style_ != kStyleResearched) book->createTutorial();
+}
+
+// --- the coins stage ---------------------------------------------------------------------------
+
+void OnigiriDetailLayer::touchedTutorial_2_5(Node*)
+{
+    Tutorial::markDone(Tutorial::kCoins, 5);
+    Node* menu = getChildByTag(Tags::kMenu);
+    menuTapped(menu ? menu->getChildByTag(Tags::kBuyButton) : nullptr);
+}
+
+void OnigiriDetailLayer::touchedTutorial_2_7(Node*)
+{
+    engine::Ptr<OnigiriDetailLayer> self(this);
+    Tutorial::markDone(Tutorial::kCoins, 7);
+    if (Node* menu = getChildByTag(Tags::kMenu))
+        if (Node* share = menu->getChildByTag(Tags::kShareButton)) share->removeFromParent();
+    // The order list's closing talk follows on the list the card was opened over.
+    engine::Ptr<RecipeLayer> list(ancestor<RecipeLayer>(from_.get()));
+    if (!list)
+        if (StudyMainLayer* lab = ancestor<StudyMainLayer>(from_.get())) list = lab->getRecipeLayer();
+    dismiss();
+    if (list) list->createTutorial();
+}
+
+// --- the recommended-order stage ---------------------------------------------------------------
+
+void OnigiriDetailLayer::touchedTutorial_6_5(Node*)
+{
+    Tutorial::markDone(Tutorial::kRecommendOrder, 5);
+    Node* menu = getChildByTag(Tags::kMenu);
+    menuTapped(menu ? menu->getChildByTag(Tags::kOrderButton) : nullptr);
 }

@@ -32,6 +32,16 @@ public:
     void touchedTutorial_1_204_1(engine::Node* sender);
     void touchedTutorial_1_204_2(engine::Node* sender);
     void touchedTutorial_1_205(engine::Node* sender);
+    void touchedTutorial_2_4_1(engine::Node* sender);
+    void touchedTutorial_2_4_2(engine::Node* sender);
+    void touchedTutorial_2_4_4(engine::Node* sender);
+    void touchedTutorial_2_8(engine::Node* sender);
+    void touchedTutorial_3_6(engine::Node* sender);
+    void touchedTutorial_6_3(engine::Node* sender);
+    void touchedTutorial_6_4(engine::Node* sender);
+    void touchedTutorial_6_4_2(engine::Node* sender);
+    // The list has scrolled to the coins stage's item: the step's pointer may come.
+    void scheduleTapCount_3();
     int tutorialTapCount() const { return tutorial_.tapCount(); }
 
     void setHedderForRecipe();
@@ -77,6 +87,14 @@ private:
     AlertHandler tutorialHandler(const TutorialStep& step);
     // The tile of the first row's k-th item (from 0) in the grid, when that row is built.
     engine::Node* firstRowTile(int k) const;
+    // The grid's tile of item `no` while it shows inside the list; null otherwise.
+    engine::Node* itemTile(int no) const;
+    // The first item's tile of the first recommended set, while that list shows.
+    engine::Node* firstSetTile() const;
+    // Scrolls the grid so that the row of item `no` is at its top (over `seconds`, or at once).
+    void scrollToItem(int no, float seconds);
+    // Built while the coins stage waits for the bought recipe's card: the card opens again.
+    bool reopenBoughtCardForTutorial();
 
     int type_ = kTypeBook;
     bool gridShown_ = true;
@@ -88,4 +106,6 @@ private:
     float lowestOffset_[2] = {0, 0};  // grid, recommended sets
     bool clamping_ = false;
     TutorialGuide tutorial_;
+    TutorialFacts::Scroll tutorialScroll_ = TutorialFacts::Scroll::kNotYet;
+    bool cardChecked_ = false;
 };

@@ -39,6 +39,12 @@ public:
     void touchedTutorial_8_1(engine::Node* sender);
     void touchedTutorial_8_5(engine::Node* sender);
     void touchedTutorial_11_1(engine::Node* sender);
+    void touchedTutorial_2_3(engine::Node* sender);
+    void touchedTutorial_3_1(engine::Node* sender);
+    void touchedTutorial_6_1(engine::Node* sender);
+    void touchedTutorial_6_2(engine::Node* sender);
+    void touchedTutorial_6_7(engine::Node* sender);
+    void touchedTutorial_3_5(engine::Node* sender);
     void updateSale(float dt);
     void updateStaff(float dt);
 
@@ -88,6 +94,10 @@ private:
     void showSerif();
     void removeSerif();
     TutorialFacts tutorialFacts() const;
+    // While the lab-investment stage waits on the order list, a closed list opens again; true when it did.
+    bool reopenOrderListForTutorial(const TutorialFacts& facts);
+    // The investment button opens: its key fades away.
+    void unlockInvestment();
     bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
     AlertHandler tutorialHandler(const TutorialStep& step);
     void showTutorialEffect(const TutorialLine& line);

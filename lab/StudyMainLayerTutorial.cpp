@@ -1,11 +1,13 @@
 // The lab's part in the tutorial: its due step, where its controls are, and the step handlers.
 
+#include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
+#include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialTimers.h"
 
@@ -15,6 +17,10 @@ namespace Tags = StudyMainLayerTags;
 
 namespace {
 constexpr int kOpening = Tutorial::kOpening;
+constexpr int kLabInvest = Tutorial::kLabInvest;
+constexpr int kCoins = Tutorial::kCoins;
+constexpr int kRecommendOrder = Tutorial::kRecommendOrder;
+constexpr float kKeyFadeSeconds = 1;
 
 int64_t now()
 {
@@ -34,6 +40,7 @@ bool visibleCentre(const Node* node, Point& at)
 void StudyMainLayer::createTutorial()
 {
     const TutorialFacts facts = tutorialFacts();
+    if (reopenOrderListForTutorial(facts)) return;
     const TutorialStep* step = TutorialScript::dueStep(TutorialPlace::kLab, facts, TutorialGuide::isBalloonShown());
     if (!step) return;
     AlertHandler handler = tutorialHandler(*step);
@@ -43,8 +50,30 @@ void StudyMainLayer::createTutorial()
         return;
     }
     if (tutorial_.show(
-            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler))
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler)) {
         showTutorialEffect(tutorial_.shownLine(*step));
+        if (step->stage == kLabInvest && step->step == 1 && tutorial_.tapCount() == 1) unlockInvestment();
+    }
+}
+
+bool StudyMainLayer::reopenOrderListForTutorial(const TutorialFacts& facts)
+{
+    // The order list's own steps wait there; a player who closed it (or a restart) is taken back.
+    const bool waiting =
+        (Tutorial::isRunning(kLabInvest) && Tutorial::isDone(kLabInvest, 5) && !Tutorial::isDone(kLabInvest, 6)) ||
+        (Tutorial::isRunning(kCoins) && Tutorial::isDone(kCoins, 5) && !Tutorial::isDone(kCoins, 8));
+    if (!waiting || facts.researchStored || facts.orderListOpen || TutorialGuide::isBalloonShown()) return false;
+    touchedOrderRecipe(this);
+    return true;
+}
+
+void StudyMainLayer::unlockInvestment()
+{
+    PrivateUserDefault::setFunctionStudyInvest(1);
+    if (engine::MenuItemSprite* invest = menuItem(Tags::kInvestButton)) invest->setEnabled(true);
+    if (Node* key = getChildByTag(Tags::kInvestKey); key && key->isVisible())
+        key->runAction(engine::Sequence::create(std::vector<engine::Ptr<engine::FiniteTimeAction>>{
+            engine::FadeOut::create(kKeyFadeSeconds), engine::Hide::create()}));
 }
 
 TutorialFacts StudyMainLayer::tutorialFacts() const
@@ -63,6 +92,8 @@ bool StudyMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
     switch (control) {
         case TutorialControl::kOrderButton:
             return visibleCentre(getButtonOrderRecipe(), at);
+        case TutorialControl::kInvestButton:
+            return visibleCentre(menuItem(Tags::kInvestButton), at);
         case TutorialControl::kBook:
             return visibleCentre(menuItem(Tags::kBookButton), at);
         case TutorialControl::kReceiveButton:
@@ -92,6 +123,15 @@ AlertHandler StudyMainLayer::tutorialHandler(const TutorialStep& step)
         {Tutorial::kAssistant, 1, 0, &StudyMainLayer::touchedTutorial_8_1},
         {Tutorial::kAssistant, 5, 0, &StudyMainLayer::touchedTutorial_8_5},
         {Tutorial::kAllRecipes, 1, 0, &StudyMainLayer::touchedTutorial_11_1},
+        // --- the coins stage ---
+        {kCoins, 3, 0, &StudyMainLayer::touchedTutorial_2_3},
+        // --- the recommended-order stage ---
+        {kRecommendOrder, 1, 2, &StudyMainLayer::touchedTutorial_6_1},
+        {kRecommendOrder, 2, 0, &StudyMainLayer::touchedTutorial_6_2},
+        {kRecommendOrder, 7, 0, &StudyMainLayer::touchedTutorial_6_7},
+        // --- the investment stages ---
+        {kLabInvest, 1, 0, &StudyMainLayer::touchedTutorial_3_1},
+        {kLabInvest, 5, 0, &StudyMainLayer::touchedTutorial_3_5},
     };
     return tutorialHandlerFor(this, step, entries);
 }
@@ -135,4 +175,52 @@ void StudyMainLayer::touchedTutorial_1_109(Node*)
     Tutorial::markDone(kOpening, 109);
     tutorial_.resetTapCount();
     if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kRecipeBook);
+}
+
+// --- the coins stage ---------------------------------------------------------------------------
+
+void StudyMainLayer::touchedTutorial_2_3(Node*)
+{
+    Tutorial::markDone(kCoins, 3);
+    tutorial_.resetTapCount();
+    touchedOrderRecipe(this);
+}
+
+// --- the investment stages ---------------------------------------------------------------------
+
+void StudyMainLayer::touchedTutorial_3_1(Node*)
+{
+    Tutorial::markDone(kLabInvest, 1);
+    tutorial_.resetTapCount();
+    PrivateUserDefault::setFunctionStudyInvest(1);
+    touchedExtension(this);
+}
+
+void StudyMainLayer::touchedTutorial_3_5(Node*)
+{
+    Tutorial::markDone(kLabInvest, 5);
+    tutorial_.resetTapCount();
+    touchedOrderRecipe(this);
+}
+
+// --- the recommended-order stage ---------------------------------------------------------------
+
+void StudyMainLayer::touchedTutorial_6_1(Node*)
+{
+    Tutorial::markDone(kRecommendOrder, 1);
+    tutorial_.resetTapCount();
+}
+
+void StudyMainLayer::touchedTutorial_6_2(Node*)
+{
+    Tutorial::markDone(kRecommendOrder, 2);
+    tutorial_.resetTapCount();
+    touchedOrderRecipe(this);
+}
+
+void StudyMainLayer::touchedTutorial_6_7(Node*)
+{
+    Tutorial::markDone(kRecommendOrder, 7);
+    tutorial_.resetTapCount();
+    TutorialGuide::endStage(kRecommendOrder);
 }

@@ -136,6 +136,9 @@ void AlertLayerInvest::createTutorial()
     static const TutorialHandlerEntry<AlertLayerInvest> entries[] = {
         // the staff stage
         {Tutorial::kStaff, 2, 0, &AlertLayerInvest::touchedTutorial_7_2},
+        // the investment stages
+        {Tutorial::kLabInvest, 3, 0, &AlertLayerInvest::touchedTutorial_3_3},
+        {Tutorial::kShopInvest, 3, 0, &AlertLayerInvest::touchedTutorial_4_3},
     };
     AlertHandler handler = tutorialHandlerFor(this, *step, entries);
     if (!handler) return;
@@ -148,4 +151,21 @@ void AlertLayerInvest::touchedTutorial_7_2(Node*)
     Tutorial::markDone(Tutorial::kStaff, 2);
     Node* yes = yesButton();
     menuAlertOK(yes ? yes : this);
+}
+
+void AlertLayerInvest::pressYesForTutorial(int stage)
+{
+    Tutorial::markDone(stage, 3);
+    Node* yes = yesButton();
+    menuAlertOK(yes ? yes : this);
+}
+
+void AlertLayerInvest::touchedTutorial_3_3(Node*)
+{
+    pressYesForTutorial(Tutorial::kLabInvest);
+}
+
+void AlertLayerInvest::touchedTutorial_4_3(Node*)
+{
+    pressYesForTutorial(Tutorial::kShopInvest);
 }

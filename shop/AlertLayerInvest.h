@@ -28,12 +28,17 @@ public:
     void createTutorial();
     // The staff stage's investment in sales promotion: the step is done and yes is pressed.
     void touchedTutorial_7_2(engine::Node* sender);
+    // The investment stages' dialog steps.
+    void touchedTutorial_3_3(engine::Node* sender);
+    void touchedTutorial_4_3(engine::Node* sender);
 
     // The heading's template for a department name: room for four, two or one characters.
     static const char* headingTemplate(Workplace place, int department);
 
 private:
     void buildTexts(Workplace place, int department, int price);
+    // The step is done and the yes button is pressed.
+    void pressYesForTutorial(int stage);
 
     engine::Node* yesButton() const;
 

@@ -98,6 +98,8 @@ void ResultLayer::pointForTutorial(TutorialPlace place)
         {Tutorial::kOpening, 204, 2, &ResultLayer::closeResultLayer},
         // the staff stage's present
         {Tutorial::kStaff, 1, 2, &ResultLayer::closeResultLayer},
+        {Tutorial::kLabInvest, 2, 2, &ResultLayer::closeResultLayer},
+        {Tutorial::kShopInvest, 2, 2, &ResultLayer::closeResultLayer},
     };
     setTutorialLock(true);
     CommonFunction::myEffectPlayWithFile(kPresentSound);

@@ -1,9 +1,11 @@
 // The investment screen's part in the tutorial: its due step when it is built, after an
 // investment's chart has grown and after each talk; where its controls are; and the handlers
-// of the staff stage (7) and the largest shop (10).
+// of the staff stage (7) and the largest shop (10). The investment stages' and the
+// recommended-order stage's handlers are in StoreInvestLayerTutorial.cpp.
 
 #include "catalogue/OnigiriData.h"
 #include "engine/scene/MenuItem.h"
+#include "kit/GameShell.h"
 #include "kit/TutorialBadges.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/ChildScreenHost.h"
@@ -15,6 +17,7 @@
 #include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialStageEnds.h"
+#include "tutorial/TutorialTargets.h"
 
 using engine::Node;
 using engine::Point;
@@ -46,10 +49,9 @@ bool allRecipesOwned()
 
 void StoreInvestLayer::createTutorial(Node*)
 {
-    // The lab's investment screen has no steps of these stages.
-    if (place_ != Workplace::kShop) return;
+    const TutorialPlace place = place_ == Workplace::kShop ? TutorialPlace::kShopInvest : TutorialPlace::kLabInvest;
     const TutorialFacts facts = tutorialFacts();
-    const TutorialStep* step = TutorialScript::dueStep(TutorialPlace::kShopInvest, facts, false);
+    const TutorialStep* step = TutorialScript::dueStep(place, facts, false);
     if (!step) return;
     TutorialGuide::removeBalloon();
     if (!tutorial_.show(
@@ -67,6 +69,9 @@ TutorialFacts StoreInvestLayer::tutorialFacts() const
     facts.pointable = InvestRules::level(place_, kPromotion) < InvestRules::kMaxLevel &&
                       InvestRules::getCost(place_, kPromotion, true).has_value() && departmentButton(kPromotion);
     facts.allRecipesOwned = allRecipesOwned();
+    // The investment stages: the guided department raised and grown; the lab free.
+    facts.departmentRaised = !chartGrowing_ && level(guidedDepartment()) > InvestRules::kMinLevel;
+    facts.researchStored = TutorialTargets::isResearchStored();
     return facts;
 }
 
@@ -83,6 +88,12 @@ bool StoreInvestLayer::tutorialControlAt(TutorialControl control, Point& at) con
             return visibleCentre(departmentButton(kPromotion), at);
         case TutorialControl::kStaffingButton:
             return visibleCentre(departmentButton(kStaffing), at);
+        case TutorialControl::kGuidedDepartment:
+            return visibleCentre(departmentButton(guidedDepartment()), at);
+        case TutorialControl::kLabTab: {
+            GameShell* shell = GameShell::enclosing(const_cast<StoreInvestLayer*>(this));
+            return shell && shell->tabButtonPosition(GameShell::TabKind::kLab, at);
+        }
         case TutorialControl::kBackButton: {
             Node* menu = getChildByTag(kTagBackMenu);
             return menu && visibleCentre(menu->getChildByTag(kTagBackButton), at);
@@ -117,6 +128,14 @@ AlertHandler StoreInvestLayer::tutorialHandler(const TutorialStep& step)
         {kStaff, 3, 0, &StoreInvestLayer::touchedTutorial_7_3},
         {kLargestShop, 1, 1, &StoreInvestLayer::touchedTutorial_10_1},
         {kLargestShop, 1, 2, &StoreInvestLayer::touchedTutorial_10_1},
+        // the investment stages and the recommended-order stage (StoreInvestLayerTutorial.cpp)
+        {Tutorial::kLabInvest, 2, 1, &StoreInvestLayer::touchedTutorial_3_2_1},
+        {Tutorial::kLabInvest, 2, 3, &StoreInvestLayer::touchedTutorial_3_2_3},
+        {Tutorial::kLabInvest, 4, 0, &StoreInvestLayer::touchedTutorial_3_4},
+        {Tutorial::kShopInvest, 2, 1, &StoreInvestLayer::touchedTutorial_4_2_1},
+        {Tutorial::kShopInvest, 2, 3, &StoreInvestLayer::touchedTutorial_4_2_3},
+        {Tutorial::kShopInvest, 4, 0, &StoreInvestLayer::touchedTutorial_4_4},
+        {Tutorial::kRecommendOrder, 1, 1, &StoreInvestLayer::touchedTutorial_6_1},
     };
     return tutorialHandlerFor(this, step, entries);
 }

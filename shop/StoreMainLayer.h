@@ -42,6 +42,11 @@ public:
     // the staff stage (StoreMainLayerStaffTutorial.cpp)
     void touchedTutorial_7_4(engine::Node* sender);
     void touchedTutorial_7_7(engine::Node* sender);
+    void touchedTutorial_2_1_1(engine::Node* sender);
+    void touchedTutorial_2_1_2(engine::Node* sender);
+    void touchedTutorial_2_1_3(engine::Node* sender);
+    void touchedTutorial_2_2(engine::Node* sender);
+    void touchedTutorial_4_1(engine::Node* sender);
     int tutorialTapCount() const { return tutorial_.tapCount(); }
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);
@@ -83,6 +88,8 @@ private:
     bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
     AlertHandler tutorialHandler(const TutorialStep& step);
     void showTutorialEffect(const TutorialLine& line);
+    // The investment button opens: its key fades away.
+    void unlockInvestment();
 
     ShopCounter counter_{*this};
     ShopGuests guests_{*this};

@@ -1,13 +1,20 @@
 // The shop floor's part in the tutorial: its due step, where its controls are, and the step
 // handlers.
 
+#include "catalogue/OnigiriData.h"
+#include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
+#include "kit/MainGameScene.h"
+#include "objectives/PresentOnigiriCoinLayer.h"
+#include "save/PrivateUserDefault.h"
 #include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayer.h"
+#include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialTargets.h"
 #include "tutorial/TutorialTimers.h"
 
 using engine::Node;
@@ -15,6 +22,15 @@ using engine::Point;
 
 namespace {
 constexpr int kOpening = Tutorial::kOpening;
+constexpr int kShopInvest = Tutorial::kShopInvest;
+constexpr int kCoins = Tutorial::kCoins;
+// The coins stage's present is that of its first step; its talks end with its eighth.
+constexpr int kCoinPresentStep = 1;
+constexpr int kCoinsTalkSteps = 8;
+const char* const kCoinPresentText = "特別プレゼント";
+constexpr float kKeyFadeSeconds = 1;
+// The shop-extension department's key (Yugemi_FunctionStoreInvest_1).
+constexpr int kShopExtensionKey = 1;
 
 int64_t now()
 {
@@ -33,6 +49,13 @@ bool visibleCentre(const Node* node, Point& at)
 
 void StoreMainLayer::createTutorial()
 {
+    // A coin present that carries the tutorial's pointer answers alone while it is open: the
+    // coins stage's own present, or an objective's present while that stage waits for one.
+    if (Node* scene = mainGameSceneNode();
+        scene && (scene->getChildByTag(PresentOnigiriCoinLayer::kTagTutorialGift) ||
+                  (scene->getChildByTag(PresentOnigiriCoinLayer::kTagObjectivePresent) &&
+                   PresentOnigiriCoinLayer::isTutorialGuideDue())))
+        return;
     const TutorialFacts facts = tutorialFacts();
     const TutorialStep* step =
         TutorialScript::dueStep(TutorialPlace::kShopFloor, facts, TutorialGuide::isBalloonShown());
@@ -44,8 +67,20 @@ void StoreMainLayer::createTutorial()
         return;
     }
     if (tutorial_.show(
-            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler))
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler)) {
         showTutorialEffect(tutorial_.shownLine(*step));
+        if (step->stage == kShopInvest && step->step == 1 && tutorial_.tapCount() == 1) unlockInvestment();
+    }
+}
+
+void StoreMainLayer::unlockInvestment()
+{
+    PrivateUserDefault::setFunctionStoreInvest(1);
+    if (engine::MenuItemSprite* invest = ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton))
+        invest->setEnabled(true);
+    if (Node* key = getChildByTag(kTagInvestKey); key && key->isVisible())
+        key->runAction(engine::Sequence::create(std::vector<engine::Ptr<engine::FiniteTimeAction>>{
+            engine::FadeOut::create(kKeyFadeSeconds), engine::Hide::create()}));
 }
 
 TutorialFacts StoreMainLayer::tutorialFacts() const
@@ -53,6 +88,8 @@ TutorialFacts StoreMainLayer::tutorialFacts() const
     TutorialFacts facts;
     facts.saleStored = SaleClock::hasSale();
     facts.saleLeft = SaleClock::getTimerSale(now());
+    facts.researchStored = TutorialTargets::isResearchStored();
+    facts.coinItemLeft = TutorialTargets::coinOnlyItem() != 0;
     return facts;
 }
 
@@ -61,6 +98,8 @@ bool StoreMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
     switch (control) {
         case TutorialControl::kMakeButton:
             return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagMakeButton), at);
+        case TutorialControl::kInvestButton:
+            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton), at);
         case TutorialControl::kCollectButton:
             return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton), at);
         case TutorialControl::kLabTab: {
@@ -72,6 +111,10 @@ bool StoreMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
             return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagStaffButton), at);
         case TutorialControl::kStaffTimeSign:
             return visibleCentre(getChildByTag(kTagStaffTimer), at);
+        case TutorialControl::kTaskButton: {
+            GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
+            return shell && shell->taskButtonPosition(at);
+        }
         default:
             return false;
     }
@@ -89,6 +132,13 @@ AlertHandler StoreMainLayer::tutorialHandler(const TutorialStep& step)
         // the staff stage (StoreMainLayerStaffTutorial.cpp)
         {Tutorial::kStaff, 4, 0, &StoreMainLayer::touchedTutorial_7_4},
         {Tutorial::kStaff, 7, 0, &StoreMainLayer::touchedTutorial_7_7},
+        // --- the coins stage ---
+        {kCoins, 1, 1, &StoreMainLayer::touchedTutorial_2_1_1},
+        {kCoins, 1, 2, &StoreMainLayer::touchedTutorial_2_1_2},
+        {kCoins, 1, 3, &StoreMainLayer::touchedTutorial_2_1_3},
+        {kCoins, 2, 0, &StoreMainLayer::touchedTutorial_2_2},
+        // --- the investment stages ---
+        {kShopInvest, 1, 0, &StoreMainLayer::touchedTutorial_4_1},
     };
     return tutorialHandlerFor(this, step, entries);
 }
@@ -129,4 +179,54 @@ void StoreMainLayer::touchedTutorial_1_9(Node*)
     Tutorial::markDone(kOpening, 9);
     tutorial_.resetTapCount();
     if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kLab);
+}
+
+// --- the coins stage ---------------------------------------------------------------------------
+
+void StoreMainLayer::touchedTutorial_2_1_1(Node*)
+{
+    const int item = TutorialTargets::coinOnlyItem();
+    OnigiriData* data = OnigiriData::sharedOnigiriData();
+    if (item == 0 || !data) {
+        // Bought meanwhile: nothing is left to give coins for.
+        touchedTutorial_2_1_2(this);
+        return;
+    }
+    // Closing the present records the step and pays the coins in one commit. Should it not
+    // open, the step's last balloon comes again and asks once more.
+    PresentOnigiriCoinLayer::create(kCoinPresentText, data->getOnigiriUnLockCost(item).asInt(),
+                                    PresentOnigiriCoinLayer::kTagTutorialGift, this,
+                                    [this](Node* sender) { touchedTutorial_2_1_2(sender); });
+}
+
+void StoreMainLayer::touchedTutorial_2_1_2(Node*)
+{
+    Tutorial::markDone(kCoins, kCoinPresentStep);
+    TutorialPresents::markGiven(kCoins, kCoinPresentStep);
+    tutorial_.resetTapCount();
+}
+
+void StoreMainLayer::touchedTutorial_2_1_3(Node*)
+{
+    for (int step = 1; step <= kCoinsTalkSteps; ++step) Tutorial::markDone(kCoins, step);
+    tutorial_.resetTapCount();
+    TutorialGuide::endStage(kCoins);
+}
+
+void StoreMainLayer::touchedTutorial_2_2(Node*)
+{
+    Tutorial::markDone(kCoins, 2);
+    tutorial_.resetTapCount();
+    if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kLab);
+}
+
+// --- the investment stages ---------------------------------------------------------------------
+
+void StoreMainLayer::touchedTutorial_4_1(Node*)
+{
+    Tutorial::markDone(kShopInvest, 1);
+    tutorial_.resetTapCount();
+    PrivateUserDefault::setFunctionStoreInvest(1);
+    PrivateUserDefault::setFunctionStoreInvestItem(kShopExtensionKey, 1);
+    touchedExtension(this);
 }

@@ -11,6 +11,8 @@ inline constexpr const char* kOpeningTitle = "運営資金プレゼント";
 inline constexpr const char* kStaffTitle = "投資/雇用 資金プレゼント";
 // The assistant stage's coin present.
 inline constexpr const char* kAssistantTitle = "助手を雇ってみよう！";
+// The investment stages' money presents: the price of the guided department's next level.
+inline constexpr const char* kInvestTitle = "投資資金プレゼント";
 
 bool isGiven(int stage, int step);
 void markGiven(int stage, int step);

@@ -39,6 +39,8 @@ const std::vector<TutorialStep>& allSteps()
         std::vector<TutorialStep> all;
         for (const std::vector<TutorialStep>* stage :
              {&stageOneSteps(),
+              // the coins, investment and recommended-order stages
+              &stageTwoSteps(), &stageThreeSteps(), &stageFourSteps(), &stageSixSteps(),
               // staff, assistants and the finale
               &stageSevenSteps(), &stageEightSteps(), &stageTenSteps(), &stageElevenSteps()})
             all.insert(all.end(), stage->begin(), stage->end());
@@ -71,6 +73,15 @@ bool meets(unsigned needs, const TutorialFacts& f)
         {kPointable, f.pointable},
         {kNothingToPoint, !f.pointable},
         {kAllRecipesOwned, f.allRecipesOwned},
+        {kDepartmentRaised, f.departmentRaised},
+        {kCoinItemLeft, f.coinItemLeft},
+        {kNoCoinItem, !f.coinItemLeft},
+        {kListNotScrolled, f.listScroll == TutorialFacts::Scroll::kNotYet},
+        {kListScrolling, f.listScroll == TutorialFacts::Scroll::kScrolling},
+        {kListScrolled, f.listScroll == TutorialFacts::Scroll::kDone && f.coinItemTileShown},
+        {kRecommendShown, f.recommendShown},
+        {kRecommendItemLeft, f.recommendItemLeft},
+        {kNoRecommendItem, !f.recommendItemLeft},
     };
     for (const auto& check : checks)
         if ((needs & check.need) && !check.holds) return false;

@@ -27,6 +27,8 @@ enum class TutorialPlace {
     kShopHiring,    // the shop's hiring screen
     kLabHiring,     // the lab's assistant hiring screen
     kHiringDialog,  // the hiring dialog in its two-button form
+    // --- the coins, investment and recommended-order stages ---
+    kLabInvest,  // the lab's investment screen
 };
 
 // The control a balloon points at; the screen knows where it is.
@@ -53,6 +55,14 @@ enum class TutorialControl {
     kAssistantButton,  // the lab's assistant button
     kFirstHireButton,  // the hire button of the hiring list's first row
     kCoinHireButton,   // the hire button of the first assistant paid in coins (else the first row's)
+    // --- the coins, investment and recommended-order stages ---
+    kInvestButton,       // the shop floor's or the lab's investment button
+    kGuidedDepartment,   // the investment screen's button of the department the stage raises
+    kBuyButton,          // the item card's buy button
+    kCoinItemTile,       // the order list's tile of the coins stage's coin-only item
+    kRecommendSwitch,    // the order list's switch to the recommended sets
+    kFirstSetFirstItem,  // the first item of the order list's first recommended set
+    kTaskButton,         // the top bar's task button
 };
 
 // What showing a balloon does besides the balloon; the screen that shows it carries it out.
@@ -100,12 +110,21 @@ enum : unsigned {
     kResearchLongerThanShortening = 1u << 8,
     kResearchRunning = 1u << 9,
     kResearchOver = 1u << 10,
-    kReceiveShown = 1u << 11,     // the lab's receive button is visible
-    kOrderListClosed = 1u << 12,  // the lab's order list is not open
-    kChartSettled = 1u << 13,     // no investment's chart is growing
-    kPointable = 1u << 14,        // the screen has what the stage points at next
-    kNothingToPoint = 1u << 15,   // it has not: the stage cannot go on there
-    kAllRecipesOwned = 1u << 16,  // every recipe of the catalogue is owned
+    kReceiveShown = 1u << 11,      // the lab's receive button is visible
+    kOrderListClosed = 1u << 12,   // the lab's order list is not open
+    kChartSettled = 1u << 13,      // no investment's chart is growing
+    kPointable = 1u << 14,         // the screen has what the stage points at next
+    kNothingToPoint = 1u << 15,    // it has not: the stage cannot go on there
+    kAllRecipesOwned = 1u << 16,   // every recipe of the catalogue is owned
+    kDepartmentRaised = 1u << 17,  // the guided department is above level 1 and its chart has grown
+    kCoinItemLeft = 1u << 18,      // the coins stage's coin-only item is there to be bought
+    kNoCoinItem = 1u << 19,
+    kListNotScrolled = 1u << 20,    // the order list has not been scrolled for the stage
+    kListScrolling = 1u << 21,      // the order list is scrolling to the stage's item
+    kListScrolled = 1u << 22,       // the order list has scrolled there and the item's tile is built
+    kRecommendShown = 1u << 23,     // the order list shows its recommended sets, the first row built
+    kRecommendItemLeft = 1u << 24,  // a recommended set has an item to order for the stage
+    kNoRecommendItem = 1u << 25,
 };
 }  // namespace TutorialNeed
 
@@ -124,6 +143,12 @@ struct TutorialFacts {
     // that can be hired); false only where the data leaves nothing to point at.
     bool pointable = true;
     bool allRecipesOwned = false;
+    bool departmentRaised = false;
+    bool coinItemLeft = false;
+    enum class Scroll { kNotYet, kScrolling, kDone } listScroll = Scroll::kNotYet;
+    bool coinItemTileShown = false;
+    bool recommendShown = false;
+    bool recommendItemLeft = false;
 };
 
 // A step's condition on its own present (Yugemi_TutorialPresent_<stage>_<step>).
@@ -168,7 +193,7 @@ std::string textOf(const TutorialLine& line, const TutorialFacts& facts);
 
 }  // namespace TutorialScript
 
-// The steps of stage 1, the opening (defined beside its table).
+// The steps of each stage, defined beside its table.
 const std::vector<TutorialStep>& stageOneSteps();
 
 // --- staff, assistants and the finale (each beside its table) ---
@@ -176,3 +201,7 @@ const std::vector<TutorialStep>& stageSevenSteps();
 const std::vector<TutorialStep>& stageEightSteps();
 const std::vector<TutorialStep>& stageTenSteps();
 const std::vector<TutorialStep>& stageElevenSteps();
+const std::vector<TutorialStep>& stageTwoSteps();
+const std::vector<TutorialStep>& stageThreeSteps();
+const std::vector<TutorialStep>& stageFourSteps();
+const std::vector<TutorialStep>& stageSixSteps();

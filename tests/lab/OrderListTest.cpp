@@ -235,6 +235,8 @@ TEST_F(OrderListTest, TheRecommendedSetsShowOnceMarketResearchIsUnlocked)
     EXPECT_FALSE(switchMenu->getChildByTag(RecipeLayerTags::kToRecommendButton)->isVisible())
         << "no switch before market research";
 
+    // A player past the recommended-order stage, which this level would otherwise start.
+    P::setTutorialProgress(6, 0, 2);
     P::setFunctionStoreInvestItem(4, 1);
     P::setLevelStore(4, 3);
     openLab();

@@ -50,6 +50,13 @@ protected:
     // that open on the way are closed by a touch.
     void sellByHand()
     {
+        confirmSaleByHand();
+        if (HasFatalFailure()) return;
+        collectByHand();
+    }
+    // From the shop floor to the confirmed sale.
+    void confirmSaleByHand()
+    {
         ASSERT_TRUE(openBuilder()) << "the make button does not open the set builder";
         auto* builder =
             dynamic_cast<StoreSetOnigiriLayer*>(storeTab()->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer));
@@ -63,6 +70,10 @@ protected:
         ASSERT_TRUE(touch(inMenu(main()->getChildByTag(OverlayTags::kConfirmWindow), AlertLayerSales::kTagMenu,
                                  AlertLayerSales::kTagYes)));
         ASSERT_TRUE(SaleClock::hasSale());
+    }
+    // The sale's end and its takings collected.
+    void collectByHand()
+    {
         driver_->sleep(SaleClock::getTimerSale(now()) + 1);
         driver_->runFrames(2);
         ASSERT_TRUE(touch(
@@ -85,7 +96,7 @@ protected:
     int presentsSeen = 0;
 };
 
-TEST_F(AfterTheOpeningTest, ThreeSalesArmTheCoinsStageAndTheNextPresentLeavesTheGamePlayable)
+TEST_F(AfterTheOpeningTest, SalesByHandMeetNothingInTheWayUntilTheThirdBeginsTheCoinsStage)
 {
     followUntil([] { return done(9); });
     // The opening's end in the lab and the recipe book is not played here.
@@ -97,17 +108,27 @@ TEST_F(AfterTheOpeningTest, ThreeSalesArmTheCoinsStageAndTheNextPresentLeavesThe
     driver_->runFrames(2);
     ASSERT_FALSE(hasBlocker());
 
-    for (int sale = 1; sale <= 3; ++sale) {
-        SCOPED_TRACE("sale " + std::to_string(sale) + " after the opening");
-        sellByHand();
-        if (HasFatalFailure()) return;
-        driver_->runFrames(24);
-        EXPECT_FALSE(hasBlocker()) << "no stage runs, so nothing blocks";
-        EXPECT_EQ(balloon(), nullptr);
-    }
-    EXPECT_EQ(P::getTutorialProgress(2, 0), 1) << "the coins stage is armed";
-    EXPECT_GE(presentsSeen, 1) << "an objective's present opened meanwhile";
-    EXPECT_TRUE(openBuilder()) << "the game is still played by hand";
+    // The opening's sale was the first; the second is made by hand with nothing in the way.
+    sellByHand();
+    if (HasFatalFailure()) return;
+    driver_->runFrames(24);
+    EXPECT_FALSE(hasBlocker()) << "no stage runs, so nothing blocks";
+    EXPECT_EQ(balloon(), nullptr);
+    // The third sale is still made by hand.
+    confirmSaleByHand();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(P::getTutorialProgress(2, 0), 1) << "the third sale arms the coins stage";
+    driver_->runFrames(2);
+    EXPECT_EQ(balloonText(), "こんにちわあ\nがんばってゆげみを売ってるねえ") << "and it begins on the shop floor";
+    followUntil([] { return P::getTutorialProgress(2, 0) == 2; }, 600);
+    // Back in the shop the sale is collected by hand, its presents closed, and nothing blocks.
+    shell()->changeLayer(GameLayer::kTagStoreLayer);
+    driver_->runFrames(2);
+    collectByHand();
+    if (HasFatalFailure()) return;
+    driver_->runFrames(24);
+    EXPECT_FALSE(hasBlocker());
+    EXPECT_EQ(balloon(), nullptr);
 }
 
 }  // namespace

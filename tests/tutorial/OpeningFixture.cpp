@@ -66,11 +66,27 @@ std::vector<std::string> OpeningFixture::followUntil(const std::function<bool()>
     for (int round = 0; round < limit; ++round) {
         if (until()) return seen;
         std::string text;
-        if (answer(&text)) seen.push_back(text);
+        if (answer(&text))
+            seen.push_back(text);
+        else if (answerGiftPointer())
+            seen.push_back(kGiftPointer);
         driver_->runFrames(kFramesBetween);
     }
     ADD_FAILURE() << "the awaited state did not come; last balloon: \"" << (seen.empty() ? "" : seen.back()) << "\"";
     return seen;
+}
+
+bool OpeningFixture::answerGiftPointer()
+{
+    // A coin present of the tutorial carries its pointer itself, over its window.
+    engine::Node* gift = main() ? main()->getChildByTag(OverlayTags::kWarningWindow) : nullptr;
+    auto* pointer = gift ? dynamic_cast<AlertLayer*>(gift->getChildByTag(OverlayTags::kBalloon)) : nullptr;
+    engine::Node* menu = pointer ? pointer->getChildByTag(AlertLayer::kTagMenu) : nullptr;
+    engine::Node* ok = menu ? menu->getChildByTag(AlertLayer::kTagOk) : nullptr;
+    if (!ok) return false;
+    driver_->touch(ok->worldBoundingBox().center());
+    driver_->runFrames(1);
+    return true;
 }
 
 void OpeningFixture::restartGame()

@@ -33,6 +33,10 @@ protected:
     // returns the texts in the order they showed. Fails the test when `done` does not come
     // within `limit` rounds.
     std::vector<std::string> followUntil(const std::function<bool()>& done, int limit = 400);
+    // Touches the pointer of an open tutorial coin present; false when none shows.
+    bool answerGiftPointer();
+    // What followUntil records for a coin present's pointer.
+    static constexpr const char* kGiftPointer = "<coin present>";
     // Restarts the game (a kill) and plays through the title and the loading again.
     void restartGame();
     int64_t now() const;

@@ -140,7 +140,9 @@ TEST_F(TutorialScriptTest, AStageStartsOnlyWhenArmedNotBegunAndNoOtherStageRuns)
     P::setTutorialProgress(2, 0, Tutorial::kArmed);
     P::setTutorialStage(2);
     EXPECT_FALSE(Tutorial::canStart(Tutorial::kOpening, 1)) << "a second armed stage waits for the running one";
-    EXPECT_EQ(due(Place::kShopFloor, {}), std::nullopt);
+    const TutorialStep* shown = TutorialScript::dueStep(Place::kShopFloor, {}, false);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->stage, 2) << "the floor shows the running stage's step, not the opening's";
     Tutorial::finishStage(2);
     EXPECT_EQ(P::getTutorialStage(), Tutorial::kNoStage);
     EXPECT_EQ(P::getTutorialProgress(2, 0), Tutorial::kFinished);

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameLayer.h"
+#include "save/PrivateUserDefault.h"
+#include "save/Wallet.h"
+#include "shop/InvestRules.h"
+#include "tests/tutorial/OpeningFixture.h"
+
+namespace {
+
+using P = PrivateUserDefault;
+
+// One investment stage: the recipes owned just before its milestone, the tab where it begins,
+// the department it raises, and its first and last lines.
+struct InvestStage {
+    const char* name;
+    int stage;
+    int ownedBefore;  // the next recipe arms the stage
+    int otherStage;   // the other investment stage, finished so it does not come between
+    int tab;
+    Workplace place;
+    int department;
+    const char* presentLine;
+    const char* firstLine;
+};
+
+const InvestStage kStages[] = {
+    {"lab", 3, 3, 4, GameLayer::kTagStudyLayer, Workplace::kLab, 3, "今回は特別にお金をプレゼントしよなあ",
+     "おめでとう！\n研究所の「投資」が出来るようになったねえ"},
+    {"shop", 4, 6, 3, GameLayer::kTagStoreLayer, Workplace::kShop, 0, "今回は特別に\nお金をプレゼントしよなあ",
+     "おめでとう！\n店舗の「投資」が出来るようになったねえ"},
+};
+const char* const kClosingLine = "これで「投資」についての説明は終わりだよ";
+
+// A game past the opening at the milestone of an investment stage, played by following its
+// balloons only. The store is written up to the milestone; the last recipe is owned through
+// the real setter, which arms the stage.
+class InvestmentStagesTest : public OpeningFixture, public ::testing::WithParamInterface<InvestStage> {
+protected:
+    void reachMilestone()
+    {
+        const InvestStage& s = GetParam();
+        skipOpening();
+        // The milestone is reached elsewhere; the stage begins when its screen is opened.
+        shell()->changeLayer(GameLayer::kTagRecipeLayer);
+        driver_->runFrames(2);
+        P::setTutorialProgress(s.otherStage, 0, 2);
+        for (int item = 1; item <= s.ownedBefore; ++item) P::setPossessRecipe(1, item, 1);
+        ASSERT_EQ(P::getTutorialProgress(s.stage, 0), 0) << "armed before its milestone";
+        P::setPossessRecipe(1, s.ownedBefore + 1, 1);
+        ASSERT_EQ(P::getTutorialProgress(s.stage, 0), 1) << "the milestone's recipe arms the stage";
+        moneyBefore_ = Wallet::money();
+        priceOfLevelTwo_ = InvestRules::getCost(s.place, s.department, true).value_or(-1);
+        ASSERT_GT(priceOfLevelTwo_, 0);
+        shell()->changeLayer(s.tab);
+        driver_->runFrames(2);
+    }
+    bool finished() const { return P::getTutorialProgress(GetParam().stage, 0) == 2; }
+    bool presentGiven() const { return P::getTutorialPresent(GetParam().stage, 2) == 1; }
+
+    void expectFinishedOnce(const std::vector<std::string>& seen)
+    {
+        const InvestStage& s = GetParam();
+        EXPECT_EQ(P::getTutorialStage(), 0);
+        EXPECT_EQ(InvestRules::level(s.place, s.department), 2) << "the guided department was raised";
+        EXPECT_EQ(Wallet::money(), moneyBefore_) << "the present paid the level once, and the level was paid";
+        EXPECT_TRUE(presentGiven());
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), kClosingLine);
+        driver_->runFrames(4);
+        EXPECT_EQ(balloon(), nullptr);
+        EXPECT_FALSE(hasBlocker()) << "nothing blocks once the stage is over";
+    }
+
+    int moneyBefore_ = 0;
+    int priceOfLevelTwo_ = 0;
+};
+
+TEST_P(InvestmentStagesTest, PlaysToItsEndByFollowingTheBalloons)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    const InvestStage& s = GetParam();
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), s.firstLine);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(s.presentLine)), 1);
+    if (s.stage == 3) {
+        EXPECT_EQ(P::getFunctionStudyInvest(), 1);
+    } else {
+        EXPECT_EQ(P::getFunctionStoreInvest(), 1);
+        EXPECT_EQ(P::getFunctionStoreInvestItem(1), 1) << "the shop extension department opened";
+    }
+    expectFinishedOnce(seen);
+}
+
+TEST_P(InvestmentStagesTest, ARestartAfterThePresentReplaysWithoutASecondOne)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    followUntil([this] { return presentGiven(); });
+    EXPECT_EQ(Wallet::money(), moneyBefore_ + priceOfLevelTwo_) << "the present pays the next level's price";
+    restartGame();
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), GetParam().firstLine) << "the stage replays from its first balloon";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(GetParam().presentLine)), 0);
+    expectFinishedOnce(seen);
+}
+
+TEST_P(InvestmentStagesTest, ARestartAfterTheInvestmentEndsTheStageOnTheInvestmentScreen)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    followUntil([this] { return P::getTutorialProgress(GetParam().stage, 3) == 1; });
+    restartGame();
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(GetParam().firstLine)), 0) << "nothing is replayed";
+    expectFinishedOnce(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, InvestmentStagesTest, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<InvestStage>& info) { return info.param.name; });
+
+}  // namespace
