@@ -18,7 +18,9 @@ constexpr Size kArrowRoom{40, 40};
 // The arrow hangs from its point and bobs down; hung this far above a control's centre, its
 // tip comes down onto the control.
 constexpr float kArrowLift = 64;
+// Turned to point up, it hangs from just under the control's centre.
 constexpr float kUpwards = 180;
+constexpr float kArrowUnder = 20;
 
 Node* host()
 {
@@ -91,7 +93,7 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target)) {
         const bool roomAbove = target.y + kArrowLift < Director::instance().visibleSize().height;
         engine::Sprite* arrow =
-            shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowLift}, kArrowRoom);
+            shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowUnder}, kArrowRoom);
         if (arrow && !roomAbove) arrow->setRotation(kUpwards);
     }
     return shown;
