@@ -1,9 +1,9 @@
 // The lab's part in the tutorial: its due step, where its controls are, and the step handlers.
 
-#include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
+#include "kit/TutorialBadges.h"
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
@@ -20,7 +20,6 @@ constexpr int kOpening = Tutorial::kOpening;
 constexpr int kLabInvest = Tutorial::kLabInvest;
 constexpr int kCoins = Tutorial::kCoins;
 constexpr int kRecommendOrder = Tutorial::kRecommendOrder;
-constexpr float kKeyFadeSeconds = 1;
 
 int64_t now()
 {
@@ -70,10 +69,12 @@ bool StudyMainLayer::reopenOrderListForTutorial(const TutorialFacts& facts)
 void StudyMainLayer::unlockInvestment()
 {
     PrivateUserDefault::setFunctionStudyInvest(1);
-    if (engine::MenuItemSprite* invest = menuItem(Tags::kInvestButton)) invest->setEnabled(true);
-    if (Node* key = getChildByTag(Tags::kInvestKey); key && key->isVisible())
-        key->runAction(engine::Sequence::create(std::vector<engine::Ptr<engine::FiniteTimeAction>>{
-            engine::FadeOut::create(kKeyFadeSeconds), engine::Hide::create()}));
+    engine::MenuItemSprite* invest = menuItem(Tags::kInvestButton);
+    if (!invest) return;
+    invest->setEnabled(true);
+    TutorialBadges::fadeKey(getChildByTag(Tags::kInvestKey));
+    // The badge goes when the stage's spotlight comes (showTutorialEffect).
+    TutorialBadges::add(*this, invest, Tags::kTutorialBadge);
 }
 
 TutorialFacts StudyMainLayer::tutorialFacts() const

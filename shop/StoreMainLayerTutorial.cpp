@@ -2,11 +2,11 @@
 // handlers.
 
 #include "catalogue/OnigiriData.h"
-#include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
 #include "kit/MainGameScene.h"
+#include "kit/TutorialBadges.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/SaleClock.h"
@@ -28,7 +28,6 @@ constexpr int kCoins = Tutorial::kCoins;
 constexpr int kCoinPresentStep = 1;
 constexpr int kCoinsTalkSteps = 8;
 const char* const kCoinPresentText = "特別プレゼント";
-constexpr float kKeyFadeSeconds = 1;
 // The shop-extension department's key (Yugemi_FunctionStoreInvest_1).
 constexpr int kShopExtensionKey = 1;
 
@@ -76,11 +75,12 @@ void StoreMainLayer::createTutorial()
 void StoreMainLayer::unlockInvestment()
 {
     PrivateUserDefault::setFunctionStoreInvest(1);
-    if (engine::MenuItemSprite* invest = ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton))
-        invest->setEnabled(true);
-    if (Node* key = getChildByTag(kTagInvestKey); key && key->isVisible())
-        key->runAction(engine::Sequence::create(std::vector<engine::Ptr<engine::FiniteTimeAction>>{
-            engine::FadeOut::create(kKeyFadeSeconds), engine::Hide::create()}));
+    engine::MenuItemSprite* invest = ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton);
+    if (!invest) return;
+    invest->setEnabled(true);
+    TutorialBadges::fadeKey(getChildByTag(kTagInvestKey));
+    // The badge goes when the stage's spotlight comes (showTutorialEffect).
+    TutorialBadges::add(*this, invest, kTagTutorialBadge);
 }
 
 TutorialFacts StoreMainLayer::tutorialFacts() const

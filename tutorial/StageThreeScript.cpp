@@ -30,8 +30,8 @@ std::vector<TutorialStep> buildSteps()
          .lines = {withConfetti(talk("おめでとう！\n研究所の「投資」が出来るようになったねえ")),
                    talk("今から投資について説明するでな"),
                    talk("研究所に投資すると、「できる」レシピの種類が増えるでな"),
-                   spotlight(Control::kInvestButton, "shop_up.png",
-                             "早速投資してみよかあ\n「投資」ボタンを押してみなね")}},
+                   low(spotlight(Control::kInvestButton, "shop_up.png",
+                                 "早速投資してみよかあ\n「投資」ボタンを押してみなね"))}},
         // The investment screen: the talks, the present while it is not given, then "味".
         {.stage = kStage,
          .step = 2,
