@@ -12,20 +12,6 @@ constexpr int kSettleFrames = 2;
 std::string frames(int n) { return "frames " + std::to_string(n) + "\n"; }
 }  // namespace
 
-std::vector<EventMix::Control> EventMix::parseControls(const std::vector<std::string>& lines)
-{
-    std::vector<Control> out;
-    for (const std::string& line : lines) {
-        std::istringstream in(line);
-        Control c;
-        std::string kind;
-        if (!(in >> c.x >> c.y >> c.w >> c.h >> kind)) continue;
-        std::getline(in, c.description);
-        out.push_back(c);
-    }
-    return out;
-}
-
 std::string EventMix::keyOf(const Control& c)
 {
     std::ostringstream s;

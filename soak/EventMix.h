@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "drive/ControlList.h"
+
 // The random events of a soak, drawn from one seeded source so that a seed replays its run.
 // Most events press a control that is on the screen and enabled right now; the rest are
 // touches and short drags anywhere, the back key, the app going to the background and back,
 // jumps of the wall clock, and the activity's reward and tweet callbacks.
 class EventMix {
 public:
-    struct Control {
-        float x = 0, y = 0, w = 0, h = 0;
-        std::string description;
-    };
+    using Control = ScreenControl;
     struct Event {
         std::string kind;    // for the statistics: "control", "touch", "drag", ...
         std::string script;  // the script lines that perform it
@@ -22,8 +21,6 @@ public:
     };
 
     explicit EventMix(unsigned long long seed) : random_(seed) {}
-    // Parses the answer of the `controls` command.
-    static std::vector<Control> parseControls(const std::vector<std::string>& lines);
     Event next(const std::vector<Control>& controls);
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "drive/GameProcess.h"
 #include "soak/EventMix.h"
-#include "soak/GameProcess.h"
 #include "soak/SaveInvariants.h"
 
 namespace {
@@ -42,7 +42,7 @@ public:
                 gameEnded(i, "controls");
                 continue;
             }
-            EventMix::Event e = mix_.next(EventMix::parseControls(answer));
+            EventMix::Event e = mix_.next(parseControls(answer));
             if (options_.verbose) std::fprintf(stderr, "%lld: %s", i, e.script.c_str());
             ++report_.eventsByKind[e.kind];
             clock_ += e.seconds;
@@ -92,7 +92,7 @@ private:
     {
         std::vector<std::string> controls;
         if (!game_.ask("controls\n", controls)) return gameEnded(i, "controls");
-        EventMix::Event e = mix_.next(EventMix::parseControls(controls));
+        EventMix::Event e = mix_.next(parseControls(controls));
         clock_ += e.seconds;
         // The kill lands while the event is being played, a little later each time.
         game_.send(e.script + "frames 24\n");

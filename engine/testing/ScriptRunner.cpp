@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/testing/ControlFinder.h"
 #include "engine/store/StoreFaults.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -235,11 +235,14 @@ void ScriptRunner::addBuiltins()
         c.out << out;
         return Status::Ok;
     });
-    addCommand("controls", [](Call& c) {
-        if (!wordCount(c, 0, 0, "controls")) return Status::BadLine;
+    addCommand("controls", [&d](Call& c) {
+        if (!wordCount(c, 0, 1, "controls [PATH]")) return Status::BadLine;
         const Scene* scene = Director::instance().runningScene();
         if (!scene) return Status::Ok;
-        for (const Control& control : findControls(*scene, Director::instance().visibleSize()))
+        Node* within = nullptr;
+        if (c.size() == 1)
+            if (Status s = findNode(d, c, within); s != Status::Ok) return s;
+        for (const Control& control : findControls(*scene, Director::instance().visibleSize(), within))
             c.out << ScriptText::formatNumber(control.centre.x) << ' ' << ScriptText::formatNumber(control.centre.y)
                   << ' ' << ScriptText::formatNumber(control.size.width) << ' '
                   << ScriptText::formatNumber(control.size.height) << ' ' << control.kind << ' '

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The game program running headless as a child process, driven through its script input: a
@@ -14,8 +15,12 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Starts `program` with `arguments` (the script read from standard input).
-    bool start(const std::string& program, const std::vector<std::string>& arguments, std::string& error);
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+
+    // Starts `program` with `arguments` (the script read from standard input); `environment`
+    // is set in the child on top of this process's own.
+    bool start(const std::string& program, const std::vector<std::string>& arguments, std::string& error,
+               const Environment& environment = {});
     // Sends the lines and reads everything the game prints up to the marker; false when the
     // game ended first (its exit status is in exitStatus()).
     bool ask(const std::string& lines, std::vector<std::string>& answer);

@@ -1,4 +1,4 @@
-#include "soak/GameProcess.h"
+#include "drive/GameProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,12 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace {
-const char* const kMarker = "@@soak@@";
+const char* const kMarker = "@@answer-ends@@";
 
 bool writeAll(int fd, const std::string& text)
 {
@@ -33,14 +34,15 @@ GameProcess::~GameProcess()
     if (!errorFile_.empty()) ::unlink(errorFile_.c_str());
 }
 
-bool GameProcess::start(const std::string& program, const std::vector<std::string>& arguments, std::string& error)
+bool GameProcess::start(const std::string& program, const std::vector<std::string>& arguments, std::string& error,
+                        const Environment& environment)
 {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
-    char errTemplate[] = "/tmp/yugemi-soak-stderr-XXXXXX";
+    char errTemplate[] = "/tmp/yugemi-game-stderr-XXXXXX";
     int errFd = ::mkstemp(errTemplate);
     if (errFd < 0) {
         error = std::string("mkstemp: ") + std::strerror(errno);
@@ -60,6 +62,7 @@ bool GameProcess::start(const std::string& program, const std::vector<std::strin
         ::dup2(errFd, 2);
         ::close(in[1]);
         ::close(out[0]);
+        for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -77,7 +80,10 @@ bool GameProcess::start(const std::string& program, const std::vector<std::strin
     return true;
 }
 
-bool GameProcess::send(const std::string& lines) { return writeAll(toGame_, lines); }
+bool GameProcess::send(const std::string& lines)
+{
+    return writeAll(toGame_, lines);
+}
 
 bool GameProcess::readLine(std::string& line)
 {

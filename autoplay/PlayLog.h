@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/GameBook.h"
+#include "autoplay/Screen.h"
+
+// What happened during a run, taken from the looks at the game: the milestones with the time
+// and the visit at which each was first seen, samples of money and recipes for the chart, and
+// the totals for the summary.
+class PlayLog {
+public:
+    struct Milestone {
+        std::string name;
+        std::optional<double> seconds;  // since the first start; empty: not reached
+        long long visit = 0;
+    };
+    struct Sample {
+        double seconds = 0;
+        long long money = 0, coins = 0, recipes = 0, shopLevel = 1;
+    };
+
+    PlayLog(const GameBook& book, double start);
+
+    // Every look passes through here, with the number of the visit (from 1) it was taken on.
+    void observe(const Screen& s, long long visit);
+    // A visit ended: a sample for the chart.
+    void visitEnded(const Screen& s);
+    void countMove(const std::string& purpose) { ++moves_[purpose]; }
+
+    // Every milestone in the report's order, reached or not.
+    std::vector<Milestone> milestones() const;
+    const std::vector<Sample>& samples() const { return samples_; }
+    const std::map<std::string, long long>& moves() const { return moves_; }
+    const std::map<std::string, long long>& totals() const { return totals_; }
+    // Seconds the counter and the lab spent in each state.
+    const std::map<std::string, double>& shares() const { return shares_; }
+    long long visits() const { return visits_; }
+    double lastSeconds() const { return lastTime_ - start_; }
+    long long recipes() const { return recipes_; }
+    bool reached(const std::string& milestone) const { return seen_.count(milestone) != 0; }
+
+    static std::string stageStart(int stage);
+    static std::string stageEnd(int stage);
+    static std::string expansion(int level);
+    static std::string recipeCount(int count);
+    static const char* const kFirstInvestment;
+
+private:
+    void mark(const std::string& name, double time, long long visit);
+    void account(const StoreLines& before, double from, double to);
+    long long countRecipes(const StoreLines& store) const;
+
+    const GameBook& book_;
+    double start_;
+    std::vector<std::string> order_;
+    std::map<std::string, Milestone> seen_;
+    std::vector<Sample> samples_;
+    std::map<std::string, long long> moves_;
+    std::map<std::string, long long> totals_;
+    std::map<std::string, double> shares_;
+    std::optional<StoreLines> last_;
+    double lastTime_ = 0;
+    long long visits_ = 0;
+    long long recipes_ = 0;
+};
