@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "autoplay/Screen.h"
-#include "drive/GameProcess.h"
+#include "drive/GamePipe.h"
 
 // The real game program, headless, as the autoplayer plays it: looks at the screen, touches
 // and drags, frames and sleeps, restarts and screenshots, through its script input only. It
@@ -44,7 +44,7 @@ public:
 private:
     bool ask(const std::string& lines, std::vector<std::string>& answer);
 
-    GameProcess game_;
+    GamePipe game_;
     double clock_ = 0;
     long long touches_ = 0;
     std::string lastCommand_;

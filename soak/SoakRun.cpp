@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "drive/GameProcess.h"
+#include "drive/GamePipe.h"
 #include "soak/EventMix.h"
 #include "soak/SaveInvariants.h"
 
@@ -204,7 +204,7 @@ private:
     const SoakOptions& options_;
     SoakReport& report_;
     EventMix mix_;
-    GameProcess game_;
+    GamePipe game_;
     double clock_ = 0;
     std::set<std::string> hires_;
 

@@ -8,12 +8,12 @@
 
 // The game program running headless as a child process, driven through its script input: a
 // command goes down the pipe, and the answer is read back up to an `echo` marker.
-class GameProcess {
+class GamePipe {
 public:
-    GameProcess() = default;
-    ~GameProcess();
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
+    GamePipe() = default;
+    ~GamePipe();
+    GamePipe(const GamePipe&) = delete;
+    GamePipe& operator=(const GamePipe&) = delete;
 
     using Environment = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,4 +1,4 @@
-#include "drive/GameProcess.h"
+#include "drive/GamePipe.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -28,14 +28,14 @@ bool writeAll(int fd, const std::string& text)
 }
 }  // namespace
 
-GameProcess::~GameProcess()
+GamePipe::~GamePipe()
 {
     if (running()) kill();
     if (!errorFile_.empty()) ::unlink(errorFile_.c_str());
 }
 
-bool GameProcess::start(const std::string& program, const std::vector<std::string>& arguments, std::string& error,
-                        const Environment& environment)
+bool GamePipe::start(const std::string& program, const std::vector<std::string>& arguments, std::string& error,
+                     const Environment& environment)
 {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -80,12 +80,12 @@ bool GameProcess::start(const std::string& program, const std::vector<std::strin
     return true;
 }
 
-bool GameProcess::send(const std::string& lines)
+bool GamePipe::send(const std::string& lines)
 {
     return writeAll(toGame_, lines);
 }
 
-bool GameProcess::readLine(std::string& line)
+bool GamePipe::readLine(std::string& line)
 {
     for (;;) {
         size_t nl = buffer_.find('\n');
@@ -102,7 +102,7 @@ bool GameProcess::readLine(std::string& line)
     }
 }
 
-bool GameProcess::ask(const std::string& lines, std::vector<std::string>& answer)
+bool GamePipe::ask(const std::string& lines, std::vector<std::string>& answer)
 {
     answer.clear();
     if (!send(lines + "echo " + kMarker + "\n")) {
@@ -118,7 +118,7 @@ bool GameProcess::ask(const std::string& lines, std::vector<std::string>& answer
     return false;
 }
 
-void GameProcess::reap()
+void GamePipe::reap()
 {
     if (pid_ <= 0) return;
     int status = 0;
@@ -131,13 +131,13 @@ void GameProcess::reap()
     toGame_ = fromGame_ = -1;
 }
 
-void GameProcess::kill()
+void GamePipe::kill()
 {
     if (pid_ > 0) ::kill(pid_, SIGKILL);
     reap();
 }
 
-int GameProcess::finish()
+int GamePipe::finish()
 {
     if (toGame_ >= 0) ::close(toGame_);
     toGame_ = -1;
@@ -145,7 +145,7 @@ int GameProcess::finish()
     return status_;
 }
 
-std::string GameProcess::takeErrors()
+std::string GamePipe::takeErrors()
 {
     std::ifstream in(errorFile_);
     in.seekg(errorOffset_);
