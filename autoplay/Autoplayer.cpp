@@ -71,16 +71,20 @@ Autoplayer::Result Autoplayer::run()
         log_.observe(s, visit_);
         if (s.main() && !s.loading() && finished(s)) {
             log_.visitEnded(s);
+            log_.end(s.time());
             link_.finish();
             return {Outcome::Finished, "every recipe owned and the largest shop"};
         }
         if (s.time() >= end) {
             log_.visitEnded(s);
+            log_.end(s.time());
             link_.finish();
             return {Outcome::OutOfTime, "the play time ran out"};
         }
         stillMoves_ = progressed(s) ? 0 : stillMoves_ + 1;
         if (stillMoves_ > kStuckMoves) return stuck(s, "nothing changed for " + std::to_string(kStuckMoves) + " moves");
+        if (++visitMoves_ > kMovesPerVisit)
+            return stuck(s, "the visit does not end: " + std::to_string(kMovesPerVisit) + " moves on it");
 
         leaveVisit_ = false;
         std::optional<Move> m;
@@ -107,6 +111,7 @@ Autoplayer::Result Autoplayer::run()
                 return {Outcome::GameFailed, link_.failure()};
             ++visit_;
             visitStarted_ = link_.clock();
+            visitMoves_ = 0;
             task_.reset();
             stillMoves_ = 0;
             continue;
@@ -140,13 +145,14 @@ std::optional<Move> Autoplayer::decide(const Screen& s)
     if (!task_) {
         task_ = strategy_.next(s, slot_);
         if (!task_) return idle(s);
-        trace("task: " + task_->name());
+        taskName_ = task_->name();
+        trace("task: " + taskName_);
     }
     Move m = task_->next(s);
     if (m.ends()) {
         trace(std::string(m.kind == Move::Kind::Done ? "done: " : "gave up: ") + task_->name() +
               (m.why.empty() ? "" : " (" + m.why + ")"));
-        if (m.kind == Move::Kind::GiveUp) strategy_.gaveUp(*task_);
+        if (m.kind == Move::Kind::GiveUp) strategy_.gaveUp(taskName_);
         task_.reset();
         return std::nullopt;
     }

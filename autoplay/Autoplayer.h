@@ -34,6 +34,8 @@ public:
 
     // Moves in a row without any change on the screen or in the save before the run counts as stuck.
     static constexpr int kStuckMoves = 300;
+    // Moves on one visit before the run counts as going round in circles.
+    static constexpr int kMovesPerVisit = 5000;
     // The longest visit, whatever is about to end.
     static constexpr double kLongestVisit = 15 * 60;
 
@@ -58,12 +60,14 @@ private:
     GameLink link_;
 
     std::unique_ptr<Task> task_;
+    std::string taskName_;       // the task's name when it was offered
     long long visit_ = 1;  // visits made, from 1
     long long slot_ = 0;   // the visit's place in the schedule
     double visitStarted_ = 0;
     int tutorialWait_ = 0;     // frames since the tutorial's last balloon while its stage runs
     bool leaveVisit_ = false;  // set when the visit ends
     int stillMoves_ = 0;
+    int visitMoves_ = 0;
     std::string lastFingerprint_;
     std::string stuckWhy_;
     std::deque<std::string> recent_;  // the last moves, for the stuck report

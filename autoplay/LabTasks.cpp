@@ -101,13 +101,11 @@ Move ResearchTask::scan(const Screen& s, const ScreenNode& list)
     }
     // The list runs in number order: the first certain piece is the pick once every piece
     // before it has been in view.
-    int bestItem = 0, bestRank = 0;
-    for (const auto& [n, rank] : seen_)
-        if (bestRank == 0 || rank < bestRank) bestItem = n, bestRank = rank;
-    const bool finished = (bestRank == 1 && lastSeen_ >= bestItem) || lastSeen_ >= book_.itemCount();
+    Memory::Scan read{true, seen_, scanSignature(s.store())};
+    const bool finished = read.bestRank() == 1 || lastSeen_ >= book_.itemCount();
     if (!finished) return ListScroll::scroll(list, true, "read the odds further down");
 
-    memory_.scan = {true, bestItem, bestRank, scanSignature(s.store())};
+    memory_.scan = read;
     order_ = decide_(memory_.scan, s.store());
     if (!order_) return Move::giveUp("no research worth ordering");
     return Move::wait(0, "chose piece " + std::to_string(order_->item));
@@ -127,6 +125,7 @@ std::optional<Move> ResearchTask::answer(const Screen& s)
                 return Move::press(*c, "make it certain with coins");
             // Without the coins it would be a research that cannot succeed.
             declined_ = true;
+            memory_.noCoinOffer.insert(order_->item);
             if (const ScreenControl* c = s.overlayControl(kNo)) return Move::press(*c, "decline: no coin option");
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     // A visit ended: a sample for the chart.
     void visitEnded(const Screen& s);
     void countMove(const std::string& purpose) { ++moves_[purpose]; }
+    // The run ended at `time`.
+    void end(double time) { end_ = time; }
 
     // Every milestone in the report's order, reached or not.
     std::vector<Milestone> milestones() const;
@@ -39,7 +42,7 @@ public:
     // Seconds the counter and the lab spent in each state.
     const std::map<std::string, double>& shares() const { return shares_; }
     long long visits() const { return visits_; }
-    double lastSeconds() const { return lastTime_ - start_; }
+    double lastSeconds() const { return std::max(end_, lastTime_) - start_; }
     long long recipes() const { return recipes_; }
     bool reached(const std::string& milestone) const { return seen_.count(milestone) != 0; }
 
@@ -64,6 +67,7 @@ private:
     std::map<std::string, double> shares_;
     std::optional<StoreLines> last_;
     double lastTime_ = 0;
+    double end_ = 0;
     long long visits_ = 0;
     long long recipes_ = 0;
 };

@@ -62,7 +62,8 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
     std::ostringstream s;
     s << "# Autoplay report\n\n"
       << "Seed " << o.seed << ", " << o.visitsPerDay << " visits a day (every " << playTime(86400.0 / o.visitsPerDay)
-      << "), patience " << o.patience << " s, at most " << o.days << " days from " << utc(o.clockStart) << ".\n\n"
+      << "), patience " << o.patience << " s, at most " << o.days << (o.days == 1 ? " day" : " days") << " from "
+      << utc(o.clockStart) << ".\n\n"
       << "Outcome: " << outcomeText(result.outcome) << " (" << result.why << ") after " << playTime(log.lastSeconds())
       << " of play and " << log.visits() << " visits, with " << log.recipes() << " recipes.\n\n";
 

@@ -28,7 +28,7 @@ double SpendingRules::leftWith(double left, const BookWorker& w)
 std::optional<SpendingRules::Investment> SpendingRules::labNeed(const StoreLines& store, const Memory& memory) const
 {
     if (store.number("Yugemi_FunctionStudyInvest") != 1) return std::nullopt;
-    if (!memory.scan.done || memory.scan.bestRank == 1 || memory.scan.readWith != ResearchTask::scanSignature(store))
+    if (!memory.scan.done || memory.scan.bestRank() == 1 || memory.scan.readWith != ResearchTask::scanSignature(store))
         return std::nullopt;
     int lowest = 0;
     long long level = GameBook::kTopLevel;

@@ -1,7 +1,10 @@
 #include "autoplay/Strategy.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "autoplay/Forecast.h"
 #include "autoplay/ShopTasks.h"
@@ -17,6 +20,11 @@ bool owned(const StoreLines& store, int n)
 }
 
 }  // namespace
+
+bool Strategy::skipped(const std::string& name)
+{
+    return givenUp_.count(name) != 0 || ++offered_[name] > kOffersPerVisit;
+}
 
 bool Strategy::allCoinRecipesOwned(const StoreLines& store) const
 {
@@ -34,14 +42,19 @@ int Strategy::certainPrice(int item, int rank) const
 
 std::optional<ResearchTask::Order> Strategy::chooseResearch(const Memory::Scan& scan, const StoreLines& store) const
 {
-    if (scan.bestItem == 0) return std::nullopt;
+    if (scan.ranks.empty()) return std::nullopt;
     // Money for the lab comes first: invest, then look again.
     if (std::optional<SpendingRules::Investment> i = rules_.invest(store, 0, memory_); i && i->lab) return std::nullopt;
-    if (scan.bestRank == 1) return ResearchTask::Order{scan.bestItem, false};
-    const bool coinsFree = allCoinRecipesOwned(store) && store.number("Yugemi_FunctionTimeSavings") == 1;
-    const bool coinsEnough = store.number("Yugemi_GaugeCoin") >= certainPrice(scan.bestItem, scan.bestRank);
-    if (coinsFree && coinsEnough) return ResearchTask::Order{scan.bestItem, true};
-    if (scan.bestRank < 4) return ResearchTask::Order{scan.bestItem, false};
+    if (scan.bestRank() == 1) return ResearchTask::Order{scan.bestItem(), false};
+    // By the odds, then in the list's order.
+    std::vector<std::pair<int, int>> byOdds;
+    for (const auto& [item, rank] : scan.ranks) byOdds.push_back({rank, item});
+    std::sort(byOdds.begin(), byOdds.end());
+    if (allCoinRecipesOwned(store) && store.number("Yugemi_FunctionTimeSavings") == 1)
+        for (const auto& [rank, item] : byOdds)
+            if (!memory_.noCoinOffer.count(item) && store.number("Yugemi_GaugeCoin") >= certainPrice(item, rank))
+                return ResearchTask::Order{item, true};
+    if (byOdds.front().first < 4) return ResearchTask::Order{byOdds.front().second, false};
     return std::nullopt;
 }
 
@@ -50,6 +63,7 @@ std::unique_ptr<Task> Strategy::next(const Screen& s, long long visit)
     if (visit != visit_) {
         visit_ = visit;
         givenUp_.clear();
+        offered_.clear();
         ratingsThisVisit_ = 0;
     }
     const StoreLines& store = s.store();

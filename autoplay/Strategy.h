@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,7 +29,8 @@ public:
 
     // The next task, or null when nothing is left to do on this visit.
     std::unique_ptr<Task> next(const Screen& s, long long visit);
-    void gaveUp(const Task& task) { givenUp_.insert(task.name()); }
+    // A task given up is not offered again on the same visit (`name` as it was offered).
+    void gaveUp(const std::string& name) { givenUp_.insert(name); }
 
     // The research to order from what the order list showed (public for the tests).
     std::optional<ResearchTask::Order> chooseResearch(const Memory::Scan& scan, const StoreLines& store) const;
@@ -36,18 +38,21 @@ public:
     int certainPrice(int item, int rank) const;
 
     static constexpr int kRatingsPerVisit = 3;
+    // A task offered this often on one visit is going round in circles: it waits for the next.
+    static constexpr int kOffersPerVisit = 30;
     // The piece shared for the objective: the first, owned from the start.
     static constexpr int kSharedPiece = 1;
 
 private:
     bool allCoinRecipesOwned(const StoreLines& store) const;
-    bool skipped(const std::string& name) const { return givenUp_.count(name) != 0; }
+    bool skipped(const std::string& name);
 
     const GameBook& book_;
     Memory& memory_;
     SetChooser sets_;
     SpendingRules rules_;
     std::set<std::string> givenUp_;
+    std::map<std::string, int> offered_;
     long long visit_ = -1;
     int ratingsThisVisit_ = 0;
 };
