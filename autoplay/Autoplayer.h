@@ -60,9 +60,9 @@ private:
     GameLink link_;
 
     std::unique_ptr<Task> task_;
-    std::string taskName_;       // the task's name when it was offered
-    long long visit_ = 1;  // visits made, from 1
-    long long slot_ = 0;   // the visit's place in the schedule
+    std::string taskName_;  // the task's name when it was offered
+    long long visit_ = 1;   // visits made, from 1
+    long long slot_ = 0;    // the visit's place in the schedule
     double visitStarted_ = 0;
     int tutorialWait_ = 0;     // frames since the tutorial's last balloon while its stage runs
     bool leaveVisit_ = false;  // set when the visit ends

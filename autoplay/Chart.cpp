@@ -80,13 +80,6 @@ bool drawChart(const PlayLog& log, const std::string& file)
     }
     cairo_stroke(cr);
 
-    // The shop's expansion level, as shaded steps behind the lines.
-    for (size_t i = 0; i + 1 < samples.size(); ++i) {
-        colour(cr, kShop, 0.04 * static_cast<double>(samples[i].shopLevel));
-        cairo_rectangle(cr, x(samples[i].seconds), kTop, x(samples[i + 1].seconds) - x(samples[i].seconds), plotH);
-        cairo_fill(cr);
-    }
-
     auto line = [&](Colour c, auto y) {
         colour(cr, c);
         cairo_set_line_width(cr, 2);
@@ -100,6 +93,8 @@ bool drawChart(const PlayLog& log, const std::string& file)
         }
         cairo_stroke(cr);
     };
+    // The shop's expansion level on the right-hand scale, ten points a level.
+    line(kShop, [&](const PlayLog::Sample& p) { return yRecipes(10.0 * static_cast<double>(p.shopLevel)); });
     line(kMoney, [&](const PlayLog::Sample& p) { return yMoney(static_cast<double>(p.money)); });
     line(kRecipes, [&](const PlayLog::Sample& p) { return yRecipes(static_cast<double>(p.recipes)); });
 
@@ -118,14 +113,14 @@ bool drawChart(const PlayLog& log, const std::string& file)
 
     cairo_set_font_size(cr, 18);
     colour(cr, kInk);
-    text(cr, kLeft, 26, "Money (left, log scale) and recipes owned (right) over the play time", 0);
+    text(cr, kLeft, 26, "Money (left, log scale), recipes owned and the shop's size (right) over the play time", 0);
     cairo_set_font_size(cr, 13);
     colour(cr, kMoney);
     text(cr, kLeft, 46, "money", 0);
     colour(cr, kRecipes);
     text(cr, kLeft + 70, 46, "recipes", 0);
     colour(cr, kShop);
-    text(cr, kLeft + 150, 46, "shade: shop expansion level", 0);
+    text(cr, kLeft + 150, 46, "shop expansion level x 10", 0);
 
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;

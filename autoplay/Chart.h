@@ -4,6 +4,6 @@
 
 #include "autoplay/PlayLog.h"
 
-// Draws money (on a logarithmic scale) and recipes owned over the play time, with the shop's
-// expansion level as steps, into a PNG file. False when the file cannot be written.
+// Draws money (on a logarithmic scale), the recipes owned and the shop's expansion level over
+// the play time into a PNG file. False when the file cannot be written.
 bool drawChart(const PlayLog& log, const std::string& file);

@@ -1,7 +1,7 @@
 #include "autoplay/Strategy.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>

@@ -73,4 +73,44 @@ TEST(ControlFinderTest, ListsOnlyWhatCanBePressedNow)
         << "the enabled item, the toggle once (not its look) and the list's tile";
 }
 
+// A list shows (and takes touches on) only its own box: a row scrolled out of it is not a
+// control, even where its centre is still on the screen.
+TEST(ControlFinderTest, LeavesOutRowsScrolledOutOfTheirList)
+{
+    Ptr<Node> root = Node::create();
+    Ptr<ScrollView> list = ScrollView::create({320, 100});
+    list->setPosition(0, 200);  // the list's box spans y 200..300
+    list->setContentSize({320, 100});
+    Ptr<Menu> row = Menu::create();
+    row->setPosition(0, 0);
+    row->setEnabled(false);
+    row->addChild(item({100, 50}, "in view: y 250"));
+    row->addChild(item({110, 150}, "above the box: y 350"));
+    row->addChild(item({120, -50}, "below the box: y 150"));
+    list->container()->addChild(row);
+    root->addChild(list);
+
+    EXPECT_EQ(centresX(findControls(*root, {320, 480})), (std::vector<std::string>{"100"}));
+}
+
+// Asked for one node, only the controls inside it count: the buttons of a dialog, not those
+// of the screen under it.
+TEST(ControlFinderTest, KeepsToTheNodeAskedFor)
+{
+    Ptr<Node> root = Node::create();
+    Ptr<Menu> screen = Menu::create();
+    screen->setPosition(0, 0);
+    screen->addChild(item({100, 100}, "screen button"));
+    root->addChild(screen);
+    Ptr<Node> dialog = Node::create();
+    Ptr<Menu> buttons = Menu::create();
+    buttons->setPosition(0, 0);
+    buttons->addChild(item({200, 100}, "dialog button"));
+    dialog->addChild(buttons);
+    root->addChild(dialog);
+
+    EXPECT_EQ(centresX(findControls(*root, {320, 480}, dialog.get())), (std::vector<std::string>{"200"}));
+    EXPECT_EQ(centresX(findControls(*root, {320, 480})), (std::vector<std::string>{"100", "200"}));
+}
+
 }  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "autoplay/AutoplayRun.h"
+#include "autoplay/Autoplayer.h"
+#include "autoplay/Report.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AutoplayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/yugemi-autoplay-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        std::string error;
+        ASSERT_TRUE(book.load(YUGEMI_RESOURCE_DIR, error)) << error;
+        options.program = YUGEMI_BINARY;
+        options.resources = YUGEMI_RESOURCE_DIR;
+        options.reportDir = dir + "/report";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int run(const std::vector<std::string>& args, std::string& err)
+    {
+        AutoplayOptions o = options;
+        std::string error;
+        if (!o.parse(args, error)) {
+            err = error;
+            return kAutoplayBadInput;
+        }
+        std::ostringstream out, errors;
+        const int code = runAutoplay(o, out, errors);
+        err = errors.str();
+        return code;
+    }
+
+    std::string dir;
+    GameBook book;
+    AutoplayOptions options;
+};
+
+// Parameters out of range and a report folder that cannot be written: a message that says
+// which, and exit code 2, before any play.
+TEST_F(AutoplayRunTest, BadParametersAreRefusedWithAMessage)
+{
+    std::ofstream(dir + "/a-file") << "not a folder";
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--visits-per-day", "0"}, "--visits-per-day"},
+        {{"--visits-per-day", "six"}, "--visits-per-day"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--days", "0"}, "--days"},
+        {{"--patience", "-5"}, "--patience"},
+        {{"--frobnicate", "1"}, "unknown option"},
+        {{"--seed"}, "needs a value"},
+        {{"--report", dir + "/a-file/report"}, "report folder"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(run(c.args, err), kAutoplayBadInput) << c.says;
+        EXPECT_NE(err.find(c.says), std::string::npos) << "message: " << err;
+    }
+    EXPECT_FALSE(fs::exists(dir + "/report/report.md")) << "nothing was played";
+}
+
+// A first day of play through the real program: the opening is followed balloon by balloon
+// to its end on the first visit, every visit collects the sale of the one before and opens
+// the research it ordered, and nothing is left hanging; the same seed plays the same day.
+TEST_F(AutoplayRunTest, AFirstDayIsPlayedAsTheScreensAllowAndTheSameSeedPlaysItAgain)
+{
+    options.days = 1;
+    struct Played {
+        Autoplayer::Result result;
+        PlayLog log;
+        std::string report;
+    };
+    auto play = [&](const std::string& save) {
+        Autoplayer player(options, book, save);
+        Autoplayer::Result r = player.run();
+        return Played{r, player.log(), Report::text(options, r, player.log())};
+    };
+    const Played first = play(dir + "/first.db");
+    const PlayLog& log = first.log;
+    ASSERT_EQ(first.result.outcome, Autoplayer::Outcome::OutOfTime) << first.result.why;
+    EXPECT_EQ(log.visits(), 7) << "six visits a day, the seventh at its end";
+
+    for (const PlayLog::Milestone& m : log.milestones()) {
+        if (m.name == PlayLog::stageStart(1) || m.name == PlayLog::stageEnd(1)) {
+            ASSERT_TRUE(m.seconds) << m.name;
+            EXPECT_EQ(m.visit, 1) << m.name;
+        }
+        // A stage that starts is played to its end within the visit.
+        const std::string starts = " starts";
+        if (m.seconds && m.name.size() > starts.size() &&
+            m.name.compare(m.name.size() - starts.size(), starts.size(), starts) == 0) {
+            const std::string end = m.name.substr(0, m.name.size() - starts.size()) + " ends";
+            EXPECT_TRUE(log.reached(end)) << m.name << " without its end";
+        }
+    }
+    auto total = [&log](const char* name) {
+        auto it = log.totals().find(name);
+        return it == log.totals().end() ? 0 : it->second;
+    };
+    EXPECT_GE(total("sales collected"), 6);
+    EXPECT_GE(total("researches ordered"), 6);
+    EXPECT_GE(log.recipes(), 5) << "the opening's recipe and the certain ones ordered on each visit";
+    EXPECT_GT(total("coins earned"), 0) << "the daily objectives pay";
+
+    const Played second = play(dir + "/second.db");
+    EXPECT_EQ(second.result.outcome, first.result.outcome);
+    EXPECT_EQ(second.report, first.report);
+}
+
+}  // namespace
