@@ -111,6 +111,7 @@ Autoplayer::Result Autoplayer::run()
                 return {Outcome::GameFailed, link_.failure()};
             ++visit_;
             visitStarted_ = link_.clock();
+            log_.visitStarted(visitStarted_);
             visitMoves_ = 0;
             task_.reset();
             stillMoves_ = 0;

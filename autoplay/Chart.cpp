@@ -1,6 +1,7 @@
 #include "autoplay/Chart.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,5 +126,9 @@ bool drawChart(const PlayLog& log, const std::string& file)
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    // The text drawn loaded the font caches of cairo and fontconfig; nothing else in the
+    // program draws, so they go now instead of being left for the leak checker.
+    cairo_debug_reset_static_data();
+    FcFini();
     return ok;
 }

@@ -41,7 +41,7 @@ std::string PlayLog::recipeCount(int count)
     return std::to_string(count) + " recipes";
 }
 
-PlayLog::PlayLog(const GameBook& book, double start) : book_(book), start_(start), lastTime_(start)
+PlayLog::PlayLog(const GameBook& book, double start) : book_(book), start_(start), lastTime_(start), visitStart_(start)
 {
     for (int stage : kStages) {
         order_.push_back(stageStart(stage));
@@ -154,6 +154,7 @@ void PlayLog::observe(const Screen& s, long long visit)
 
 void PlayLog::visitEnded(const Screen& s)
 {
+    inGame_ += std::max(0.0, s.time() - visitStart_);
     if (!last_) return;
     const StoreLines& now = *last_;
     samples_.push_back({s.time() - start_, now.number("Yugemi_GaugeMoney"), now.number("Yugemi_GaugeCoin"),

@@ -28,8 +28,11 @@ public:
 
     // Every look passes through here, with the number of the visit (from 1) it was taken on.
     void observe(const Screen& s, long long visit);
-    // A visit ended: a sample for the chart.
+    // A visit began (the game was started) and ended: the time in the game, and a sample for
+    // the chart.
+    void visitStarted(double time) { visitStart_ = time; }
     void visitEnded(const Screen& s);
+    double secondsInGame() const { return inGame_; }
     void countMove(const std::string& purpose) { ++moves_[purpose]; }
     // The run ended at `time`.
     void end(double time) { end_ = time; }
@@ -68,6 +71,8 @@ private:
     std::optional<StoreLines> last_;
     double lastTime_ = 0;
     double end_ = 0;
+    double visitStart_ = 0;
+    double inGame_ = 0;
     long long visits_ = 0;
     long long recipes_ = 0;
 };

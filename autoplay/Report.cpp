@@ -53,7 +53,7 @@ std::string playTime(double seconds)
     else if (h > 0)
         std::snprintf(buf, sizeof buf, "%lld h %02lld min", h, m);
     else
-        std::snprintf(buf, sizeof buf, "%lld min", m);
+        std::snprintf(buf, sizeof buf, "%lld min %02lld s", m, static_cast<long long>(seconds) % 60);
     return buf;
 }
 
@@ -96,6 +96,8 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
       << "- The lab was researching " << percent(share("lab researching"), lab) << " of the time, done and waiting "
       << "for its book to be opened " << percent(share("lab finished, book not yet opened"), lab) << ", idle "
       << percent(share("lab idle"), lab) << ".\n";
+    s << "- The player spent " << playTime(log.secondsInGame()) << " in the game over " << log.visits() << " visits ("
+      << playTime(log.visits() > 0 ? log.secondsInGame() / static_cast<double>(log.visits()) : 0) << " a visit).\n";
     long long touches = 0;
     for (const auto& [purpose, n] : log.moves()) touches += n;
     s << "- " << touches << " touches, " << (log.visits() > 0 ? touches / log.visits() : 0) << " a visit:";

@@ -12,7 +12,7 @@
 namespace Report {
 
 std::string text(const AutoplayOptions& options, const Autoplayer::Result& result, const PlayLog& log);
-// "3 d 04 h 05 min", "4 h 05 min", "12 min" for a play time in seconds.
+// "3 d 04 h 05 min", "4 h 05 min", "12 min 09 s" for a play time in seconds.
 std::string playTime(double seconds);
 
 }  // namespace Report

@@ -121,4 +121,23 @@ TEST_F(AutoplayRunTest, AFirstDayIsPlayedAsTheScreensAllowAndTheSameSeedPlaysItA
     EXPECT_EQ(second.report, first.report);
 }
 
+// A game that stops moving (here its blocker stays without a balloon) stops the run with a
+// report of where, the node tree and a screenshot, and exit code 1, instead of a run that
+// never ends.
+TEST_F(AutoplayRunTest, AGameThatStopsMovingEndsTheRunWithAReportOfWhere)
+{
+    options.program = YUGEMI_SOURCE_DIR "/tests/autoplay/stuck-game.sh";
+    std::string err;
+    EXPECT_EQ(run({}, err), kAutoplayFailed);
+    EXPECT_NE(err.find("nothing changed"), std::string::npos) << err;
+    std::ifstream stuck(options.reportDir + "/stuck.txt");
+    std::stringstream text;
+    text << stuck.rdbuf();
+    EXPECT_NE(text.str().find("BaseAlertLayer"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Tutorial stage running: 1"), std::string::npos) << text.str();
+    EXPECT_TRUE(fs::exists(options.reportDir + "/stuck-tree.txt"));
+    EXPECT_TRUE(fs::exists(options.reportDir + "/stuck.png"));
+    EXPECT_TRUE(fs::exists(options.reportDir + "/report.md")) << "the report of what was played before";
+}
+
 }  // namespace
