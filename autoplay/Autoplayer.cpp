@@ -82,7 +82,8 @@ Autoplayer::Result Autoplayer::run()
             return {Outcome::OutOfTime, "the play time ran out"};
         }
         stillMoves_ = progressed(s) ? 0 : stillMoves_ + 1;
-        if (stillMoves_ > kStuckMoves) return stuck(s, "nothing changed for " + std::to_string(kStuckMoves) + " moves");
+        if (stillMoves_ > kStuckMoves)
+            return stuck(s, "nothing changed for " + std::to_string(kStuckMoves) + " moves, the last: " + lastWhy_);
         if (++visitMoves_ > kMovesPerVisit)
             return stuck(s, "the visit does not end: " + std::to_string(kMovesPerVisit) + " moves on it");
 
@@ -182,6 +183,7 @@ bool Autoplayer::perform(const Move& m, const std::string& purpose)
     std::snprintf(line, sizeof line, "[visit %lld, day %.2f] %s: %s", visit_,
                   (link_.clock() - static_cast<double>(options_.clockStart)) / 86400, purpose.c_str(), m.why.c_str());
     trace(line);
+    lastWhy_ = m.why;
     switch (m.kind) {
         case Move::Kind::Touch:
             log_.countMove(purpose);

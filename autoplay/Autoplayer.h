@@ -69,6 +69,6 @@ private:
     int stillMoves_ = 0;
     int visitMoves_ = 0;
     std::string lastFingerprint_;
-    std::string stuckWhy_;
+    std::string lastWhy_;             // what the last move was for
     std::deque<std::string> recent_;  // the last moves, for the stuck report
 };
