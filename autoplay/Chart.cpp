@@ -81,9 +81,11 @@ bool drawChart(const PlayLog& log, const std::string& file)
     }
     cairo_stroke(cr);
 
-    auto line = [&](Colour c, auto y) {
+    auto line = [&](Colour c, auto y, bool dashed = false) {
         colour(cr, c);
         cairo_set_line_width(cr, 2);
+        const double dash[] = {6, 4};
+        cairo_set_dash(cr, dash, dashed ? 2 : 0, 0);
         bool firstPoint = true;
         for (const auto& p : samples) {
             if (firstPoint)
@@ -93,9 +95,11 @@ bool drawChart(const PlayLog& log, const std::string& file)
             firstPoint = false;
         }
         cairo_stroke(cr);
+        cairo_set_dash(cr, dash, 0, 0);
     };
     // The shop's expansion level on the right-hand scale, ten points a level.
-    line(kShop, [&](const PlayLog::Sample& p) { return yRecipes(10.0 * static_cast<double>(p.shopLevel)); });
+    line(
+        kShop, [&](const PlayLog::Sample& p) { return yRecipes(10.0 * static_cast<double>(p.shopLevel)); }, true);
     line(kMoney, [&](const PlayLog::Sample& p) { return yMoney(static_cast<double>(p.money)); });
     line(kRecipes, [&](const PlayLog::Sample& p) { return yRecipes(static_cast<double>(p.recipes)); });
 

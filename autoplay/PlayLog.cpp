@@ -9,7 +9,7 @@
 namespace {
 
 const int kStages[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
-const int kRecipeMarks[] = {10, 25, 50, 100};
+const int kRecipeMarks[] = {10, 25, 50, 75, 90, 100};
 
 long long delta(const StoreLines& before, const StoreLines& after, const std::string& key)
 {
