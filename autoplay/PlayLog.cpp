@@ -161,6 +161,18 @@ void PlayLog::visitEnded(const Screen& s)
                         countRecipes(now), now.number("Yugemi_LevelStore_1", 1)});
 }
 
+std::vector<int> PlayLog::missingRecipes() const
+{
+    std::vector<int> out;
+    if (!last_) return out;
+    for (int i = 1; i <= book_.itemCount(); ++i) {
+        char key[40];
+        std::snprintf(key, sizeof key, "Yugemi_PossessRecipe_1_%03d", i);
+        if (last_->number(key) != 1) out.push_back(i);
+    }
+    return out;
+}
+
 std::vector<PlayLog::Milestone> PlayLog::milestones() const
 {
     std::vector<Milestone> out;

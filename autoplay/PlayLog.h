@@ -47,6 +47,8 @@ public:
     long long visits() const { return visits_; }
     double lastSeconds() const { return std::max(end_, lastTime_) - start_; }
     long long recipes() const { return recipes_; }
+    // The pieces not owned at the last look.
+    std::vector<int> missingRecipes() const;
     bool reached(const std::string& milestone) const { return seen_.count(milestone) != 0; }
 
     static std::string stageStart(int stage);

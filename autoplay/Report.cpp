@@ -9,6 +9,9 @@ namespace Report {
 
 namespace {
 
+// Up to this many pieces not owned at the end are named.
+constexpr size_t kFewMissing = 20;
+
 std::string percent(double part, double whole)
 {
     char buf[16];
@@ -65,7 +68,14 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
       << "), patience " << o.patience << " s, at most " << o.days << (o.days == 1 ? " day" : " days") << " from "
       << utc(o.clockStart) << ".\n\n"
       << "Outcome: " << outcomeText(result.outcome) << " (" << result.why << ") after " << playTime(log.lastSeconds())
-      << " of play and " << log.visits() << " visits, with " << log.recipes() << " recipes.\n\n";
+      << " of play and " << log.visits() << " visits, with " << log.recipes() << " recipes.\n";
+    const std::vector<int> missing = log.missingRecipes();
+    if (!missing.empty() && missing.size() <= kFewMissing) {
+        s << "Not owned at the end:";
+        for (int n : missing) s << ' ' << n;
+        s << ".\n";
+    }
+    s << '\n';
 
     std::vector<PlayLog::Milestone> milestones = log.milestones();
     std::stable_sort(milestones.begin(), milestones.end(), [](const auto& a, const auto& b) {
