@@ -1,9 +1,9 @@
 #include "app/CatalogLayer.h"
 
-#include "common/CommonFunction.h"
-#include "common/GameConstants.h"
 #include "app/GameLayer.h"
 #include "bridge/NativeInterface.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

@@ -1,6 +1,4 @@
 #pragma once
 
-
 // The version shown by `yugemi --version`.
 const char* gameVersion();
-

@@ -15,7 +15,10 @@ constexpr int kTagButton = 1, kTagPicture = 2, kTagMenu = 3;
 constexpr float kButtonFadeSeconds = 0.3f, kPictureFadeSeconds = 0.2f;
 }  // namespace
 
-Ptr<HelpLayer> HelpLayer::create() { return makeObject<HelpLayer>(); }
+Ptr<HelpLayer> HelpLayer::create()
+{
+    return makeObject<HelpLayer>();
+}
 
 bool HelpLayer::init()
 {

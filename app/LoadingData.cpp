@@ -2,7 +2,10 @@
 
 #include "catalogue/CatalogueFile.h"
 
-engine::Ptr<LoadingData> LoadingData::create() { return engine::makeObject<LoadingData>(); }
+engine::Ptr<LoadingData> LoadingData::create()
+{
+    return engine::makeObject<LoadingData>();
+}
 
 bool LoadingData::init()
 {
@@ -10,8 +13,17 @@ bool LoadingData::init()
     return true;
 }
 
-void LoadingData::setLoadingData() { tips_ = loadCatalogueFile("LOADING.plist")["LOADING"]; }
+void LoadingData::setLoadingData()
+{
+    tips_ = loadCatalogueFile("LOADING.plist")["LOADING"];
+}
 
-std::string LoadingData::getDescription(int n) const { return numberedRecord(tips_, n)["DESCRIPTION"].asString(); }
+std::string LoadingData::getDescription(int n) const
+{
+    return numberedRecord(tips_, n)["DESCRIPTION"].asString();
+}
 
-bool LoadingData::getLock(int n) const { return numberedRecord(tips_, n)["LOCK"].asInt() != 0; }
+bool LoadingData::getLock(int n) const
+{
+    return numberedRecord(tips_, n)["LOCK"].asInt() != 0;
+}

@@ -128,47 +128,74 @@ void firstBootStep(int step, int64_t now)
     const int n = itemCount(), q = n / 4;
     const int r = recommendCount(), h = r / 2;
     switch (step) {
-    case 0:
-        P::setPreviousTime(static_cast<int>(now));
-        P::setSalesCount(0);
-        P::setTotalSales(P::getRewardMoneyBeforeFirstBoot());
-        break;
-    case 1:
-        clearStages({1});
-        clearStageOneExtras();
-        clearStages({2});
-        break;
-    case 2: clearStages({3, 4}); break;
-    case 3: clearStages({5, 6}); break;
-    case 4: clearStages({7, 8}); break;
-    case 5: clearStages({9, 10}); break;
-    case 6: resetShopAndMoney(); break;
-    case 7: resetSets(); break;
-    case 11: initRecipes(1, q); break;
-    case 12: initRecipes(q + 1, 2 * q); break;
-    case 13: initRecipes(2 * q + 1, 3 * q); break;
-    case 14:
-        initRecipes(3 * q + 1, n);
-        P::setPossessRecipe(kRecipeMode, kFirstRecipe, 1);
-        break;
-    case 21: initRecommends(0, h - 1); break;
-    case 22: initRecommends(h, r - 1); break;
-    case 23: resetResearchAndStaff(); break;
-    case 31:
-        P::setTutorialStage(1);
-        P::setTutorialProgress(1, 0, 1);
-        clearProgress(1, 1, kLastStep);
-        clearStageOneExtras();
-        clearStages({2, 3});
-        break;
-    case 35: clearStages({4, 5, 6}); break;
-    case 36:
-        clearStages({7, 8});
-        P::setIsFirstBoot(1);
-        // Only now: a first start cut short before this step hands the points back again.
-        if (P::getRewardMoneyBeforeFirstBoot() != 0) P::setRewardMoneyBeforeFirstBoot(0);
-        break;
-    default: break;
+        case 0:
+            P::setPreviousTime(static_cast<int>(now));
+            P::setSalesCount(0);
+            P::setTotalSales(P::getRewardMoneyBeforeFirstBoot());
+            break;
+        case 1:
+            clearStages({1});
+            clearStageOneExtras();
+            clearStages({2});
+            break;
+        case 2:
+            clearStages({3, 4});
+            break;
+        case 3:
+            clearStages({5, 6});
+            break;
+        case 4:
+            clearStages({7, 8});
+            break;
+        case 5:
+            clearStages({9, 10});
+            break;
+        case 6:
+            resetShopAndMoney();
+            break;
+        case 7:
+            resetSets();
+            break;
+        case 11:
+            initRecipes(1, q);
+            break;
+        case 12:
+            initRecipes(q + 1, 2 * q);
+            break;
+        case 13:
+            initRecipes(2 * q + 1, 3 * q);
+            break;
+        case 14:
+            initRecipes(3 * q + 1, n);
+            P::setPossessRecipe(kRecipeMode, kFirstRecipe, 1);
+            break;
+        case 21:
+            initRecommends(0, h - 1);
+            break;
+        case 22:
+            initRecommends(h, r - 1);
+            break;
+        case 23:
+            resetResearchAndStaff();
+            break;
+        case 31:
+            P::setTutorialStage(1);
+            P::setTutorialProgress(1, 0, 1);
+            clearProgress(1, 1, kLastStep);
+            clearStageOneExtras();
+            clearStages({2, 3});
+            break;
+        case 35:
+            clearStages({4, 5, 6});
+            break;
+        case 36:
+            clearStages({7, 8});
+            P::setIsFirstBoot(1);
+            // Only now: a first start cut short before this step hands the points back again.
+            if (P::getRewardMoneyBeforeFirstBoot() != 0) P::setRewardMoneyBeforeFirstBoot(0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "app/TitleLayer.h"
 
-#include "common/CommonFunction.h"
 #include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
 #include "bridge/NativeInterface.h"
+#include "common/CommonFunction.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"

@@ -16,8 +16,14 @@ HowToPlayData* HowToPlayData::create()
     return instance().get();
 }
 
-HowToPlayData* HowToPlayData::sharedHowToPlayData() { return instance().get(); }
-void HowToPlayData::destroy() { instance().reset(); }
+HowToPlayData* HowToPlayData::sharedHowToPlayData()
+{
+    return instance().get();
+}
+void HowToPlayData::destroy()
+{
+    instance().reset();
+}
 
 bool HowToPlayData::init()
 {
@@ -25,6 +31,12 @@ bool HowToPlayData::init()
     return true;
 }
 
-void HowToPlayData::setHowToPlayData() { pages_ = loadCatalogueFile("HOWTOPLAY.plist")["HOWTOPLAY"]; }
+void HowToPlayData::setHowToPlayData()
+{
+    pages_ = loadCatalogueFile("HOWTOPLAY.plist")["HOWTOPLAY"];
+}
 
-const engine::Value& HowToPlayData::field(int n, const char* key) const { return numberedRecord(pages_, n)[key]; }
+const engine::Value& HowToPlayData::field(int n, const char* key) const
+{
+    return numberedRecord(pages_, n)[key];
+}

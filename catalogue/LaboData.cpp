@@ -16,8 +16,14 @@ LaboData* LaboData::create()
     return instance().get();
 }
 
-LaboData* LaboData::sharedLaboData() { return instance().get(); }
-void LaboData::destroy() { instance().reset(); }
+LaboData* LaboData::sharedLaboData()
+{
+    return instance().get();
+}
+void LaboData::destroy()
+{
+    instance().reset();
+}
 
 bool LaboData::init()
 {
@@ -25,9 +31,15 @@ bool LaboData::init()
     return true;
 }
 
-void LaboData::setLaboData() { labo_ = loadCatalogueFile("LABO.plist")["LABO"]; }
+void LaboData::setLaboData()
+{
+    labo_ = loadCatalogueFile("LABO.plist")["LABO"];
+}
 
-float LaboData::getPriceByLaboLevel(int level) const { return numberedRecord(labo_, level)["PRICE"].asFloat(); }
+float LaboData::getPriceByLaboLevel(int level) const
+{
+    return numberedRecord(labo_, level)["PRICE"].asFloat();
+}
 
 float LaboData::assistant(int level, const char* key) const
 {

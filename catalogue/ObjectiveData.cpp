@@ -16,8 +16,14 @@ ObjectiveData* ObjectiveData::create()
     return instance().get();
 }
 
-ObjectiveData* ObjectiveData::sharedObjectiveData() { return instance().get(); }
-void ObjectiveData::destroy() { instance().reset(); }
+ObjectiveData* ObjectiveData::sharedObjectiveData()
+{
+    return instance().get();
+}
+void ObjectiveData::destroy()
+{
+    instance().reset();
+}
 
 bool ObjectiveData::init()
 {
@@ -25,6 +31,12 @@ bool ObjectiveData::init()
     return true;
 }
 
-void ObjectiveData::setObjectiveData() { objectives_ = loadCatalogueFile("OBJECTIVE.plist")["OBJECTIVE"]; }
+void ObjectiveData::setObjectiveData()
+{
+    objectives_ = loadCatalogueFile("OBJECTIVE.plist")["OBJECTIVE"];
+}
 
-const engine::Value& ObjectiveData::field(int n, const char* key) const { return numberedRecord(objectives_, n)[key]; }
+const engine::Value& ObjectiveData::field(int n, const char* key) const
+{
+    return numberedRecord(objectives_, n)[key];
+}

@@ -29,8 +29,14 @@ OnigiriData* OnigiriData::create()
     return instance().get();
 }
 
-OnigiriData* OnigiriData::sharedOnigiriData() { return instance().get(); }
-void OnigiriData::destroy() { instance().reset(); }
+OnigiriData* OnigiriData::sharedOnigiriData()
+{
+    return instance().get();
+}
+void OnigiriData::destroy()
+{
+    instance().reset();
+}
 
 bool OnigiriData::init()
 {
@@ -45,11 +51,20 @@ void OnigiriData::setOnigiriData()
     sets_ = root["SET"];
 }
 
-int OnigiriData::getOnigiriDataCount() const { return static_cast<int>(items_.size()); }
+int OnigiriData::getOnigiriDataCount() const
+{
+    return static_cast<int>(items_.size());
+}
 
-const engine::Value& OnigiriData::getOnigiriData(int n) const { return numberedRecord(items_, n); }
+const engine::Value& OnigiriData::getOnigiriData(int n) const
+{
+    return numberedRecord(items_, n);
+}
 
-const engine::Value& OnigiriData::field(int n, const char* key) const { return getOnigiriData(n)[key]; }
+const engine::Value& OnigiriData::field(int n, const char* key) const
+{
+    return getOnigiriData(n)[key];
+}
 
 int OnigiriData::getOnigiriParameter(int n, int type) const
 {
@@ -70,8 +85,7 @@ int fifthItemOf(int level)
 
 int OnigiriData::getRecipePer(int n) const
 {
-    if (n == kCrowningItem)
-        return countPossessedRecipes() > kCrowningRecipesNeeded ? kRankCertain : kRankHopeless;
+    if (n == kCrowningItem) return countPossessedRecipes() > kCrowningRecipesNeeded ? kRankCertain : kRankHopeless;
     if (n == fifthItemOf(1)) return kRankHopeless;
     if (n == fifthItemOf(2)) return PrivateUserDefault::getTutorialProgress(6, 0) != 0 ? kRankCertain : kRankHopeless;
     int met = 0;
@@ -88,9 +102,18 @@ int OnigiriData::countPossessedRecipes() const
     return owned;
 }
 
-int OnigiriData::getOnigiriSetDataCount() const { return static_cast<int>(sets_.size()); }
-const engine::Value& OnigiriData::getOnigiriSetData(int id) const { return numberedRecord(sets_, id); }
-const engine::Value& OnigiriData::getOnigiriSetArray(int id) const { return getOnigiriSetData(id)["SET"]; }
+int OnigiriData::getOnigiriSetDataCount() const
+{
+    return static_cast<int>(sets_.size());
+}
+const engine::Value& OnigiriData::getOnigiriSetData(int id) const
+{
+    return numberedRecord(sets_, id);
+}
+const engine::Value& OnigiriData::getOnigiriSetArray(int id) const
+{
+    return getOnigiriSetData(id)["SET"];
+}
 int OnigiriData::getOnigiriSetLocktypeByOnigiriSetId(int id) const
 {
     return getOnigiriSetData(id)["LOCKTYPE"].asInt();

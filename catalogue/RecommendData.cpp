@@ -16,8 +16,14 @@ RecommendData* RecommendData::create()
     return instance().get();
 }
 
-RecommendData* RecommendData::sharedRecommendData() { return instance().get(); }
-void RecommendData::destroy() { instance().reset(); }
+RecommendData* RecommendData::sharedRecommendData()
+{
+    return instance().get();
+}
+void RecommendData::destroy()
+{
+    instance().reset();
+}
 
 bool RecommendData::init()
 {
@@ -25,7 +31,10 @@ bool RecommendData::init()
     return true;
 }
 
-void RecommendData::setRecommendData() { sets_ = loadCatalogueFile("RECOMMEND.plist")["RECOMMEND"]; }
+void RecommendData::setRecommendData()
+{
+    sets_ = loadCatalogueFile("RECOMMEND.plist")["RECOMMEND"];
+}
 
 const engine::Value& RecommendData::getRecommendDictionaryByLevel(int level) const
 {

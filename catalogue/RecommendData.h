@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/RefCounted.h"
 #include "engine/core/Value.h"
-
-#include <vector>
 
 // The recommended sets ("RECOMMEND.plist"), by level 1..R: a name and five item numbers.
 class RecommendData : public engine::RefCounted {

@@ -16,8 +16,14 @@ SerifData* SerifData::create()
     return instance().get();
 }
 
-SerifData* SerifData::sharedSerifData() { return instance().get(); }
-void SerifData::destroy() { instance().reset(); }
+SerifData* SerifData::sharedSerifData()
+{
+    return instance().get();
+}
+void SerifData::destroy()
+{
+    instance().reset();
+}
 
 bool SerifData::init()
 {
@@ -25,7 +31,10 @@ bool SerifData::init()
     return true;
 }
 
-void SerifData::setSerifData() { serif_ = loadCatalogueFile("SERIF.plist")["SERIF"]; }
+void SerifData::setSerifData()
+{
+    serif_ = loadCatalogueFile("SERIF.plist")["SERIF"];
+}
 
 const engine::Value& SerifData::line(const engine::Value& group, int n)
 {

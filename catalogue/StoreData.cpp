@@ -16,8 +16,14 @@ StoreData* StoreData::create()
     return instance().get();
 }
 
-StoreData* StoreData::sharedStoreData() { return instance().get(); }
-void StoreData::destroy() { instance().reset(); }
+StoreData* StoreData::sharedStoreData()
+{
+    return instance().get();
+}
+void StoreData::destroy()
+{
+    instance().reset();
+}
 
 bool StoreData::init()
 {
@@ -25,7 +31,10 @@ bool StoreData::init()
     return true;
 }
 
-void StoreData::setStoreData() { store_ = loadCatalogueFile("STORE.plist")["STORE"]; }
+void StoreData::setStoreData()
+{
+    store_ = loadCatalogueFile("STORE.plist")["STORE"];
+}
 
 float StoreData::number(const engine::Value& table, int level, const char* key)
 {

@@ -1,8 +1,8 @@
 // The helpers of CommonFunction that rest on the item catalogue.
 #include <cmath>
 
-#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
+#include "common/CommonFunction.h"
 
 namespace {
 constexpr int kSecondsPerParameterPoint = 60;
@@ -22,10 +22,18 @@ int CommonFunction::getUseCoinNumber(int no)
     int cost = data->getOnigiriUnLockCost(no).asInt();
     double factor;
     switch (data->getRecipePer(no)) {
-    case 1: factor = 0.0; break;
-    case 2: factor = 0.3; break;
-    case 3: factor = 0.7; break;
-    default: factor = 1.0; break;
+        case 1:
+            factor = 0.0;
+            break;
+        case 2:
+            factor = 0.3;
+            break;
+        case 3:
+            factor = 0.7;
+            break;
+        default:
+            factor = 1.0;
+            break;
     }
     return static_cast<int>(std::ceil(cost * factor));
 }

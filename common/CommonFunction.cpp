@@ -17,7 +17,10 @@ void CommonFunction::myBackgroundMusicPlayWithFile(const std::string& name, bool
     if (PrivateUserDefault::getSound()) engine::AudioEngine::shared().playMusic(name, loop);
 }
 
-void CommonFunction::myBackgroundMusicSetVolume(float volume) { engine::AudioEngine::shared().setMusicVolume(volume); }
+void CommonFunction::myBackgroundMusicSetVolume(float volume)
+{
+    engine::AudioEngine::shared().setMusicVolume(volume);
+}
 
 bool CommonFunction::isOrientationPortrait()
 {

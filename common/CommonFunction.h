@@ -48,9 +48,8 @@ public:
     static engine::Ptr<engine::Animation> createFrameAnimation(const std::vector<std::string>& names, float delay);
     // The same, as an action that plays the animation once on a sprite.
     static engine::Ptr<engine::FiniteTimeAction> createFrameAnimate(const std::string& format, int from, int to,
-                                                                     float delay);
-    static engine::Ptr<engine::FiniteTimeAction> createFrameAnimate(const std::vector<std::string>& names,
-                                                                     float delay);
+                                                                    float delay);
+    static engine::Ptr<engine::FiniteTimeAction> createFrameAnimate(const std::vector<std::string>& names, float delay);
 
     // --- numbers and time -----------------------------------------------------------------
     // low + (r mod (high - low + 1)) for a 32-bit random r; low when high < low.

@@ -44,7 +44,10 @@ std::string CommonFunction::setKey(const int* set)
     return key;
 }
 
-void CommonFunction::getSortedArray(std::vector<int>& array) { std::sort(array.begin(), array.end()); }
+void CommonFunction::getSortedArray(std::vector<int>& array)
+{
+    std::sort(array.begin(), array.end());
+}
 
 int CommonFunction::getSameNoCount(int star, const int* set)
 {

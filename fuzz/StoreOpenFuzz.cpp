@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string error;
     std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(file.string(), error);
     if (!store) {
-        if (error.empty()) std::abort();                 // a refusal says why
-        if (readAll(file) != bytes) std::abort();        // and never touches the file
+        if (error.empty()) std::abort();           // a refusal says why
+        if (readAll(file) != bytes) std::abort();  // and never touches the file
         return 0;
     }
     for (const auto& entry : store->entries()) (void)engine::KeyValueStore::formatEntry(entry);

@@ -1,7 +1,7 @@
 #include "kit/AlertLayer.h"
 
-#include "common/OverlayTags.h"
 #include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "engine/action/Actions.h"
 #include "engine/action/SpriteActions.h"
 #include "engine/core/Log.h"

@@ -6,14 +6,20 @@ namespace {
 engine::Node* gMainGameScene = nullptr;  // not owned: the layer clears it when it goes
 }  // namespace
 
-void registerMainGameScene(engine::Node* layer) { gMainGameScene = layer; }
+void registerMainGameScene(engine::Node* layer)
+{
+    gMainGameScene = layer;
+}
 
 void unregisterMainGameScene(engine::Node* layer)
 {
     if (gMainGameScene == layer) gMainGameScene = nullptr;
 }
 
-engine::Node* mainGameScene() { return gMainGameScene; }
+engine::Node* mainGameScene()
+{
+    return gMainGameScene;
+}
 
 engine::Node* mainGameSceneNode()
 {

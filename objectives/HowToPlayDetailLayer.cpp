@@ -21,10 +21,16 @@ constexpr float kBodyLeftShare = 0.11867089f;
 constexpr float kBodyHeightFactor = 1.5f;
 constexpr Color3 kTitleColor{255, 0, 0};
 
-const char* font() { return GameConstants::kFonts[GameConstants::kTextFont]; }
+const char* font()
+{
+    return GameConstants::kFonts[GameConstants::kTextFont];
+}
 }  // namespace
 
-Ptr<HowToPlayDetailLayer> HowToPlayDetailLayer::create(int index) { return makeObject<HowToPlayDetailLayer>(index); }
+Ptr<HowToPlayDetailLayer> HowToPlayDetailLayer::create(int index)
+{
+    return makeObject<HowToPlayDetailLayer>(index);
+}
 
 bool HowToPlayDetailLayer::init(int index)
 {
@@ -96,7 +102,10 @@ bool HowToPlayDetailLayer::onTouchBegan(const Touch& touch)
     return true;
 }
 
-void HowToPlayDetailLayer::onTouchMoved(const Touch& touch) { taps_.moved(touch.location); }
+void HowToPlayDetailLayer::onTouchMoved(const Touch& touch)
+{
+    taps_.moved(touch.location);
+}
 
 void HowToPlayDetailLayer::onTouchEnded(const Touch& touch)
 {
@@ -106,4 +115,7 @@ void HowToPlayDetailLayer::onTouchEnded(const Touch& touch)
     removeFromParent();
 }
 
-void HowToPlayDetailLayer::onTouchCancelled(const Touch&) { taps_.reset(); }
+void HowToPlayDetailLayer::onTouchCancelled(const Touch&)
+{
+    taps_.reset();
+}

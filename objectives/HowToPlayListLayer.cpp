@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogue/HowToPlayData.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
-#include "catalogue/HowToPlayData.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -21,7 +21,10 @@ constexpr float kFontSize = 20;
 constexpr Color3 kTitleColor{255, 218, 164};
 }  // namespace
 
-Ptr<HowToPlayListLayer> HowToPlayListLayer::create() { return makeObject<HowToPlayListLayer>(); }
+Ptr<HowToPlayListLayer> HowToPlayListLayer::create()
+{
+    return makeObject<HowToPlayListLayer>();
+}
 
 bool HowToPlayListLayer::init()
 {
@@ -32,7 +35,8 @@ bool HowToPlayListLayer::init()
 
     ListScreenFrame::addBackground(this, kTagBack, kTagVeil);
     Sprite* header = ListScreenFrame::addHeader(this, kHeaderFrame, kTagHeader);
-    ListScreenFrame::addBackButton(this, header, [this] { touchedBack(); }, kTagBackMenu);
+    ListScreenFrame::addBackButton(
+        this, header, [this] { touchedBack(); }, kTagBackMenu);
 
     if (Ptr<Sprite> row = Sprite::createWithFrameName(kRowFrame)) rowSize_ = {win.width, row->contentSize().height};
 
@@ -42,7 +46,10 @@ bool HowToPlayListLayer::init()
     return true;
 }
 
-TableView* HowToPlayListLayer::table() const { return dynamic_cast<TableView*>(getChildByTag(kTagTable)); }
+TableView* HowToPlayListLayer::table() const
+{
+    return dynamic_cast<TableView*>(getChildByTag(kTagTable));
+}
 
 void HowToPlayListLayer::touchedBack()
 {
@@ -52,7 +59,10 @@ void HowToPlayListLayer::touchedBack()
     removeFromParent();
 }
 
-Size HowToPlayListLayer::cellSizeForTable(TableView*) { return rowSize_; }
+Size HowToPlayListLayer::cellSizeForTable(TableView*)
+{
+    return rowSize_;
+}
 
 int HowToPlayListLayer::numberOfCellsInTableView(TableView*)
 {

@@ -5,9 +5,7 @@
 
 // The help: a list of the help pages' titles; touching one opens the page over the list.
 // Opened from the task menu; the back button returns to it.
-class HowToPlayListLayer : public engine::Layer,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate {
+class HowToPlayListLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     enum Tag { kTagBack = 1, kTagVeil = 2, kTagHeader = 3, kTagBackMenu = 4, kTagTable = 7, kTagDetail = 9 };
     enum RowTag { kTagRowBack = 5, kTagRowTitle = 6 };

@@ -81,7 +81,10 @@ void addBackButton(Layer* layer, const Sprite* header, std::function<void()> onB
     layer->addChild(menu, tag, tag);
 }
 
-float headerHeight(const Sprite* header) { return header ? header->contentSize().height : 0; }
+float headerHeight(const Sprite* header)
+{
+    return header ? header->contentSize().height : 0;
+}
 
 TableView* addList(Layer* layer, TableViewDataSource* source, TableViewDelegate* delegate, const Sprite* header,
                    int touchPriority, int tag)

@@ -33,7 +33,8 @@ void addBackButton(engine::Layer* layer, const engine::Sprite* header, std::func
 float headerHeight(const engine::Sprite* header);
 // The vertical list filled from the top, between the advertising band and the title bar, with
 // `source` and `delegate` answering for it; null when it cannot be built.
-engine::TableView* addList(engine::Layer* layer, engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                           const engine::Sprite* header, int touchPriority, int tag);
+engine::TableView* addList(engine::Layer* layer, engine::TableViewDataSource* source,
+                           engine::TableViewDelegate* delegate, const engine::Sprite* header, int touchPriority,
+                           int tag);
 
 }  // namespace ListScreenFrame

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
-#include "catalogue/ObjectiveData.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "objectives/ListScreenFrame.h"
-#include "objectives/TaskMenuReturn.h"
 #include "objectives/ObjectiveHandler.h"
+#include "objectives/TaskMenuReturn.h"
 #include "save/PrivateUserDefault.h"
 
 using namespace engine;
@@ -24,7 +24,11 @@ constexpr float kFontSize = 20;
 constexpr Color3 kTitleColor{255, 218, 164};
 constexpr Color3 kRemainingColor{255, 255, 0};
 
-const std::string& font() { static const std::string f = GameConstants::kFonts[GameConstants::kTextFont]; return f; }
+const std::string& font()
+{
+    static const std::string f = GameConstants::kFonts[GameConstants::kTextFont];
+    return f;
+}
 
 Ptr<Label> makeLabel(Color3 color)
 {
@@ -37,7 +41,10 @@ Ptr<Label> makeLabel(Color3 color)
 }
 }  // namespace
 
-Ptr<ObjectiveListLayer> ObjectiveListLayer::create() { return makeObject<ObjectiveListLayer>(); }
+Ptr<ObjectiveListLayer> ObjectiveListLayer::create()
+{
+    return makeObject<ObjectiveListLayer>();
+}
 
 bool ObjectiveListLayer::init()
 {
@@ -48,7 +55,8 @@ bool ObjectiveListLayer::init()
 
     ListScreenFrame::addBackground(this, kTagBack, kTagVeil);
     Sprite* header = ListScreenFrame::addHeader(this, kHeaderFrame, kTagHeader);
-    ListScreenFrame::addBackButton(this, header, [this] { touchedBack(); }, kTagBackMenu);
+    ListScreenFrame::addBackButton(
+        this, header, [this] { touchedBack(); }, kTagBackMenu);
 
     if (Ptr<Sprite> row = Sprite::createWithFrameName(kRowFrame)) rowSize_ = {win.width, row->contentSize().height};
 
@@ -58,7 +66,10 @@ bool ObjectiveListLayer::init()
     return true;
 }
 
-TableView* ObjectiveListLayer::table() const { return dynamic_cast<TableView*>(getChildByTag(kTagTable)); }
+TableView* ObjectiveListLayer::table() const
+{
+    return dynamic_cast<TableView*>(getChildByTag(kTagTable));
+}
 
 void ObjectiveListLayer::touchedBack()
 {
@@ -68,7 +79,10 @@ void ObjectiveListLayer::touchedBack()
     removeFromParent();
 }
 
-Size ObjectiveListLayer::cellSizeForTable(TableView*) { return rowSize_; }
+Size ObjectiveListLayer::cellSizeForTable(TableView*)
+{
+    return rowSize_;
+}
 
 Ptr<TableViewCell> ObjectiveListLayer::tableCellAtIndex(TableView* table, int index)
 {
@@ -123,7 +137,10 @@ void ObjectiveListLayer::fillRow(TableViewCell* cell, int index)
     }
 }
 
-void ObjectiveListLayer::tableCellTouched(TableView*, TableViewCell* cell) { touchedIndex_ = cell->index(); }
+void ObjectiveListLayer::tableCellTouched(TableView*, TableViewCell* cell)
+{
+    touchedIndex_ = cell->index();
+}
 
 void ObjectiveListLayer::scrollViewDidScroll(ScrollView* view)
 {

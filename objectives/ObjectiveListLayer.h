@@ -5,9 +5,7 @@
 
 // Today's ten objectives, one row each: a badge when attained, else how much is missing.
 // Opened from the task menu; the back button returns to it.
-class ObjectiveListLayer : public engine::Layer,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate {
+class ObjectiveListLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     enum Tag { kTagBack = 1, kTagVeil = 2, kTagHeader = 3, kTagBackMenu = 4, kTagTable = 9 };
     // Inside a row.

@@ -122,9 +122,9 @@ void PresentOnigiriCoinLayer::openTutorialGuide()
     if (!window) return;
     // An invisible button the size of the window, outlined and pointed at; pressing it closes
     // the dialog like any other tap.
-    Ptr<AlertLayer> guide = AlertLayer::create("", this, AlertLayer::kPositionCentre, false, false, true, kWindowFrame,
-                                               [this](Node*) { closePresentOnigiriCoinLayer(); },
-                                               window->position(), 1.0f);
+    Ptr<AlertLayer> guide = AlertLayer::create(
+        "", this, AlertLayer::kPositionCentre, false, false, true, kWindowFrame,
+        [this](Node*) { closePresentOnigiriCoinLayer(); }, window->position(), 1.0f);
     if (!guide) return;
     // The guide belongs to this dialog, over its window: on the main scene it would sit under
     // the dialog's veil. It leaves with the dialog.

@@ -4,6 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+# Every C++ file is formatted with the committed .clang-format.
+"$root/scripts/check-format.sh"
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DYUGEMI_SANITIZE=ON -DYUGEMI_WERROR=ON
 cmake --build "$build" -j"$(nproc)"

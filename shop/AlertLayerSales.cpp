@@ -1,9 +1,9 @@
 #include "shop/AlertLayerSales.h"
 
-#include "common/OverlayTags.h"
+#include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
-#include "catalogue/OnigiriSprite.h"
+#include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"

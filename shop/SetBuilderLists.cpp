@@ -169,7 +169,10 @@ void SetBuilderLists::tableCellHighlight(TableView* table, TableViewCell* cell)
         recommendListRow_ = cell->index();
 }
 
-void SetBuilderLists::tableCellTouched(TableView* table, TableViewCell* cell) { tableCellHighlight(table, cell); }
+void SetBuilderLists::tableCellTouched(TableView* table, TableViewCell* cell)
+{
+    tableCellHighlight(table, cell);
+}
 
 float SetBuilderLists::minimumListOffset(TableView* table)
 {

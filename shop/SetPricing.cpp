@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "common/CommonFunction.h"
-#include "common/GameConstants.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/StoreData.h"
+#include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "save/PrivateUserDefault.h"
 
 namespace {

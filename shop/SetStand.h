@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Geometry.h"
 #include "catalogue/OnigiriSprite.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/RefCounted.h"
 
 namespace engine {

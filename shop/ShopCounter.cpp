@@ -32,7 +32,10 @@ constexpr float kShelfLift = 128;
 constexpr float kShelfOffsetX = 102;
 constexpr float kPersonSink = 16;
 
-std::string hireFrame(int level, int frame) { return ShopPictures::numbered("shop_hire_%d_%d.png", level, frame); }
+std::string hireFrame(int level, int frame)
+{
+    return ShopPictures::numbered("shop_hire_%d_%d.png", level, frame);
+}
 }  // namespace
 
 void ShopCounter::build(Size win, Handlers handlers)
@@ -80,8 +83,7 @@ void ShopCounter::build(Size win, Handlers handlers)
     }
 
     Ptr<engine::Node> menu(floor_.getChildByTag(Tags::kTagMenu));
-    if (Ptr<engine::MenuItemSprite> make =
-            ShopPictures::button("shop_btn_make_2.png", handlers.make)) {
+    if (Ptr<engine::MenuItemSprite> make = ShopPictures::button("shop_btn_make_2.png", handlers.make)) {
         make->setPosition(win.width / 2 + kShelfOffsetX, counterTop + kShelfLift);
         menu->addChild(make, Tags::kTagMakeButton, Tags::kTagMakeButton);
     }
@@ -111,7 +113,8 @@ void ShopCounter::showSaleState()
     if (timer) timer->setVisible(false);
     if (!SaleClock::hasSale()) return;
     if (Node* soldOut = floor_.getChildByTag(Tags::kTagSoldOut)) soldOut->setVisible(true);
-    if (Node* collect = ShopPictures::menuItem(floor_, Tags::kTagMenu, Tags::kTagCollectButton)) collect->setVisible(true);
+    if (Node* collect = ShopPictures::menuItem(floor_, Tags::kTagMenu, Tags::kTagCollectButton))
+        collect->setVisible(true);
     if (Node* regi = ShopPictures::menuItem(floor_, Tags::kTagMenu, Tags::kTagRegister)) regi->setVisible(true);
     if (Node* make = ShopPictures::menuItem(floor_, Tags::kTagMenu, Tags::kTagMakeButton)) {
         if (!endSoundPlayed_) {

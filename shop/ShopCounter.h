@@ -32,6 +32,6 @@ public:
     bool isEndSoundPlayed() const { return endSoundPlayed_; }
 
 private:
-    engine::Node& floor_;  // the shop floor that owns this and its children
+    engine::Node& floor_;         // the shop floor that owns this and its children
     bool endSoundPlayed_ = true;  // a sale found over at creation opens silently
 };

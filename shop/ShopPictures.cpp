@@ -21,7 +21,10 @@ std::string numbered(const char* format, int a, int b)
     return buf;
 }
 
-engine::Ptr<engine::Sprite> sprite(const std::string& frame) { return engine::Sprite::createWithFrameName(frame); }
+engine::Ptr<engine::Sprite> sprite(const std::string& frame)
+{
+    return engine::Sprite::createWithFrameName(frame);
+}
 
 engine::Ptr<engine::MenuItemSprite> button(const std::string& frame, engine::MenuItem::Callback callback)
 {

@@ -20,7 +20,10 @@ using Tags = StoreMainLayerTags;
 namespace {
 constexpr int kStaffWorking = 1, kStaffAway = 2;
 
-std::string hireFrame(int level, int frame) { return ShopPictures::numbered("shop_hire_%d_%d.png", level, frame); }
+std::string hireFrame(int level, int frame)
+{
+    return ShopPictures::numbered("shop_hire_%d_%d.png", level, frame);
+}
 }  // namespace
 
 void ShopStaffDisplay::update()

@@ -41,17 +41,20 @@ void flyStar(Node& floor, int tag, int order, int n)
 {
     Node* star = floor.getChildByTag(tag);
     if (!star) return;
-    const StarShow t = StarShow::timing(order, n, SaleClock::getTimerSale(engine::Director::instance().wallClock().now()));
+    const StarShow t =
+        StarShow::timing(order, n, SaleClock::getTimerSale(engine::Director::instance().wallClock().now()));
     Node* timer = floor.getChildByTag(Tags::kTagTimer);
     const Point target = timer ? timer->position() : star->position();
     star->runAction(engine::Sequence::create(std::vector<Ptr<engine::FiniteTimeAction>>{
         engine::DelayTime::create(t.delay), engine::FadeIn::create(t.show),
-        engine::CallFunc::create([] { CommonFunction::myEffectPlayWithFile(kAppearSound); }), engine::DelayTime::create(t.hold),
+        engine::CallFunc::create([] { CommonFunction::myEffectPlayWithFile(kAppearSound); }),
+        engine::DelayTime::create(t.hold),
         engine::Spawn::create(std::vector<Ptr<engine::FiniteTimeAction>>{
             engine::ScaleTo::create(t.fly, 0.1f), engine::FadeOut::create(t.fly), engine::RotateBy::create(t.fly, 540),
             engine::MoveTo::create(t.show, target),
-            engine::Sequence::create(engine::DelayTime::create(t.show),
-                                     engine::CallFunc::create([] { CommonFunction::myEffectPlayWithFile(kLandSound); }))}),
+            engine::Sequence::create(engine::DelayTime::create(t.show), engine::CallFunc::create([] {
+                                         CommonFunction::myEffectPlayWithFile(kLandSound);
+                                     }))}),
         engine::RemoveSelf::create()}));
 }
 

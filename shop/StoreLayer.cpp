@@ -4,13 +4,13 @@
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
 #include "save/PrivateUserDefault.h"
-#include "tutorial/TutorialEntry.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreInvestLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "shop/Workplace.h"
+#include "tutorial/TutorialEntry.h"
 
 using engine::Ptr;
 
@@ -56,7 +56,7 @@ bool StoreLayer::init()
 int StoreLayer::firstChildScreen()
 {
     return TutorialEntry::firstShopScreen() == TutorialEntry::ShopScreen::kInvest ? kTagStoreInvestLayer
-                                                                                 : kTagStoreMainLayer;
+                                                                                  : kTagStoreMainLayer;
 }
 
 Ptr<engine::Node> StoreLayer::buildScreen(int code)

@@ -9,7 +9,10 @@ constexpr double kFrame = 1.0 / 24;
 // Frames run after each event so that animations and dialogs move on.
 constexpr int kSettleFrames = 2;
 
-std::string frames(int n) { return "frames " + std::to_string(n) + "\n"; }
+std::string frames(int n)
+{
+    return "frames " + std::to_string(n) + "\n";
+}
 }  // namespace
 
 std::string EventMix::keyOf(const Control& c)
@@ -32,8 +35,8 @@ const EventMix::Control& EventMix::pick(const std::vector<Control>& controls)
         auto it = age_.find(keys.back());
         ages[keys.back()] = it == age_.end() ? 0 : it->second + 1;
     }
-    const bool unchanged = ages.size() == age_.size() &&
-                           std::all_of(ages.begin(), ages.end(), [](const auto& a) { return a.second > 0; });
+    const bool unchanged =
+        ages.size() == age_.size() && std::all_of(ages.begin(), ages.end(), [](const auto& a) { return a.second > 0; });
     age_ = ages;
     const Control* chosen = nullptr;
     if (uniform(0, 99) < (unchanged ? kRepeatUnchangedPercent : kRepeatPercent))

@@ -10,7 +10,10 @@ long long valueOf(const SaveSnapshot& s, const std::string& key, long long fallb
     return it == s.ints.end() ? fallback : it->second;
 }
 
-std::string indexed(const char* name, int i) { return std::string("Yugemi_") + name + "_" + std::to_string(i); }
+std::string indexed(const char* name, int i)
+{
+    return std::string("Yugemi_") + name + "_" + std::to_string(i);
+}
 
 }  // namespace
 
@@ -24,12 +27,12 @@ SaveSnapshot readSave(const std::string& path)
     }
     snap.opened = true;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
         snap.integrity = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
     // Integers and booleans are stored as numbers; texts are not needed here.
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries WHERE type IN (0, 1)", -1, &st, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries WHERE type IN (0, 1)", -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW)
             snap.ints[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
     }
@@ -44,7 +47,8 @@ std::vector<std::string> brokenInvariants(const SaveSnapshot& s)
     if (!s.opened) return {"the save file cannot be opened"};
     if (s.integrity != "ok") broken.push_back("integrity_check says: " + s.integrity);
     for (const char* key : {"Yugemi_GaugeMoney", "Yugemi_GaugeCoin", "Yugemi_TotalSales", "Yugemi_SalesCount"})
-        if (valueOf(s, key) < 0) broken.push_back(std::string(key) + " is negative: " + std::to_string(valueOf(s, key)));
+        if (valueOf(s, key) < 0)
+            broken.push_back(std::string(key) + " is negative: " + std::to_string(valueOf(s, key)));
     for (const auto& [key, value] : s.ints)
         if (key.rfind("Yugemi_PossessRecipe_", 0) == 0 && value != 0 && value != 1)
             broken.push_back(key + " is " + std::to_string(value));
@@ -54,12 +58,14 @@ std::vector<std::string> brokenInvariants(const SaveSnapshot& s)
         if (valueOf(s, "Yugemi_StoreOnigiriCompTime") < saleStart) broken.push_back("a sale ends before it began");
         for (int i = 1; i <= 5; ++i) {
             const long long no = valueOf(s, indexed("StoreOnigiriNo", i));
-            if (no < 1 || no > 100) broken.push_back("the sale's item " + std::to_string(i) + " is " + std::to_string(no));
+            if (no < 1 || no > 100)
+                broken.push_back("the sale's item " + std::to_string(i) + " is " + std::to_string(no));
         }
     }
     const long long researchStart = valueOf(s, "Yugemi_StudyRecipeSetTime");
     if (researchStart > 0) {
-        if (valueOf(s, "Yugemi_StudyRecipeCompTime") < researchStart) broken.push_back("a research ends before it began");
+        if (valueOf(s, "Yugemi_StudyRecipeCompTime") < researchStart)
+            broken.push_back("a research ends before it began");
         const long long no = valueOf(s, "Yugemi_StudyRecipeNo");
         const long long parked = valueOf(s, "Yugemi_StoreSaveRecipeNo");
         if ((no < 1 || no > 100) && (parked < 1 || parked > 100))

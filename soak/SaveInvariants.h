@@ -8,7 +8,7 @@
 // it is possible. Read straight from the file (read-only), the way the next start will see it.
 struct SaveSnapshot {
     bool opened = false;
-    std::string integrity;                 // "ok" when sound
+    std::string integrity;                  // "ok" when sound
     std::map<std::string, long long> ints;  // every integer and boolean entry by key
 };
 

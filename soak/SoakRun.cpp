@@ -64,10 +64,15 @@ private:
 
     std::vector<std::string> arguments() const
     {
-        std::vector<std::string> a{"--headless", "--save", options_.save, "--clock",
-                                   std::to_string(static_cast<long long>(std::ceil(clock_))), "--seed",
+        std::vector<std::string> a{"--headless",
+                                   "--save",
+                                   options_.save,
+                                   "--clock",
+                                   std::to_string(static_cast<long long>(std::ceil(clock_))),
+                                   "--seed",
                                    std::to_string(options_.seed + static_cast<unsigned long long>(report_.restarts)),
-                                   "--script", "-"};
+                                   "--script",
+                                   "-"};
         if (!options_.resources.empty()) a.insert(a.begin() + 3, {"--resources", options_.resources});
         return a;
     }
@@ -178,7 +183,8 @@ private:
         keep("recipes owned", recipes);
         keep("investment levels bought", levels);
         keep("tutorial steps done", tutorialSteps);
-        if (at("Yugemi_ManageEmployeeSetTime") > 0) hires_.insert("staff@" + std::to_string(at("Yugemi_ManageEmployeeSetTime")));
+        if (at("Yugemi_ManageEmployeeSetTime") > 0)
+            hires_.insert("staff@" + std::to_string(at("Yugemi_ManageEmployeeSetTime")));
         if (at("Yugemi_ResearchWorkerSetTime") > 0)
             hires_.insert("assistant@" + std::to_string(at("Yugemi_ResearchWorkerSetTime")));
         keep("hires", static_cast<long long>(hires_.size()));

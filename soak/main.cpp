@@ -49,13 +49,20 @@ int main(int argc, char** argv)
         const std::string value = argv[++i];
         long long n = 0;
         bool ok = true;
-        if (arg == "--events") ok = number(value, 1, o.events);
-        else if (arg == "--kill-every") ok = number(value, 0, o.killEvery);
-        else if (arg == "--seed") ok = number(value, 0, n), o.seed = static_cast<unsigned long long>(n);
-        else if (arg == "--clock") ok = number(value, 1, o.clockStart);
-        else if (arg == "--save") o.save = value, ownSave = false;
-        else if (arg == "--program") o.program = value;
-        else if (arg == "--resources") o.resources = value;
+        if (arg == "--events")
+            ok = number(value, 1, o.events);
+        else if (arg == "--kill-every")
+            ok = number(value, 0, o.killEvery);
+        else if (arg == "--seed")
+            ok = number(value, 0, n), o.seed = static_cast<unsigned long long>(n);
+        else if (arg == "--clock")
+            ok = number(value, 1, o.clockStart);
+        else if (arg == "--save")
+            o.save = value, ownSave = false;
+        else if (arg == "--program")
+            o.program = value;
+        else if (arg == "--resources")
+            o.resources = value;
         else {
             std::cerr << "yugemi-soak: unknown option " << arg << "\n" << kUsage;
             return 2;

@@ -52,15 +52,17 @@ void install()
     });
 }
 
-void uninstall() { PrivateUserDefault::setMilestoneListener({}); }
+void uninstall()
+{
+    PrivateUserDefault::setMilestoneListener({});
+}
 
 void afterRecipesChanged()
 {
     const int owned = ownedRecipes();
     if (owned > kLabInvestRecipes) arm(kLabInvest);
     if (owned > kShopInvestRecipes) arm(kShopInvest);
-    if (state(kRecommend) == kNotArmed && owned > kRecommendRecipes && firstRecommendSetOwnedButLast())
-        arm(kRecommend);
+    if (state(kRecommend) == kNotArmed && owned > kRecommendRecipes && firstRecommendSetOwnedButLast()) arm(kRecommend);
     if (owned > kAllRecipesRecipes) arm(kAllRecipes);
 }
 

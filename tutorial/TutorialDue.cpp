@@ -22,7 +22,10 @@ bool isPurchaseYesDue()
            P::getTutorialProgress(kCoins, kPurchaseYes) == 0;
 }
 
-void markPurchaseYesDone() { P::setTutorialProgress(kCoins, kPurchaseYes, 1); }
+void markPurchaseYesDone()
+{
+    P::setTutorialProgress(kCoins, kPurchaseYes, 1);
+}
 
 bool isCoinPresentGuideDue()
 {

@@ -8,31 +8,34 @@ namespace TutorialEntry {
 using namespace Tutorial;
 
 namespace {
-bool progressIs(int stage, int step, int value) { return PrivateUserDefault::getTutorialProgress(stage, step) == value; }
+bool progressIs(int stage, int step, int value)
+{
+    return PrivateUserDefault::getTutorialProgress(stage, step) == value;
+}
 }  // namespace
 
 Tab firstTab()
 {
     switch (runningStage()) {
-    case 0:
-    case kShopInvest:
-    case kRecommend:
-    case kStaff:
-        return Tab::kShop;
-    case kOpening:
-        if (!isDone(kOpening, Opening::kShopDone)) return Tab::kShop;
-        if (!isDone(kOpening, Opening::kLabDone)) return Tab::kLab;
-        if (!isDone(kOpening, Opening::kBookDone)) return Tab::kRecipeBook;
-        return Tab::kNone;
-    case kCoins:
-        return isDone(kCoins, 3) ? Tab::kLab : Tab::kShop;
-    case kLabInvest:
-    case kAssistant:
-        return Tab::kLab;
-    case kRecommendOrder:
-        return isDone(kRecommendOrder, 1) ? Tab::kLab : Tab::kShop;
-    default:
-        return Tab::kNone;
+        case 0:
+        case kShopInvest:
+        case kRecommend:
+        case kStaff:
+            return Tab::kShop;
+        case kOpening:
+            if (!isDone(kOpening, Opening::kShopDone)) return Tab::kShop;
+            if (!isDone(kOpening, Opening::kLabDone)) return Tab::kLab;
+            if (!isDone(kOpening, Opening::kBookDone)) return Tab::kRecipeBook;
+            return Tab::kNone;
+        case kCoins:
+            return isDone(kCoins, 3) ? Tab::kLab : Tab::kShop;
+        case kLabInvest:
+        case kAssistant:
+            return Tab::kLab;
+        case kRecommendOrder:
+            return isDone(kRecommendOrder, 1) ? Tab::kLab : Tab::kShop;
+        default:
+            return Tab::kNone;
     }
 }
 
@@ -58,6 +61,9 @@ LabScreen firstLabScreen()
     return LabScreen::kMain;
 }
 
-bool areLoadingTipsUnlocked() { return state(kAssistant) == kFinished; }
+bool areLoadingTipsUnlocked()
+{
+    return state(kAssistant) == kFinished;
+}
 
 }  // namespace TutorialEntry

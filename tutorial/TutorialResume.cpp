@@ -15,7 +15,10 @@ namespace {
 using Range = std::pair<int, int>;
 
 using namespace Tutorial;
-bool done(int stage, int step) { return isDone(stage, step); }
+bool done(int stage, int step)
+{
+    return isDone(stage, step);
+}
 
 void clearSteps(int stage, std::initializer_list<Range> ranges)
 {
@@ -27,11 +30,16 @@ void resumeStageOne()
 {
     using namespace Opening;
     constexpr int s = kOpening;
-    if (!done(s, kSaleConfirmed)) clearSteps(s, {{1, kLastShopStep}});
-    else if (!done(s, kResultClosed)) clearSteps(s, {{7, 7}});
-    else if (!done(s, kResearchOrdered)) clearSteps(s, {{kFirstLabStep, 103}});
-    else if (!done(s, kCardClosed)) clearSteps(s, {{106, 107}});
-    else if (!done(s, kPresentGiven)) clearSteps(s, {{kFirstBookStep, 203}});
+    if (!done(s, kSaleConfirmed))
+        clearSteps(s, {{1, kLastShopStep}});
+    else if (!done(s, kResultClosed))
+        clearSteps(s, {{7, 7}});
+    else if (!done(s, kResearchOrdered))
+        clearSteps(s, {{kFirstLabStep, 103}});
+    else if (!done(s, kCardClosed))
+        clearSteps(s, {{106, 107}});
+    else if (!done(s, kPresentGiven))
+        clearSteps(s, {{kFirstBookStep, 203}});
 }
 
 constexpr int kStages[] = {kOpening,        kCoins, kLabInvest, kShopInvest,  kRecommend,
@@ -88,32 +96,36 @@ void resumeStage(int stage)
 {
     if (runningStage() != stage) return;
     switch (stage) {
-    case kOpening:
-        resumeStageOne();
-        break;
-    case kCoins:
-        if (!done(kCoins, 6)) clearSteps(kCoins, {{1, 5}});
-        break;
-    case kLabInvest:
-    case kShopInvest:
-        if (!done(stage, 3)) clearSteps(stage, {{1, 2}});
-        break;
-    case kRecommend:
-        if (!done(kRecommend, 10)) clearSteps(kRecommend, {{1, 9}});
-        break;
-    case kRecommendOrder:
-        if (!done(kRecommendOrder, 6)) clearSteps(kRecommendOrder, {{1, 5}});
-        break;
-    case kStaff:
-        if (!done(kStaff, 2)) clearSteps(kStaff, {{1, 1}});
-        else if (!done(kStaff, 6)) clearSteps(kStaff, {{3, 5}});
-        break;
-    case kAssistant:
-        if (!done(kAssistant, 2)) clearSteps(kAssistant, {{1, 1}});
-        else if (!done(kAssistant, 4)) clearSteps(kAssistant, {{3, 3}});
-        break;
-    default:
-        break;
+        case kOpening:
+            resumeStageOne();
+            break;
+        case kCoins:
+            if (!done(kCoins, 6)) clearSteps(kCoins, {{1, 5}});
+            break;
+        case kLabInvest:
+        case kShopInvest:
+            if (!done(stage, 3)) clearSteps(stage, {{1, 2}});
+            break;
+        case kRecommend:
+            if (!done(kRecommend, 10)) clearSteps(kRecommend, {{1, 9}});
+            break;
+        case kRecommendOrder:
+            if (!done(kRecommendOrder, 6)) clearSteps(kRecommendOrder, {{1, 5}});
+            break;
+        case kStaff:
+            if (!done(kStaff, 2))
+                clearSteps(kStaff, {{1, 1}});
+            else if (!done(kStaff, 6))
+                clearSteps(kStaff, {{3, 5}});
+            break;
+        case kAssistant:
+            if (!done(kAssistant, 2))
+                clearSteps(kAssistant, {{1, 1}});
+            else if (!done(kAssistant, 4))
+                clearSteps(kAssistant, {{3, 3}});
+            break;
+        default:
+            break;
     }
 }
 

@@ -4,9 +4,15 @@
 
 namespace Tutorial {
 
-int state(int stage) { return PrivateUserDefault::getTutorialProgress(stage, kStateStep); }
+int state(int stage)
+{
+    return PrivateUserDefault::getTutorialProgress(stage, kStateStep);
+}
 
-bool isDone(int stage, int step) { return PrivateUserDefault::getTutorialProgress(stage, step) != 0; }
+bool isDone(int stage, int step)
+{
+    return PrivateUserDefault::getTutorialProgress(stage, step) != 0;
+}
 
 void markDone(int stage, int step)
 {
@@ -18,7 +24,10 @@ void markUndone(int stage, int step)
     PrivateUserDefault::setTutorialProgress(stage, step, 0);
 }
 
-int runningStage() { return PrivateUserDefault::getTutorialStage(); }
+int runningStage()
+{
+    return PrivateUserDefault::getTutorialStage();
+}
 
 bool isRunning(int stage)
 {

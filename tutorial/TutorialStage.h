@@ -6,16 +6,16 @@
 namespace Tutorial {
 
 enum Stage : int {
-    kOpening = 1,          // the first sale, the first research and the recipe book
-    kCoins = 2,            // objectives, coins and a coin-only recipe
-    kLabInvest = 3,        // the first lab investment
-    kShopInvest = 4,       // the first shop investment
-    kRecommend = 5,        // stars and recommended sets
-    kRecommendOrder = 6,   // ordering an item of a recommended set
-    kStaff = 7,            // sales promotion and shop staff
-    kAssistant = 8,        // a lab assistant paid in coins
-    kLargestShop = 10,     // the shop at its largest
-    kAllRecipes = 11,      // every recipe owned
+    kOpening = 1,         // the first sale, the first research and the recipe book
+    kCoins = 2,           // objectives, coins and a coin-only recipe
+    kLabInvest = 3,       // the first lab investment
+    kShopInvest = 4,      // the first shop investment
+    kRecommend = 5,       // stars and recommended sets
+    kRecommendOrder = 6,  // ordering an item of a recommended set
+    kStaff = 7,           // sales promotion and shop staff
+    kAssistant = 8,       // a lab assistant paid in coins
+    kLargestShop = 10,    // the shop at its largest
+    kAllRecipes = 11,     // every recipe owned
 };
 
 inline constexpr int kStateStep = 0;

@@ -58,7 +58,8 @@ struct BusyScreen {
         d.files().setRoots({root.string()});
         d.setRandom(std::make_shared<RandomSource>(1));
         const Color4 colours[4] = {{230, 90, 60, 255}, {90, 170, 80, 255}, {70, 110, 210, 255}, {240, 200, 80, 255}};
-        for (int i = 0; i < 4; ++i) writeDisc(root / ("item_" + std::to_string(i) + ".png"), kPicturePixels, colours[i]);
+        for (int i = 0; i < 4; ++i)
+            writeDisc(root / ("item_" + std::to_string(i) + ".png"), kPicturePixels, colours[i]);
         writeDisc(root / "steam.png", 16, Color4{255, 255, 255, 200});
 
         Ptr<Scene> scene = Scene::create();
@@ -119,15 +120,34 @@ void run(benchmark::State& state, float spriteRotation, int sprites = kSprites, 
         screen.frame->renderFrame();
         benchmark::DoNotOptimize(screen.frame->pixel(0, 0));
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_BusyFrameOffscreen(benchmark::State& state) { run(state, 0); }
-void BM_BusyFrameOffscreen_AllSpritesAsTriangles(benchmark::State& state) { run(state, 1.0f); }
-void BM_PartBackgroundOnly(benchmark::State& state) { run(state, 0, 0, 0, 0); }
-void BM_PartSpritesOnly(benchmark::State& state) { run(state, 0, kSprites, 0, 0); }
-void BM_PartLabelsOnly(benchmark::State& state) { run(state, 0, 0, kLabels, 0); }
-void BM_PartParticlesOnly(benchmark::State& state) { run(state, 0, 0, 0, 2); }
+void BM_BusyFrameOffscreen(benchmark::State& state)
+{
+    run(state, 0);
+}
+void BM_BusyFrameOffscreen_AllSpritesAsTriangles(benchmark::State& state)
+{
+    run(state, 1.0f);
+}
+void BM_PartBackgroundOnly(benchmark::State& state)
+{
+    run(state, 0, 0, 0, 0);
+}
+void BM_PartSpritesOnly(benchmark::State& state)
+{
+    run(state, 0, kSprites, 0, 0);
+}
+void BM_PartLabelsOnly(benchmark::State& state)
+{
+    run(state, 0, 0, kLabels, 0);
+}
+void BM_PartParticlesOnly(benchmark::State& state)
+{
+    run(state, 0, 0, 0, 2);
+}
 }  // namespace
 
 BENCHMARK(BM_BusyFrameOffscreen)->Unit(benchmark::kMillisecond);

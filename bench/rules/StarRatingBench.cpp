@@ -1,8 +1,8 @@
 // The star rating of a set against the time budget of one frame at 24 frames a second.
 #include <benchmark/benchmark.h>
 
-#include "common/CommonFunction.h"
 #include "catalogue/Catalogue.h"
+#include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 
 namespace {

@@ -68,7 +68,10 @@ Mix_Music* MixerAudioBackend::music(const std::string& path)
     return m;
 }
 
-bool MixerAudioBackend::preloadEffect(const std::string& path) { return effect(path) != nullptr; }
+bool MixerAudioBackend::preloadEffect(const std::string& path)
+{
+    return effect(path) != nullptr;
+}
 
 bool MixerAudioBackend::playEffect(const std::string& path)
 {
@@ -78,7 +81,10 @@ bool MixerAudioBackend::playEffect(const std::string& path)
     return chunk != nullptr;
 }
 
-bool MixerAudioBackend::preloadMusic(const std::string& path) { return music(path) != nullptr; }
+bool MixerAudioBackend::preloadMusic(const std::string& path)
+{
+    return music(path) != nullptr;
+}
 
 bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
 {
@@ -87,9 +93,18 @@ bool MixerAudioBackend::playMusic(const std::string& path, bool loop)
     return Mix_PlayMusic(m, loop ? kLoopForever : kPlayOnce) == 0;
 }
 
-void MixerAudioBackend::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
-void MixerAudioBackend::stopMusic() { Mix_HaltMusic(); }
+void MixerAudioBackend::pauseMusic()
+{
+    Mix_PauseMusic();
+}
+void MixerAudioBackend::resumeMusic()
+{
+    Mix_ResumeMusic();
+}
+void MixerAudioBackend::stopMusic()
+{
+    Mix_HaltMusic();
+}
 
 void MixerAudioBackend::setMusicVolume(float volume)
 {

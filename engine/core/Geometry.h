@@ -60,8 +60,8 @@ struct Transform {
     // this ∘ other: apply other first, then this.
     Transform operator*(const Transform& o) const
     {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Transform inverse() const
     {
@@ -77,8 +77,10 @@ struct Transform {
                       apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (auto& q : p) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }

@@ -32,12 +32,24 @@ class Ptr {
 public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(T* p) : p_(p) { if (p_) p_->retain(); }
-    Ptr(const Ptr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    Ptr(T* p) : p_(p)
+    {
+        if (p_) p_->retain();
+    }
+    Ptr(const Ptr& o) : p_(o.p_)
+    {
+        if (p_) p_->retain();
+    }
     Ptr(Ptr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     template <class U>
-    Ptr(const Ptr<U>& o) : p_(o.get()) { if (p_) p_->retain(); }
-    ~Ptr() { if (p_) p_->release(); }
+    Ptr(const Ptr<U>& o) : p_(o.get())
+    {
+        if (p_) p_->retain();
+    }
+    ~Ptr()
+    {
+        if (p_) p_->release();
+    }
 
     Ptr& operator=(Ptr o) noexcept
     {

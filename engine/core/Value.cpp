@@ -28,63 +28,76 @@ const Value& Value::null()
 std::string Value::asString() const
 {
     switch (type_) {
-    case Type::String: return text_;
-    case Type::Integer: return std::to_string(int_);
-    case Type::Real: {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", real_);
-        return buf;
-    }
-    case Type::Boolean: return int_ ? "true" : "false";
-    default: return "";
+        case Type::String:
+            return text_;
+        case Type::Integer:
+            return std::to_string(int_);
+        case Type::Real: {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%g", real_);
+            return buf;
+        }
+        case Type::Boolean:
+            return int_ ? "true" : "false";
+        default:
+            return "";
     }
 }
 
 int Value::asInt() const
 {
     switch (type_) {
-    case Type::String: {
-        // Like atoi, but without undefined behaviour on overflow: saturate to the int range.
-        errno = 0;
-        long long v = std::strtoll(text_.c_str(), nullptr, 10);
-        if (v > INT32_MAX) return INT32_MAX;
-        if (v < INT32_MIN) return INT32_MIN;
-        return static_cast<int>(v);
-    }
-    case Type::Integer:
-    case Type::Boolean: return static_cast<int>(int_);
-    case Type::Real: {
-        if (real_ >= 2147483647.0) return INT32_MAX;
-        if (real_ <= -2147483648.0) return INT32_MIN;
-        return static_cast<int>(real_);
-    }
-    default: return 0;
+        case Type::String: {
+            // Like atoi, but without undefined behaviour on overflow: saturate to the int range.
+            errno = 0;
+            long long v = std::strtoll(text_.c_str(), nullptr, 10);
+            if (v > INT32_MAX) return INT32_MAX;
+            if (v < INT32_MIN) return INT32_MIN;
+            return static_cast<int>(v);
+        }
+        case Type::Integer:
+        case Type::Boolean:
+            return static_cast<int>(int_);
+        case Type::Real: {
+            if (real_ >= 2147483647.0) return INT32_MAX;
+            if (real_ <= -2147483648.0) return INT32_MIN;
+            return static_cast<int>(real_);
+        }
+        default:
+            return 0;
     }
 }
 
 double Value::asDouble() const
 {
     switch (type_) {
-    case Type::String: return std::strtod(text_.c_str(), nullptr);
-    case Type::Integer:
-    case Type::Boolean: return static_cast<double>(int_);
-    case Type::Real: return real_;
-    default: return 0;
+        case Type::String:
+            return std::strtod(text_.c_str(), nullptr);
+        case Type::Integer:
+        case Type::Boolean:
+            return static_cast<double>(int_);
+        case Type::Real:
+            return real_;
+        default:
+            return 0;
     }
 }
 
 bool Value::asBool() const
 {
     switch (type_) {
-    case Type::String: {
-        std::string t = trimmed(text_);
-        if (t == "true" || t == "yes" || t == "YES" || t == "TRUE") return true;
-        return asDouble() != 0;
-    }
-    case Type::Integer:
-    case Type::Boolean: return int_ != 0;
-    case Type::Real: return real_ != 0;
-    default: return false;
+        case Type::String: {
+            std::string t = trimmed(text_);
+            if (t == "true" || t == "yes" || t == "YES" || t == "TRUE") return true;
+            return asDouble() != 0;
+        }
+        case Type::Integer:
+        case Type::Boolean:
+            return int_ != 0;
+        case Type::Real:
+            return real_ != 0;
+        default:
+            return false;
     }
 }
 
@@ -114,8 +127,14 @@ std::optional<double> Value::toReal() const
     return v;
 }
 
-const Value::Array& Value::asArray() const { return array_ ? *array_ : emptyArray; }
-const Value::Dictionary& Value::asDictionary() const { return dict_ ? *dict_ : emptyDictionary; }
+const Value::Array& Value::asArray() const
+{
+    return array_ ? *array_ : emptyArray;
+}
+const Value::Dictionary& Value::asDictionary() const
+{
+    return dict_ ? *dict_ : emptyDictionary;
+}
 
 Value::Array& Value::mutableArray()
 {
@@ -151,6 +170,9 @@ size_t Value::size() const
     return 0;
 }
 
-bool Value::contains(const std::string& key) const { return dict_ && dict_->count(key) > 0; }
+bool Value::contains(const std::string& key) const
+{
+    return dict_ && dict_->count(key) > 0;
+}
 
 }  // namespace engine

@@ -13,7 +13,10 @@ namespace {
 constexpr const char* kJapanesePattern = "IPAGothic:lang=ja";
 }  // namespace
 
-FontLibrary::~FontLibrary() { clear(); }
+FontLibrary::~FontLibrary()
+{
+    clear();
+}
 
 void FontLibrary::clear()
 {

@@ -105,17 +105,18 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
     const bool add = job.blend == Blend::Add;
     // The common case, an untinted picture at its own size: straight runs of source pixels,
     // red and blue blended together in one multiply.
-    const bool contiguous = !job.flipX && columns_.size() > 1 && columns_.back() - columns_.front() ==
-                                                                     static_cast<int>(columns_.size()) - 1;
+    const bool contiguous = !job.flipX && columns_.size() > 1 &&
+                            columns_.back() - columns_.front() == static_cast<int>(columns_.size()) - 1;
     if (plain && !add && contiguous) {
         for (int y = dy0; y < dy1; ++y) {
             int v = std::clamp(static_cast<int>((y + 0.5f - dst.y) * stepY), 0, src.h - 1);
             if (job.flipY) v = src.h - 1 - v;
             const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
-                                                                static_cast<size_t>(src.y + v) * job.source->pitch) +
+                                                               static_cast<size_t>(src.y + v) * job.source->pitch) +
                              columns_.front();
             auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                    static_cast<size_t>(y) * target->pitch) + dx0;
+                                                    static_cast<size_t>(y) * target->pitch) +
+                        dx0;
             const int n = dx1 - dx0;
             const int first = columns_.front();
             size_t runRow = static_cast<size_t>(src.y + v - job.runsTop);
@@ -145,10 +146,11 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
         if (plain && !add) {
             // Untinted: blend straight from the source row through the column map.
             const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
-                                                                static_cast<size_t>(src.y + v) * job.source->pitch) +
+                                                               static_cast<size_t>(src.y + v) * job.source->pitch) +
                              firstColumn;
             auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                    static_cast<size_t>(y) * target->pitch) + dx0;
+                                                    static_cast<size_t>(y) * target->pitch) +
+                        dx0;
             const int* col = columns_.data();
             const int n = dx1 - dx0;
             for (int i = 0; i < n; ++i) blendPixel(in[col[i]], out[i]);
@@ -156,7 +158,7 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
         }
         if (v != tintedRow) {
             const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
-                                                                static_cast<size_t>(src.y + v) * job.source->pitch);
+                                                               static_cast<size_t>(src.y + v) * job.source->pitch);
             for (int x = firstColumn; x <= lastColumn; ++x) {
                 uint32_t s = in[x];
                 uint32_t a = mul255(s >> 24, ta);
@@ -166,7 +168,8 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
             tintedRow = v;
         }
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<size_t>(y) * target->pitch) + dx0;
+                                                static_cast<size_t>(y) * target->pitch) +
+                    dx0;
         const int* col = columns_.data();
         const uint32_t* row = tinted_.data();
         const int n = dx1 - dx0;
@@ -187,8 +190,8 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
     }
 }
 
-void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_Surface* source,
-                                const SDL_Rect& src, const SDL_FPoint c[4], Color4 tint, Blend blend)
+void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_Surface* source, const SDL_Rect& src,
+                                const SDL_FPoint c[4], Color4 tint, Blend blend)
 {
     if (!target || !source || src.w <= 0 || src.h <= 0 || tint.a == 0) return;
     // Source (s, t) in [0, 1]² maps to c[2] + s·ex + t·ey: s along the width, t down the height.
@@ -218,8 +221,8 @@ void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_S
     const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
     for (int y = y0; y < y1; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<size_t>(y) * target->pitch);
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch);
         const float py = y + 0.5f - c[2].y;
         for (int x = x0; x < x1; ++x) {
             const float px = x + 0.5f - c[2].x;
@@ -227,7 +230,8 @@ void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_S
             if (sx < 0 || ty < 0 || sx >= w || ty >= h) continue;
             const int u = src.x + static_cast<int>(sx), v = src.y + static_cast<int>(ty);
             uint32_t p = *(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
-                                                             static_cast<size_t>(v) * source->pitch) + u);
+                                                             static_cast<size_t>(v) * source->pitch) +
+                           u);
             if (!plain) {
                 uint32_t a = mul255(p >> 24, ta);
                 uint32_t r = mul255((p >> 16) & 0xFF, tr), g = mul255((p >> 8) & 0xFF, tg), b = mul255(p & 0xFF, tb);

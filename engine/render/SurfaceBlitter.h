@@ -22,7 +22,7 @@ public:
         SDL_Rect sourceRect{};          // pixels of the source
         SDL_FRect target{};             // pixels of the target; a pixel is drawn when its centre lies inside
         bool flipX = false, flipY = false;
-        Color4 tint;                    // multiplies the source colour and alpha
+        Color4 tint;  // multiplies the source colour and alpha
         Blend blend = Blend::Alpha;
         // Optional: for each source row from `runsTop` on, a run of fully opaque texels
         // [first, end) (texture columns) that is copied instead of blended.

@@ -11,7 +11,10 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler()
+{
+    clear();
+}
 
 void Scheduler::clear()
 {

@@ -7,9 +7,9 @@ namespace engine {
 
 // One finger on the screen, in design points (origin lower left).
 struct Touch {
-    Point location;       // where the finger is now
-    Point previous;       // where it was at the last event
-    Point start;          // where it went down
+    Point location;  // where the finger is now
+    Point previous;  // where it was at the last event
+    Point start;     // where it went down
 };
 
 // Receives single touches. A handler that answers true to began claims the touch and is

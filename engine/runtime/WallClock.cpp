@@ -4,6 +4,9 @@
 
 namespace engine {
 
-int64_t SystemWallClock::now() const { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t SystemWallClock::now() const
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 }  // namespace engine

@@ -28,13 +28,12 @@ public:
     virtual void drawImage(const std::string& texture, const Rect& sourcePixels, const Point corners[4],
                            Color4 tint) = 0;
     // Coloured (or textured when `texture` is not empty) triangles, three vertices each.
-    virtual void drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture,
-                               bool additive) = 0;
+    virtual void drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive) = 0;
     // One line of text of a TTF font at `pointSize` points. The line's box has its lower-left
     // corner at local (0, 0) and reaches (line width, line height) of TextMetrics; `world` maps
     // that local space to the world.
-    virtual void drawText(const std::string& font, float pointSize, const std::string& text,
-                          const Transform& world, Color4 color) = 0;
+    virtual void drawText(const std::string& font, float pointSize, const std::string& text, const Transform& world,
+                          Color4 color) = 0;
     // Restricts drawing to a world rectangle until the matching popClip (nested clips intersect).
     virtual void pushClip(const Rect& world) = 0;
     virtual void popClip() = 0;

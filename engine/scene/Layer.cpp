@@ -5,7 +5,10 @@
 
 namespace engine {
 
-Ptr<Layer> Layer::create() { return makeObject<Layer>(); }
+Ptr<Layer> Layer::create()
+{
+    return makeObject<Layer>();
+}
 
 bool Layer::init()
 {
@@ -48,8 +51,14 @@ void Layer::setBackKeyEnabled(bool enabled)
         d.removeBackKeyHandler(this);
 }
 
-void Layer::registerTouches() { Director::instance().touchDispatcher().addHandler(this, priority_, swallows_, this); }
-void Layer::unregisterTouches() { Director::instance().touchDispatcher().removeHandler(this); }
+void Layer::registerTouches()
+{
+    Director::instance().touchDispatcher().addHandler(this, priority_, swallows_, this);
+}
+void Layer::unregisterTouches()
+{
+    Director::instance().touchDispatcher().removeHandler(this);
+}
 
 void Layer::onEnter()
 {

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Ptr<Scene> Scene::create() { return makeObject<Scene>(); }
+Ptr<Scene> Scene::create()
+{
+    return makeObject<Scene>();
+}
 
 bool Scene::init()
 {

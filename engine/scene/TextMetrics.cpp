@@ -10,7 +10,10 @@ std::shared_ptr<TextMetrics>& slot()
 }
 }  // namespace
 
-TextMetrics& TextMetrics::current() { return *slot(); }
+TextMetrics& TextMetrics::current()
+{
+    return *slot();
+}
 
 void TextMetrics::install(std::shared_ptr<TextMetrics> metrics)
 {
@@ -37,6 +40,9 @@ float EstimatedTextMetrics::lineWidth(const std::string&, float pointSize, const
     return w;
 }
 
-float EstimatedTextMetrics::lineHeight(const std::string&, float pointSize) { return pointSize * 1.2f; }
+float EstimatedTextMetrics::lineHeight(const std::string&, float pointSize)
+{
+    return pointSize * 1.2f;
+}
 
 }  // namespace engine

@@ -228,7 +228,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, std::string&
         if (!queryText(db, "PRAGMA quick_check(1)", check, message)) return fail("is damaged: " + message);
         if (check != "ok") return fail("is damaged: " + check);
         long long pages = 0, freePages = 0;
-        if (!queryInt(db, "PRAGMA page_count", pages, message) || !queryInt(db, "PRAGMA freelist_count", freePages, message))
+        if (!queryInt(db, "PRAGMA page_count", pages, message) ||
+            !queryInt(db, "PRAGMA freelist_count", freePages, message))
             return fail("is damaged: " + message);
         if (pages > 1 && freePages != pages - 1) return fail("is damaged: it holds pages no table uses");
     }

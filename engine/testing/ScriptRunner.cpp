@@ -11,8 +11,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/testing/ControlFinder.h"
 #include "engine/store/StoreFaults.h"
+#include "engine/testing/ControlFinder.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/NodePath.h"
 

@@ -12,23 +12,55 @@ int tableSize(const std::string& file, const std::string& top)
     return r.ok() ? static_cast<int>(r.value[top].size()) : -1;
 }
 
-std::string key(const std::string& name) { return "Yugemi_" + name; }
-std::string key(const std::string& name, int a) { return key(name) + "_" + std::to_string(a); }
-std::string key(const std::string& name, int a, int b) { return key(name, a) + "_" + std::to_string(b); }
+std::string key(const std::string& name)
+{
+    return "Yugemi_" + name;
+}
+std::string key(const std::string& name, int a)
+{
+    return key(name) + "_" + std::to_string(a);
+}
+std::string key(const std::string& name, int a, int b)
+{
+    return key(name, a) + "_" + std::to_string(b);
+}
 
 std::map<std::string, std::string> expectedState()
 {
     std::map<std::string, std::string> e;
     e[key("IsFirstBoot")] = "1";
-    for (const char* zero :
-         {"GaugeMoney", "GaugeCoin", "TotalSales", "SalesCount", "FunctionStoreInvest", "FunctionStoreEmployee",
-          "FunctionStudyInvest", "FunctionStudyResearchWorker", "FunctionStar", "FunctionTimeSavings",
-          "TutorialOnigiriID", "ManageEmployeeSetLevel", "ManageEmployeeSetTime", "ResearchWorkerSetLevel",
-          "ResearchWorkerSetTime", "StoreOnigiriSetTime", "StoreOnigiriCompTime", "StoreOnigiriSpeedUpTime",
-          "StoreOnigiriPrice", "StoreOnigiriPopularity", "StoreOnigiriCount", "StorePreviousOnigiriPrice",
-          "StorePreviousOnigiriPopularity", "StoreWorkOnigiriPrice", "StoreWorkOnigiriPopularity", "StudyRecipeNo",
-          "StudyRecipeSuccess", "StudyRecipeSetTime", "StudyRecipeCompTime", "StudyRecipeSpeedUpTime",
-          "StoreBuyOnigiriNo", "StoreSaveRecipeNo"})
+    for (const char* zero : {"GaugeMoney",
+                             "GaugeCoin",
+                             "TotalSales",
+                             "SalesCount",
+                             "FunctionStoreInvest",
+                             "FunctionStoreEmployee",
+                             "FunctionStudyInvest",
+                             "FunctionStudyResearchWorker",
+                             "FunctionStar",
+                             "FunctionTimeSavings",
+                             "TutorialOnigiriID",
+                             "ManageEmployeeSetLevel",
+                             "ManageEmployeeSetTime",
+                             "ResearchWorkerSetLevel",
+                             "ResearchWorkerSetTime",
+                             "StoreOnigiriSetTime",
+                             "StoreOnigiriCompTime",
+                             "StoreOnigiriSpeedUpTime",
+                             "StoreOnigiriPrice",
+                             "StoreOnigiriPopularity",
+                             "StoreOnigiriCount",
+                             "StorePreviousOnigiriPrice",
+                             "StorePreviousOnigiriPopularity",
+                             "StoreWorkOnigiriPrice",
+                             "StoreWorkOnigiriPopularity",
+                             "StudyRecipeNo",
+                             "StudyRecipeSuccess",
+                             "StudyRecipeSetTime",
+                             "StudyRecipeCompTime",
+                             "StudyRecipeSpeedUpTime",
+                             "StoreBuyOnigiriNo",
+                             "StoreSaveRecipeNo"})
         e[key(zero)] = "0";
     e[key("TutorialStage")] = "1";
     e[key("StoreOnigiriLevel")] = "1";

@@ -38,8 +38,7 @@ TEST_F(FirstBootTest, FirstStartFillsTheStoreKeyByKey)
 {
     calls();
     startGame();
-    EXPECT_EQ(firstBootDifferences(driver_->storeLines("Yugemi_"), kStart, driver_->now()),
-              std::vector<std::string>{});
+    EXPECT_EQ(firstBootDifferences(driver_->storeLines("Yugemi_"), kStart, driver_->now()), std::vector<std::string>{});
     // The daily state starts on the first day, and the tip to show next is saved.
     EXPECT_GE(P::getDailyResetTime(), kStart);
     EXPECT_EQ(P::getDailySalesSet(9), "");
@@ -128,8 +127,7 @@ TEST_F(FirstBootTest, FirstStartCutShortIsDoneAgainInFull)
     P::setGaugeMoney(55);  // a stray value the next run must overwrite
     restart();
     startGame();
-    EXPECT_EQ(firstBootDifferences(driver_->storeLines("Yugemi_"), kStart, driver_->now()),
-              std::vector<std::string>{});
+    EXPECT_EQ(firstBootDifferences(driver_->storeLines("Yugemi_"), kStart, driver_->now()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ protected:
         using engine::Value;
         Value::Dictionary tips;
         for (size_t i = 0; i < locks.size(); ++i)
-            tips[std::to_string(i + 1)] = Value(Value::Dictionary{{"DESCRIPTION", Value("tip " + std::to_string(i + 1))},
-                                                                  {"LOCK", Value(std::to_string(locks[i]))}});
+            tips[std::to_string(i + 1)] = Value(Value::Dictionary{
+                {"DESCRIPTION", Value("tip " + std::to_string(i + 1))}, {"LOCK", Value(std::to_string(locks[i]))}});
         std::ofstream(dir_ / "LOADING.plist")
             << engine::PropertyList::write(Value(Value::Dictionary{{"LOADING", Value(tips)}}));
     }

@@ -45,10 +45,11 @@ TEST_F(TitleTest, IconsMakeTheirBridgeCalls)
 {
     calls();
     tap("11/20");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"reportFlurryWithEvent(\"T_TWITTER\")",
-                                                 "launchTwitter(1, 0, \"m\", \"\")"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"reportFlurryWithEvent(\"T_TWITTER\")", "launchTwitter(1, 0, \"m\", \"\")"}));
     tap("11/21");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"showAppliPromotion()", "reportFlurryWithEvent(\"T_RECOMMEND_ICON\")"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"showAppliPromotion()", "reportFlurryWithEvent(\"T_RECOMMEND_ICON\")"}));
     driver_->backKey();
     EXPECT_EQ(calls(), (std::vector<std::string>{"showExitAd()"}));
 }

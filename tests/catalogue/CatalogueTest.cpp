@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/CommonFunction.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/StoreData.h"
+#include "common/CommonFunction.h"
 #include "save/PrivateUserDefault.h"
 #include "tests/support/GameFixture.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/store/PropertyList.h"
 #include "common/StarTables.h"
+#include "engine/store/PropertyList.h"
 
 using engine::PropertyList;
 using engine::Value;

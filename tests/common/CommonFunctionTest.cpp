@@ -15,8 +15,14 @@ class CommonFunctionTest : public GameFixture {};
 TEST_F(CommonFunctionTest, CommaFormat)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},       {1000, "1,000"},          {1234567, "1,234,567"},
-        {-1234, "-1,234"},  {-123, "-123"},     {2147483647, "2,147,483,647"}, {-2147483647 - 1, "-2,147,483,648"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1234567, "1,234,567"},
+        {-1234, "-1,234"},
+        {-123, "-123"},
+        {2147483647, "2,147,483,647"},
+        {-2147483647 - 1, "-2,147,483,648"},
     };
     for (auto [n, text] : cases) EXPECT_EQ(CommonFunction::getFormatCommaString(n), text) << n;
 }

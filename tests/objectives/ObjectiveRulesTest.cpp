@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/CommonFunction.h"
 #include "catalogue/ObjectiveData.h"
+#include "common/CommonFunction.h"
 #include "engine/core/Value.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"

@@ -35,7 +35,8 @@ protected:
         dir_ = pattern;
         // Past the tutorial, with the shop's investment and staff screens open and money to spend.
         std::string unlocked =
-            "set Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nset Yugemi_FunctionStoreInvest int 1\n"
+            "set Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nset Yugemi_FunctionStoreInvest int "
+            "1\n"
             "set Yugemi_FunctionStoreEmployee int 1\nset Yugemi_GaugeMoney int " +
             std::to_string(kMoney) + "\n";
         for (int kind = 1; kind <= 4; ++kind)

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "common/OverlayTags.h"
-#include "common/CommonFunction.h"
 #include "app/HelloWorld.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "catalogue/StoreData.h"
+#include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
@@ -151,12 +151,11 @@ TEST_F(SaleOverlaysTest, ThePresentModeWaitsForItsPointerAndPaysOnce)
     const int money = PrivateUserDefault::getGaugeMoney();
     int closed = 0;
     sounds();
-    engine::Ptr<ResultLayer> present =
-        ResultLayer::createPresent(TutorialPresents::kOpeningMoney, TutorialPresents::kOpeningTitle, root(),
-                                   [&](engine::Node*) {
-                                       ++closed;
-                                       TutorialPresents::payMoneyOnce(1, 204, TutorialPresents::kOpeningMoney);
-                                   });
+    engine::Ptr<ResultLayer> present = ResultLayer::createPresent(
+        TutorialPresents::kOpeningMoney, TutorialPresents::kOpeningTitle, root(), [&](engine::Node*) {
+            ++closed;
+            TutorialPresents::payMoneyOnce(1, 204, TutorialPresents::kOpeningMoney);
+        });
     ASSERT_TRUE(present);
     engine::Node* window = present->getChildByTag(ResultLayer::kTagWindow);
     EXPECT_EQ(window->getChildByTag(ResultLayer::kTagHeading)->describe(), "運営資金プレゼント");

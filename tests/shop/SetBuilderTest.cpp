@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/GameLayer.h"
-#include "common/CommonFunction.h"
-#include "common/OverlayTags.h"
 #include "app/HelloWorld.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
+#include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"

@@ -7,8 +7,8 @@ void FreshStore::SetUp()
 {
     engine::Director::reset();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / ("yugemi-store-" + std::to_string(::getpid()) + "-" +
-                                                     test->test_suite_name() + "-" + test->name());
+    dir_ = std::filesystem::temp_directory_path() /
+           ("yugemi-store-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::string error;

@@ -39,16 +39,15 @@ void GameFixture::writeCatalogue(int count, const std::map<int, Item>& overrides
             {"D", Value(std::to_string(it.d))},
         });
     }
-    writeFile("ONIGIRI.plist", Value(Value::Dictionary{{"ONIGIRI", Value(items)}, {"SET", Value(Value::Dictionary{})}}));
+    writeFile("ONIGIRI.plist",
+              Value(Value::Dictionary{{"ONIGIRI", Value(items)}, {"SET", Value(Value::Dictionary{})}}));
 
     Value::Dictionary sets;
     for (size_t i = 0; i < recommendSets.size(); ++i) {
         Value::Array numbers;
         for (int no : recommendSets[i]) numbers.push_back(Value(std::to_string(no)));
-        sets[std::to_string(i + 1)] = Value(Value::Dictionary{{"NAME", Value("set")},
-                                                              {"SET", Value(numbers)},
-                                                              {"STAR", Value("4")},
-                                                              {"LOCKTYPE", Value("1")}});
+        sets[std::to_string(i + 1)] = Value(Value::Dictionary{
+            {"NAME", Value("set")}, {"SET", Value(numbers)}, {"STAR", Value("4")}, {"LOCKTYPE", Value("1")}});
     }
     writeFile("RECOMMEND.plist", Value(Value::Dictionary{{"RECOMMEND", Value(sets)}}));
     writeFile("STORE.plist", Value(Value::Dictionary{{"STORE", Value(Value::Dictionary{})}}));

@@ -29,5 +29,4 @@ protected:
     void writeCatalogue(int count, const std::map<int, Item>& overrides,
                         const std::vector<std::vector<int>>& recommendSets);
     void writeFile(const std::string& name, const engine::Value& root);
-
 };

@@ -22,9 +22,8 @@ void GameSession::SetUp()
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    engine::setMissingListener([this](const std::string& kind, const std::string& name) {
-        missing_.push_back(kind + " " + name);
-    });
+    engine::setMissingListener(
+        [this](const std::string& kind, const std::string& name) { missing_.push_back(kind + " " + name); });
     boot();
 }
 
@@ -98,7 +97,10 @@ engine::Node* GameSession::find(const std::string& path) const
     return driver_->find(path, error);
 }
 
-HelloWorld* GameSession::main() const { return HelloWorld::sharedHelloWorldLayer(); }
+HelloWorld* GameSession::main() const
+{
+    return HelloWorld::sharedHelloWorldLayer();
+}
 
 NowLoadingLayer* GameSession::loading() const
 {
@@ -106,8 +108,14 @@ NowLoadingLayer* GameSession::loading() const
     return m ? dynamic_cast<NowLoadingLayer*>(m->getChildByTag(HelloWorld::kTagNowLoading)) : nullptr;
 }
 
-std::vector<std::string> GameSession::calls() { return NativeInterface::takeCalls(); }
-std::vector<std::string> GameSession::sounds() { return engine::AudioEngine::shared().takeCalls(); }
+std::vector<std::string> GameSession::calls()
+{
+    return NativeInterface::takeCalls();
+}
+std::vector<std::string> GameSession::sounds()
+{
+    return engine::AudioEngine::shared().takeCalls();
+}
 
 bool GameSession::has(const std::vector<std::string>& v, const std::string& s)
 {

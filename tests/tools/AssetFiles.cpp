@@ -5,9 +5,18 @@
 
 namespace assetfiles {
 
-std::string resourceDir() { return YUGEMI_RESOURCE_DIR; }
-std::string manifestPath() { return std::string(YUGEMI_SOURCE_DIR) + "/tools/assets.manifest"; }
-ManifestResult manifest() { return Manifest::readFile(manifestPath()); }
+std::string resourceDir()
+{
+    return YUGEMI_RESOURCE_DIR;
+}
+std::string manifestPath()
+{
+    return std::string(YUGEMI_SOURCE_DIR) + "/tools/assets.manifest";
+}
+ManifestResult manifest()
+{
+    return Manifest::readFile(manifestPath());
+}
 
 std::optional<std::string> readFile(const std::string& path)
 {

@@ -94,7 +94,8 @@ TEST_F(GeneratedAssets, ParticlesHaveTheirKeysAndPicture)
         auto plist = engine::PropertyList::readFile(resourceDir() + "/particle/" + e.name);
         ASSERT_TRUE(plist.ok()) << plist.error;
         const engine::Value& p = plist.value;
-        for (const char* key : {"picture", "maxParticles", "lifespan"}) EXPECT_TRUE(p.contains(key)) << e.name << " " << key;
+        for (const char* key : {"picture", "maxParticles", "lifespan"})
+            EXPECT_TRUE(p.contains(key)) << e.name << " " << key;
         EXPECT_GT(p["maxParticles"].asInt(), 0) << e.name;
         EXPECT_GT(p["lifespan"].asDouble(), 0) << e.name;
         EXPECT_TRUE(pngSize(resourceDir() + "/particle/" + p["picture"].asString())) << e.name << "'s picture";

@@ -112,42 +112,156 @@ TEST_F(ShippedManifest, NamesEveryAssetTheScreensLoad)
     // Names the game loads, kept here independently of the manifest.
     const char* fixed[] = {
         // title
-        "title_back_1.png", "title_back_2.png", "title_back_3.png", "title_taptostart.png", "title_title.png",
-        "title_icon_speaker_on.png", "title_icon_speaker_off.png", "title_icon_moreapps.png", "title_icon_help.png",
-        "icon_share.png", "title_icon_worldranking_android.png", "help_back.png", "help_help.png",
+        "title_back_1.png",
+        "title_back_2.png",
+        "title_back_3.png",
+        "title_taptostart.png",
+        "title_title.png",
+        "title_icon_speaker_on.png",
+        "title_icon_speaker_off.png",
+        "title_icon_moreapps.png",
+        "title_icon_help.png",
+        "icon_share.png",
+        "title_icon_worldranking_android.png",
+        "help_back.png",
+        "help_help.png",
         // shell, task menu, loading
-        "main_btn_back.png", "main_gauge_back.png", "main_gauge_money.png", "main_gauge_o.png", "main_gauge_menu.png",
-        "main_btn_shop.png", "main_btn_shop_on.png", "main_btn_study.png", "main_btn_study_on.png",
-        "main_btn_recipe.png", "main_btn_recipe_on.png", "main_btn_cm.png", "main_btn_cm_on.png", "tmp_maki_2.png",
-        "title_menu_1.png", "title_menu_2.png", "title_menu_3.png", "tmp_back_white.png", "tmp_btn_back.png",
-        "main_load_back.png", "main_load_gauge_1.png", "main_load_gauge_2.png", "main_load_text.png",
+        "main_btn_back.png",
+        "main_gauge_back.png",
+        "main_gauge_money.png",
+        "main_gauge_o.png",
+        "main_gauge_menu.png",
+        "main_btn_shop.png",
+        "main_btn_shop_on.png",
+        "main_btn_study.png",
+        "main_btn_study_on.png",
+        "main_btn_recipe.png",
+        "main_btn_recipe_on.png",
+        "main_btn_cm.png",
+        "main_btn_cm_on.png",
+        "tmp_maki_2.png",
+        "title_menu_1.png",
+        "title_menu_2.png",
+        "title_menu_3.png",
+        "tmp_back_white.png",
+        "tmp_btn_back.png",
+        "main_load_back.png",
+        "main_load_gauge_1.png",
+        "main_load_gauge_2.png",
+        "main_load_text.png",
         // shop
-        "title_shop_4.png", "title_shop_5.png", "title_shop_6.png", "title_shop_7.png", "shop_up.png",
-        "tmp_btn_key.png", "tmp_btn_key_2.png", "tmp_btn_key_3.png", "tmp_staff_home.png", "shop_btn_make_1.png",
-        "shop_btn_make_2.png", "shop_btn_get.png", "shop_btn_sell.png", "shop_btn_detai.png", "shop_btn_yes_2.png",
-        "shop_star.png", "shop_stand.png", "shop_frame_1.png", "shop_cancel.png", "shop_cat.png", "tmp_back_orange.png",
-        "tmp_maki_top_1.png", "tmp_maki_in.png", "tmp_maki_4.png", "tmp_maki_key_2.png", "tmp_ft_1.png",
-        "tmp_recipe_piece.png", "recipe_no_1.png", "tmp_question_o.png", "tmp_question_dx.png", "tmp_o_money.png",
-        "tmp_maki_1.png", "tmp_maki_key_1.png", "tmp_fy_1.png", "tmp_question_hire.png", "tmp_btn_hire.png",
-        "tmp_fy_5.png", "tmp_fy_6.png", "tmp_fy_3.png", "tmp_btn_yes.png", "tmp_btn_no.png",
-        "study_btn_reco.png", "study_btn_reco_2.png",
+        "title_shop_4.png",
+        "title_shop_5.png",
+        "title_shop_6.png",
+        "title_shop_7.png",
+        "shop_up.png",
+        "tmp_btn_key.png",
+        "tmp_btn_key_2.png",
+        "tmp_btn_key_3.png",
+        "tmp_staff_home.png",
+        "shop_btn_make_1.png",
+        "shop_btn_make_2.png",
+        "shop_btn_get.png",
+        "shop_btn_sell.png",
+        "shop_btn_detai.png",
+        "shop_btn_yes_2.png",
+        "shop_star.png",
+        "shop_stand.png",
+        "shop_frame_1.png",
+        "shop_cancel.png",
+        "shop_cat.png",
+        "tmp_back_orange.png",
+        "tmp_maki_top_1.png",
+        "tmp_maki_in.png",
+        "tmp_maki_4.png",
+        "tmp_maki_key_2.png",
+        "tmp_ft_1.png",
+        "tmp_recipe_piece.png",
+        "recipe_no_1.png",
+        "tmp_question_o.png",
+        "tmp_question_dx.png",
+        "tmp_o_money.png",
+        "tmp_maki_1.png",
+        "tmp_maki_key_1.png",
+        "tmp_fy_1.png",
+        "tmp_question_hire.png",
+        "tmp_btn_hire.png",
+        "tmp_fy_5.png",
+        "tmp_fy_6.png",
+        "tmp_fy_3.png",
+        "tmp_btn_yes.png",
+        "tmp_btn_no.png",
+        "study_btn_reco.png",
+        "study_btn_reco_2.png",
         // lab, recipe book, card
-        "study_back.png", "study_lv_0.png", "study_name.png", "study_btn_make.png", "study_btn_make_2.png",
-        "study_btn_make_3.png", "study_work_back.png", "study_now.png", "study_book.png", "study_book_success.png",
-        "study_book_mis.png", "study_btn_get.png", "study_btn_coin.png", "study_word_1.png", "study_word_2.png",
-        "study_word_3.png", "title_study_1.png", "title_study_2.png", "title_study_3.png", "title_recipe.png",
-        "recipe_comp.png", "recipe_comp_o.png", "recipe_no_2.png", "title_icon_twitter.png",
+        "study_back.png",
+        "study_lv_0.png",
+        "study_name.png",
+        "study_btn_make.png",
+        "study_btn_make_2.png",
+        "study_btn_make_3.png",
+        "study_work_back.png",
+        "study_now.png",
+        "study_book.png",
+        "study_book_success.png",
+        "study_book_mis.png",
+        "study_btn_get.png",
+        "study_btn_coin.png",
+        "study_word_1.png",
+        "study_word_2.png",
+        "study_word_3.png",
+        "title_study_1.png",
+        "title_study_2.png",
+        "title_study_3.png",
+        "title_recipe.png",
+        "recipe_comp.png",
+        "recipe_comp_o.png",
+        "recipe_no_2.png",
+        "title_icon_twitter.png",
         // objectives, rewards, dialogs, kit
-        "menu_clear.png", "tmp_maki_6_l.png", "ad_word.png", "btn_ad.png", "tmp_ballon_1.png", "tmp_ballon_2.png",
-        "tmp_ballon_3.png", "tmp_point_1.png", "tmp_point_2.png", "tmp_point2_1.png", "tmp_point2_2.png",
-        "tmp_star_1_q.png", "tmp_star_2_q.png", "tmp_star_3_q.png",
+        "menu_clear.png",
+        "tmp_maki_6_l.png",
+        "ad_word.png",
+        "btn_ad.png",
+        "tmp_ballon_1.png",
+        "tmp_ballon_2.png",
+        "tmp_ballon_3.png",
+        "tmp_point_1.png",
+        "tmp_point_2.png",
+        "tmp_point2_1.png",
+        "tmp_point2_2.png",
+        "tmp_star_1_q.png",
+        "tmp_star_2_q.png",
+        "tmp_star_3_q.png",
         // particles, font, sounds
-        "particle_yuge.plist", "particle_yuge2.plist", "particle_sozai_yuge.plist", "particle_sutudynabe_yuge.plist",
-        "particle_sozai_kira.plist", "particle_coin2.plist", "particle_Kamifubuki7L.plist",
-        "particle_Kamifubuki7R.plist", "particle_Star.plist", "particle_Smoke2.plist", "particle_bookBack.plist",
-        "font/time_font_white.fnt", "BGM_Title.mp3", "BGM_InGame.mp3", "SE_Button_1.mp3", "SE_Button_2.mp3",
-        "SE_Button_3.mp3", "SE_Button_4.mp3", "SE_Button_5.mp3", "SE_Enter.mp3", "SE_Star.mp3", "SE_Money.mp3",
-        "SE_Register.mp3", "SE_End.mp3", "SE_Success.mp3", "SE_Miss.mp3", "SE_LevelUp.mp3", "SE_Recipe.mp3",
+        "particle_yuge.plist",
+        "particle_yuge2.plist",
+        "particle_sozai_yuge.plist",
+        "particle_sutudynabe_yuge.plist",
+        "particle_sozai_kira.plist",
+        "particle_coin2.plist",
+        "particle_Kamifubuki7L.plist",
+        "particle_Kamifubuki7R.plist",
+        "particle_Star.plist",
+        "particle_Smoke2.plist",
+        "particle_bookBack.plist",
+        "font/time_font_white.fnt",
+        "BGM_Title.mp3",
+        "BGM_InGame.mp3",
+        "SE_Button_1.mp3",
+        "SE_Button_2.mp3",
+        "SE_Button_3.mp3",
+        "SE_Button_4.mp3",
+        "SE_Button_5.mp3",
+        "SE_Enter.mp3",
+        "SE_Star.mp3",
+        "SE_Money.mp3",
+        "SE_Register.mp3",
+        "SE_End.mp3",
+        "SE_Success.mp3",
+        "SE_Miss.mp3",
+        "SE_LevelUp.mp3",
+        "SE_Recipe.mp3",
         "SE_Smoke.mp3",
     };
     const NamePattern patterns[] = {
@@ -182,17 +296,18 @@ TEST_F(ShippedManifest, NamesEveryAssetTheScreensLoad)
     for (const auto& p : patterns)
         for (auto& name : expand(p)) wanted.push_back(name);
     for (const char* prefix : {"shop", "study"})
-        for (const char* part : {"back", "btn", "gauge", "lv"}) wanted.push_back(std::string(prefix) + "_graph_" + part + ".png");
+        for (const char* part : {"back", "btn", "gauge", "lv"})
+            wanted.push_back(std::string(prefix) + "_graph_" + part + ".png");
     for (const auto& name : wanted) EXPECT_TRUE(entries.count(name)) << name << " is not in the manifest";
 }
 
 TEST_F(ShippedManifest, FramesLiveInTheSheetsTheGameLoads)
 {
     const std::set<std::string> loaded = {
-        "main_gameimage_btn.plist",   "main_gameimage_shop1.plist", "main_gameimage_study.plist",
+        "main_gameimage_btn.plist",     "main_gameimage_shop1.plist", "main_gameimage_study.plist",
         "main_gameimage_sozai_o.plist", "main_gameimage_guest.plist", "loading_gameimage.plist",
-        "alertviewimage.plist",       "main_gameimage_temp1.plist", "main_gameimage_temp2.plist",
-        "main_gameimage_temp3.plist", "main_gameimage_temp8.plist", "main_gameimage_temp9.plist",
+        "alertviewimage.plist",         "main_gameimage_temp1.plist", "main_gameimage_temp2.plist",
+        "main_gameimage_temp3.plist",   "main_gameimage_temp8.plist", "main_gameimage_temp9.plist",
         "title_gameimage.plist"};
     std::set<std::string> used;
     for (const auto& [name, e] : entries)
@@ -200,7 +315,8 @@ TEST_F(ShippedManifest, FramesLiveInTheSheetsTheGameLoads)
     EXPECT_EQ(used, loaded);
     // Pictures the game loads as plain files must not be sheet frames.
     EXPECT_EQ(get("icon_share.png").kind, "picture");
-    for (int level = 1; level <= 10; ++level) EXPECT_EQ(get("shop_back_" + std::to_string(level) + ".png").kind, "picture");
+    for (int level = 1; level <= 10; ++level)
+        EXPECT_EQ(get("shop_back_" + std::to_string(level) + ".png").kind, "picture");
 }
 
 // The layout rules place things from picture sizes; these sizes must leave a tidy 320 × 480 screen.
@@ -210,10 +326,12 @@ TEST_F(ShippedManifest, SizesFitTheLayoutRules)
     auto w = [&](const std::string& n) { return get(n).width; };
     auto h = [&](const std::string& n) { return get(n).height; };
     // Top bar: three pieces with a positive gap, the money picture within the bar's height.
-    EXPECT_GT(w("main_gauge_back.png") - w("main_gauge_money.png") - w("main_gauge_o.png") - w("main_gauge_menu.png"), 0);
+    EXPECT_GT(w("main_gauge_back.png") - w("main_gauge_money.png") - w("main_gauge_o.png") - w("main_gauge_menu.png"),
+              0);
     EXPECT_LE(h("main_gauge_money.png"), h("main_gauge_back.png"));
     // Tab bar: four buttons side by side inside the screen, no taller than the bar.
-    EXPECT_LT(w("main_btn_shop.png") + w("main_btn_study.png") + w("main_btn_recipe.png") + w("main_btn_cm.png"), kWidth);
+    EXPECT_LT(w("main_btn_shop.png") + w("main_btn_study.png") + w("main_btn_recipe.png") + w("main_btn_cm.png"),
+              kWidth);
     EXPECT_LE(h("main_btn_shop.png"), h("main_btn_back.png"));
     // Three item tiles and their two 6-point gaps fit in a row as high as the row picture.
     EXPECT_LE(3 * w("tmp_recipe_piece.png") + 12, kWidth);

@@ -42,7 +42,8 @@ void drawFigure(Painter& p, const Figure& f)
     double legW = bodyW * 0.28;
     for (int side : {-1, 1}) {
         double lift = (f.step == side) ? -5 : 0;
-        double x = cx + side * bodyW * 0.25 - legW / 2 + (f.view == View::Side ? side * -bodyW * 0.15 + f.step * side * 3 : 0);
+        double x =
+            cx + side * bodyW * 0.25 - legW / 2 + (f.view == View::Side ? side * -bodyW * 0.15 + f.step * side * 3 : 0);
         p.roundRect(x, bodyBottom - 4, legW, h - 4 - bodyBottom + 4 + lift, legW / 2);
         p.fill(Rgba::hex(0x4a3a5a), true);
         p.stroke(line, 1);
@@ -143,7 +144,8 @@ void drawFigure(Painter& p, const Figure& f)
     }
     // Hats.
     switch (f.hat) {
-        case Hat::None: break;
+        case Hat::None:
+            break;
         case Hat::Bandana:
             cairo_new_sub_path(cr);
             cairo_arc(cr, cx, headY, headR * 1.02, M_PI, 2 * M_PI);
@@ -260,19 +262,48 @@ void guest(Painter& p, const AssetEntry& e)
     Figure f;
     f.body = Rgba::hsv(0.12 * type + 0.02, 0.55, 0.88);
     f.hair = Rgba::hsv(0.08 + 0.1 * (type % 4), 0.55, 0.15 + 0.1 * (type % 3));
-    static const Hat hats[] = {Hat::None, Hat::Cap, Hat::Ribbon, Hat::Bun, Hat::None, Hat::Bandana, Hat::Cap, Hat::Ribbon};
+    static const Hat hats[] = {Hat::None, Hat::Cap,     Hat::Ribbon, Hat::Bun,
+                               Hat::None, Hat::Bandana, Hat::Cap,    Hat::Ribbon};
     f.hat = hats[(type - 1) % 8];
     f.hatColor = Rgba::hsv(0.12 * type + 0.5, 0.6, 0.85);
     switch (frame) {
-        case 1: f.view = View::Front; f.step = -1; break;
-        case 2: f.view = View::Front; f.step = 1; break;
-        case 3: f.view = View::Back; f.step = -1; break;
-        case 4: f.view = View::Back; f.step = 1; break;
-        case 5: f.view = View::Side; f.step = 0; break;
-        case 6: f.view = View::Side; f.step = -1; break;
-        case 7: f.view = View::Side; f.step = 1; break;
-        case 8: f.view = View::Front; f.arms = Arms::Wave; break;
-        default: f.view = View::Front; f.arms = Arms::Up; f.blink = true; break;
+        case 1:
+            f.view = View::Front;
+            f.step = -1;
+            break;
+        case 2:
+            f.view = View::Front;
+            f.step = 1;
+            break;
+        case 3:
+            f.view = View::Back;
+            f.step = -1;
+            break;
+        case 4:
+            f.view = View::Back;
+            f.step = 1;
+            break;
+        case 5:
+            f.view = View::Side;
+            f.step = 0;
+            break;
+        case 6:
+            f.view = View::Side;
+            f.step = -1;
+            break;
+        case 7:
+            f.view = View::Side;
+            f.step = 1;
+            break;
+        case 8:
+            f.view = View::Front;
+            f.arms = Arms::Wave;
+            break;
+        default:
+            f.view = View::Front;
+            f.arms = Arms::Up;
+            f.blink = true;
+            break;
     }
     drawFigure(p, f);
     if (frame >= 8) {  // a coin held up while buying

@@ -14,8 +14,12 @@ void shapePath(Painter& p, int kind, double cx, double cy, double r)
 {
     cairo_t* cr = p.cr();
     switch (kind) {
-        case 0: p.circle(cx, cy, r); break;
-        case 1: p.roundRect(cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.45); break;
+        case 0:
+            p.circle(cx, cy, r);
+            break;
+        case 1:
+            p.roundRect(cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.45);
+            break;
         case 2:  // rice-ball triangle with soft corners
             cairo_new_sub_path(cr);
             cairo_move_to(cr, cx, cy - r);
@@ -24,7 +28,9 @@ void shapePath(Painter& p, int kind, double cx, double cy, double r)
             cairo_curve_to(cr, cx - r * 1.15, cy + r * 0.55, cx - r * 0.5, cy - r * 0.9, cx, cy - r);
             cairo_close_path(cr);
             break;
-        case 3: p.star(cx, cy + r * 0.08, r, r * 0.6, 5); break;
+        case 3:
+            p.star(cx, cy + r * 0.08, r, r * 0.6, 5);
+            break;
         case 4:  // hexagon
             cairo_new_sub_path(cr);
             for (int i = 0; i < 6; ++i) {
@@ -33,7 +39,9 @@ void shapePath(Painter& p, int kind, double cx, double cy, double r)
             }
             cairo_close_path(cr);
             break;
-        case 5: p.ellipse(cx, cy, r, r * 0.68); break;
+        case 5:
+            p.ellipse(cx, cy, r, r * 0.68);
+            break;
         case 6:  // heart
             cairo_new_sub_path(cr);
             cairo_move_to(cr, cx, cy + r * 0.9);
@@ -71,8 +79,9 @@ void pattern(Painter& p, int kind, double cx, double cy, double r, const Rgba& i
     p.setColor(ink);
     cairo_set_line_width(cr, r * 0.1);
     switch (kind) {
-        case 0: break;  // plain
-        case 1:         // stripes
+        case 0:
+            break;  // plain
+        case 1:     // stripes
             for (double x = cx - r; x <= cx + r; x += r * 0.35) {
                 cairo_move_to(cr, x, cy - r);
                 cairo_line_to(cr, x + r * 0.3, cy + r);
@@ -170,4 +179,7 @@ void item(Painter& p, const AssetEntry& e)
 
 }  // namespace
 
-void addItemArt(ArtBook& book) { book.add("item", item); }
+void addItemArt(ArtBook& book)
+{
+    book.add("item", item);
+}

@@ -25,9 +25,9 @@ Rgba Rgba::hex(unsigned rgb, double alpha)
 Rgba Rgba::named(const std::string& name)
 {
     static const std::map<std::string, unsigned> palette = {
-        {"red", 0xd9463b},  {"orange", 0xf08a24}, {"gold", 0xe7b416}, {"green", 0x4caf50}, {"teal", 0x1f9e96},
-        {"blue", 0x3f6fd1}, {"sky", 0x38a9e8},    {"purple", 0x8a5ac8}, {"pink", 0xe86a9a}, {"brown", 0x8d5a3b},
-        {"gray", 0x8e8e8e}, {"cream", 0xfbeccb},  {"wood", 0xb9824f}, {"black", 0x202020}, {"white", 0xffffff},
+        {"red", 0xd9463b},  {"orange", 0xf08a24}, {"gold", 0xe7b416},   {"green", 0x4caf50}, {"teal", 0x1f9e96},
+        {"blue", 0x3f6fd1}, {"sky", 0x38a9e8},    {"purple", 0x8a5ac8}, {"pink", 0xe86a9a},  {"brown", 0x8d5a3b},
+        {"gray", 0x8e8e8e}, {"cream", 0xfbeccb},  {"wood", 0xb9824f},   {"black", 0x202020}, {"white", 0xffffff},
     };
     auto it = palette.find(name);
     return hex(it == palette.end() ? 0xf08a24 : it->second);
@@ -39,19 +39,25 @@ Rgba Rgba::hsv(double h, double s, double v)
     int i = static_cast<int>(h);
     double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i % 6) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
 Painter::Painter(int widthPoints, int heightPoints) : width_(widthPoints), height_(heightPoints)
 {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPoints * kContentScale,
-                                          heightPoints * kContentScale);
+    surface_ =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPoints * kContentScale, heightPoints * kContentScale);
     cr_ = cairo_create(surface_);
     cairo_scale(cr_, kContentScale, kContentScale);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -64,7 +70,10 @@ Painter::~Painter()
     cairo_surface_destroy(surface_);
 }
 
-void Painter::setColor(const Rgba& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+void Painter::setColor(const Rgba& c)
+{
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+}
 
 void Painter::roundRect(double x, double y, double w, double h, double radius)
 {

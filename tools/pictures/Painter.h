@@ -50,8 +50,7 @@ public:
     // gothic through fontconfig. An outline of outlineWidth is stroked under the fill when
     // outlineWidth > 0. Returns the point size used.
     double text(const std::string& utf8, double cx, double cy, double maxWidth, double maxHeight, const Rgba& fill,
-                const Rgba& outline = {0, 0, 0, 0}, double outlineWidth = 0, double startSize = 40,
-                bool bold = true);
+                const Rgba& outline = {0, 0, 0, 0}, double outlineWidth = 0, double startSize = 40, bool bold = true);
 
     // Writes the picture as a PNG; false when it cannot.
     bool savePng(const std::string& path) const;

@@ -33,9 +33,15 @@ std::unique_ptr<Painter> draw(const ArtBook& book, const AssetEntry& entry)
     return painter;
 }
 
-void makeDir(const std::string& path) { mkdir(path.c_str(), 0755); }
+void makeDir(const std::string& path)
+{
+    mkdir(path.c_str(), 0755);
+}
 
-std::string stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string stem(const std::string& name)
+{
+    return name.substr(0, name.rfind('.'));
+}
 
 int writeSheet(const ArtBook& book, const std::vector<AssetEntry>& entries, const std::string& dir,
                const std::string& sheet)
@@ -48,7 +54,8 @@ int writeSheet(const ArtBook& book, const std::vector<AssetEntry>& entries, cons
         return 1;
     }
     std::vector<std::pair<int, int>> sizes;
-    for (const auto* f : frames) sizes.push_back({f->width * Painter::kContentScale, f->height * Painter::kContentScale});
+    for (const auto* f : frames)
+        sizes.push_back({f->width * Painter::kContentScale, f->height * Painter::kContentScale});
     SheetPacker packer(kMaxSheetWidth);
     auto places = packer.pack(sizes);
     cairo_surface_t* sheetSurface =
@@ -66,7 +73,8 @@ int writeSheet(const ArtBook& book, const std::vector<AssetEntry>& entries, cons
         cairo_set_source_surface(cr, painter->surface(), places[i].x, places[i].y);
         cairo_paint(cr);
         rects.push_back({frames[i]->name, std::to_string(places[i].x) + " " + std::to_string(places[i].y) + " " +
-                                              std::to_string(places[i].width) + " " + std::to_string(places[i].height)});
+                                              std::to_string(places[i].width) + " " +
+                                              std::to_string(places[i].height)});
     }
     cairo_destroy(cr);
     std::string picture = stem(sheet) + ".png";
@@ -114,7 +122,8 @@ int main(int argc, char** argv)
     makeDir(root + "/particle");
     makeDir(root + "/icons");
     ArtBook book;
-    if (std::strcmp(argv[3], "--sheet") == 0 && argc == 5) return writeSheet(book, manifest.entries, root + "/iphonehd", argv[4]);
+    if (std::strcmp(argv[3], "--sheet") == 0 && argc == 5)
+        return writeSheet(book, manifest.entries, root + "/iphonehd", argv[4]);
     if (std::strcmp(argv[3], "--plain") == 0) return writePlain(book, manifest.entries, root);
     std::fprintf(stderr, "unknown option %s\n", argv[3]);
     return 2;

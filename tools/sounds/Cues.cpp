@@ -72,7 +72,9 @@ std::optional<std::vector<float>> makeCue(const std::string& role, const std::st
     if (role == "fanfare") {  // a research succeeded
         Synth s(1.5);
         const int notes[] = {72, 76, 79, 84};
-        for (int i = 0; i < 4; ++i) s.tone(i * 0.11, 0.2, Synth::noteFrequency(notes[i]), Synth::noteFrequency(notes[i]), 0.35, Wave::Square, 0.004, 6);
+        for (int i = 0; i < 4; ++i)
+            s.tone(i * 0.11, 0.2, Synth::noteFrequency(notes[i]), Synth::noteFrequency(notes[i]), 0.35, Wave::Square,
+                   0.004, 6);
         for (int n : {72, 76, 79, 84})
             s.tone(0.45, 1.0, Synth::noteFrequency(n), Synth::noteFrequency(n), 0.2, Wave::Pulse, 0.01, 2.5);
         return done(s);
@@ -110,7 +112,7 @@ namespace {
 // A simple song: a chord per bar, a bass line, a melody of the major pentatonic and drums.
 struct Song {
     double bpm;
-    std::vector<int> chords;  // root note (MIDI) of each bar, major triads
+    std::vector<int> chords;               // root note (MIDI) of each bar, major triads
     std::vector<std::vector<int>> melody;  // per bar: eight eighth notes, 0 = rest, -1 = hold
     double swing;
 };

@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     for (const auto& entry : manifest.entries) {
         bool music = entry.kind == "music";
         if (!music && entry.kind != "sound") continue;
-        auto samples = music ? (entry.role == "tune" ? makeTune(entry.param) : std::nullopt)
-                             : makeCue(entry.role, entry.param);
+        auto samples =
+            music ? (entry.role == "tune" ? makeTune(entry.param) : std::nullopt) : makeCue(entry.role, entry.param);
         if (!samples) {
             std::fprintf(stderr, "assets.manifest:%d: no sound for \"%s\"\n", entry.line, entry.role.c_str());
             ++failures;

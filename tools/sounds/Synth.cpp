@@ -5,7 +5,10 @@
 
 Synth::Synth(double seconds) : samples_(static_cast<size_t>(std::max(0.0, seconds) * kRate), 0.0f) {}
 
-double Synth::noteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Synth::noteFrequency(int midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 float Synth::nextNoise()
 {
@@ -26,10 +29,18 @@ void Synth::tone(double start, double length, double f0, double f1, double volum
         phase -= std::floor(phase);
         double v;
         switch (wave) {
-            case Wave::Sine: v = std::sin(2 * M_PI * phase); break;
-            case Wave::Square: v = (phase < 0.5 ? 0.6 : -0.6) + 0.4 * std::sin(2 * M_PI * phase); break;
-            case Wave::Triangle: v = 4 * std::fabs(phase - 0.5) - 1; break;
-            default: v = (phase < 0.25 ? 0.5 : -0.5) + 0.5 * std::sin(2 * M_PI * phase); break;
+            case Wave::Sine:
+                v = std::sin(2 * M_PI * phase);
+                break;
+            case Wave::Square:
+                v = (phase < 0.5 ? 0.6 : -0.6) + 0.4 * std::sin(2 * M_PI * phase);
+                break;
+            case Wave::Triangle:
+                v = 4 * std::fabs(phase - 0.5) - 1;
+                break;
+            default:
+                v = (phase < 0.25 ? 0.5 : -0.5) + 0.5 * std::sin(2 * M_PI * phase);
+                break;
         }
         double env = std::min(1.0, t / attack) * std::exp(-decay * t);
         double tail = std::min(1.0, (length - t) / 0.01);  // no click at the end
@@ -60,7 +71,10 @@ void Synth::noise(double start, double length, double c0, double c1, double volu
     }
 }
 
-void Synth::kick(double start, double volume) { tone(start, 0.18, 150, 45, volume, Wave::Sine, 0.002, 14.0); }
+void Synth::kick(double start, double volume)
+{
+    tone(start, 0.18, 150, 45, volume, Wave::Sine, 0.002, 14.0);
+}
 
 void Synth::finish(double gain)
 {

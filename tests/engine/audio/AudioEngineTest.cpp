@@ -47,7 +47,8 @@ protected:
     {
         Director::reset();
         resetMissingReports();
-        setMissingListener([this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
+        setMissingListener(
+            [this](const std::string& kind, const std::string& name) { missing.push_back(kind + " " + name); });
         std::random_device rd;
         root = fs::temp_directory_path() / ("yugemi-audio-" + std::to_string(rd()));
         fs::create_directories(root / "iphonehd");
@@ -89,9 +90,9 @@ TEST_F(AudioEngineTest, CallLogListsEveryCallInOrderAndEmptiesWhenTaken)
     audio.setMusicVolume(0.0f);
     audio.preloadEffect("SE_Button_1.mp3");  // preloading is not a call of the game's log
     EXPECT_EQ(audio.takeCalls(),
-              (std::vector<std::string>{"effect SE_Button_1.mp3", "music BGM_Title.mp3 loop", "music BGM_Title.mp3 once",
-                                        "music-pause", "music-resume", "music-stop", "volume 0.5", "volume 0.25",
-                                        "volume 1", "volume 0"}));
+              (std::vector<std::string>{"effect SE_Button_1.mp3", "music BGM_Title.mp3 loop",
+                                        "music BGM_Title.mp3 once", "music-pause", "music-resume", "music-stop",
+                                        "volume 0.5", "volume 0.25", "volume 1", "volume 0"}));
     EXPECT_TRUE(audio.takeCalls().empty());
     EXPECT_TRUE(missing.empty());
 }
@@ -104,7 +105,8 @@ TEST_F(AudioEngineTest, VolumeIsKeptWithinZeroToOne)
         float kept;
         const char* logged;
     };
-    for (Case c : {Case{1.5f, 1.0f, "volume 1"}, Case{-0.2f, 0.0f, "volume 0"}, Case{0.3333f, 0.3333f, "volume 0.3333"}}) {
+    for (Case c :
+         {Case{1.5f, 1.0f, "volume 1"}, Case{-0.2f, 0.0f, "volume 0"}, Case{0.3333f, 0.3333f, "volume 0.3333"}}) {
         audio.setMusicVolume(c.in);
         EXPECT_FLOAT_EQ(audio.musicVolume(), c.kept);
         EXPECT_EQ(audio.takeCalls(), std::vector<std::string>{c.logged});
@@ -124,11 +126,10 @@ TEST_F(AudioEngineTest, BackendGetsFullPathsFoundThroughTheSearchPaths)
     audio.pauseMusic();
     audio.resumeMusic();
     audio.stopMusic();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"volume 100", "volume 50", "preloadEffect " + path("SE_Button_1.mp3"),
-                                                   "preloadMusic " + path("BGM_Title.mp3"),
-                                                   "playEffect " + path("SE_Button_1.mp3"),
-                                                   "playMusic " + path("BGM_Title.mp3") + " 1", "pause", "resume",
-                                                   "stop"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{
+                             "volume 100", "volume 50", "preloadEffect " + path("SE_Button_1.mp3"),
+                             "preloadMusic " + path("BGM_Title.mp3"), "playEffect " + path("SE_Button_1.mp3"),
+                             "playMusic " + path("BGM_Title.mp3") + " 1", "pause", "resume", "stop"}));
 }
 
 TEST_F(AudioEngineTest, MissingFileIsReportedOnceAndNeverReachesTheBackend)
@@ -158,7 +159,8 @@ TEST_F(AudioEngineTest, FileTheBackendCannotPlayDoesNotStopTheGame)
     audio.playEffect("SE_Button_1.mp3");
     audio.playEffect("SE_Button_1.mp3");
     audio.stopMusic();
-    EXPECT_EQ(audio.takeCalls(), (std::vector<std::string>{"effect SE_Button_1.mp3", "effect SE_Button_1.mp3", "music-stop"}));
+    EXPECT_EQ(audio.takeCalls(),
+              (std::vector<std::string>{"effect SE_Button_1.mp3", "effect SE_Button_1.mp3", "music-stop"}));
     EXPECT_TRUE(missing.empty());  // the file exists; it is only unplayable
 }
 

@@ -17,7 +17,9 @@ namespace {
 // A short mono 16-bit WAV of silence.
 void writeWav(const fs::path& path, int samples)
 {
-    auto le32 = [](std::ofstream& o, uint32_t v) { o.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
+    auto le32 = [](std::ofstream& o, uint32_t v) {
+        o.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24));
+    };
     auto le16 = [](std::ofstream& o, uint16_t v) { o.put(char(v)).put(char(v >> 8)); };
     const uint32_t rate = 22050, bytes = static_cast<uint32_t>(samples) * 2;
     std::ofstream o(path, std::ios::binary);

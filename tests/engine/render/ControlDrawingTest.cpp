@@ -199,8 +199,8 @@ TEST_F(ControlDrawingTest, TableViewDrawsOnlyInsideItsWindow)
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box.x0, 20);
     EXPECT_EQ(box.x1, 59);
-    EXPECT_EQ(box.y0, 30);   // top of the window: (50 - 35) * 2
-    EXPECT_EQ(box.y1, 79);   // bottom: (50 - 10) * 2 - 1
+    EXPECT_EQ(box.y0, 30);  // top of the window: (50 - 35) * 2
+    EXPECT_EQ(box.y1, 79);  // bottom: (50 - 10) * 2 - 1
     // Row 0 (red) is at the top, row 1 (blue) under it; the third row is cut off by the window.
     EXPECT_TRUE(colorNear(t->pixelAtPoint({20, 34}), kRed));
     EXPECT_TRUE(colorNear(t->pixelAtPoint({20, 24}), kBlue));

@@ -72,7 +72,7 @@ TEST_F(FrameOutputTest, FrameWithoutASceneIsBlackAndUnwritableFileFails)
 TEST_F(FrameOutputTest, NodeSnapshotHoldsTheNodeAloneAtTheContentScale)
 {
     // A card: a red picture with a green one on its lower-left quarter; a sibling overlaps it.
-    writeSolidPicture("card.png", 40, 24, kRed);   // 20 × 12 points
+    writeSolidPicture("card.png", 40, 24, kRed);    // 20 × 12 points
     writeSolidPicture("mark.png", 20, 12, kGreen);  // 10 × 6 points
     Ptr<Scene> scene = Scene::create();
     Ptr<Sprite> card = Sprite::create("card.png");
@@ -93,7 +93,7 @@ TEST_F(FrameOutputTest, NodeSnapshotHoldsTheNodeAloneAtTheContentScale)
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 40);
     EXPECT_EQ(png->h, 24);
-    EXPECT_TRUE(colorNear(pixelOf(png, 30, 5), kRed));   // upper right: the card, not the sibling
+    EXPECT_TRUE(colorNear(pixelOf(png, 30, 5), kRed));    // upper right: the card, not the sibling
     EXPECT_TRUE(colorNear(pixelOf(png, 5, 20), kGreen));  // lower left: its own child
     SDL_FreeSurface(png);
 }

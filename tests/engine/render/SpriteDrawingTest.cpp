@@ -295,8 +295,7 @@ TEST_F(SpriteDrawingTest, UnreadablePictureIsReportedOnceAndSkipped)
         std::string path;
         void draw(Canvas& canvas, const Transform& world, const DrawState&) override
         {
-            Point corners[4] = {world.apply({0, 0}), world.apply({10, 0}), world.apply({0, 10}),
-                                world.apply({10, 10})};
+            Point corners[4] = {world.apply({0, 0}), world.apply({10, 0}), world.apply({0, 10}), world.apply({10, 10})};
             canvas.drawImage(path, Rect{0, 0, 20, 20}, corners, Color4{});
         }
     };
@@ -322,7 +321,8 @@ TEST_F(SpriteDrawingTest, DirectBlitsMatchTheRenderersOwnDrawing)
     // pictures take SDL's triangle path there, whose texel sampling differs; their sum is
     // checked exactly above.)
     writePicture("soft.png", 16, 16, [](int x, int y) {
-        return Color4{static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 200, static_cast<uint8_t>(x * 8 + y * 8)};
+        return Color4{static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 200,
+                      static_cast<uint8_t>(x * 8 + y * 8)};
     });
     Ptr<Node> root = Node::create();
     root->addChild(ColorLayer::create(Color4{40, 80, 120, 255}, 50, 50));
@@ -350,7 +350,8 @@ TEST_F(SpriteDrawingTest, DirectBlitsMatchTheRenderersOwnDrawing)
     auto direct = target(kTargetPixels, kTargetPixels);
     draw(*direct, root.get());
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kTargetPixels, kTargetPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kTargetPixels, kTargetPixels, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
     {
