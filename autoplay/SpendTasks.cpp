@@ -165,6 +165,8 @@ std::optional<Move> BuyRecipeTask::answer(const Screen& s)
 Move ShareTask::next(const Screen& s)
 {
     if (s.stored("Yugemi_DailyIsTweet") == 1) return Move::done("shared");
+    // The share's outcome comes back through the activity's callback a frame later.
+    if (shared_ && ++waits_ > kShareWaits) return Move::giveUp("the share was not reported as done");
     if (shared_) return Move::wait(Move::kSettleFrames, "waiting for the share to be told");
     return openCardInBook(s, item_);
 }

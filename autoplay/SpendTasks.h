@@ -62,6 +62,9 @@ public:
     std::optional<Move> answer(const Screen& s) override;
 
 private:
+    static constexpr int kShareWaits = 12;
+
     int item_;
     bool shared_ = false;
+    int waits_ = 0;
 };
