@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "autoplay/Autoplayer.h"
 #include "autoplay/GameBook.h"
@@ -40,7 +41,11 @@ void FullRun(benchmark::State& state)
         std::filesystem::create_directories(dir);
         Autoplayer player(options, book, (dir / "save.db").string());
         const Autoplayer::Result result = player.run();
-        if (result.outcome != Autoplayer::Outcome::Finished) state.SkipWithError(result.why.c_str());
+        if (result.outcome != Autoplayer::Outcome::Finished) {
+            const std::string why =
+                "the run did not finish (" + std::to_string(player.log().recipes()) + " recipes): " + result.why;
+            state.SkipWithError(why.c_str());
+        }
         state.counters["play_days"] = player.log().lastSeconds() / 86400;
         state.counters["visits"] = static_cast<double>(player.log().visits());
         state.counters["recipes"] = static_cast<double>(player.log().recipes());
