@@ -85,6 +85,7 @@ void AlertLayerSales::pointForTutorial()
     if (!step || !yes) return;
     static const TutorialHandlerEntry<AlertLayerSales> entries[] = {
         {Tutorial::kOpening, 5, 0, &AlertLayerSales::touchedTutorial_1_5},
+        {Tutorial::kRecommend, 10, 0, &AlertLayerSales::touchedTutorial_5_10},
     };
     // The window covers the screen from the origin: a place in it is a place on the screen.
     TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()),
@@ -94,6 +95,13 @@ void AlertLayerSales::pointForTutorial()
 void AlertLayerSales::touchedTutorial_1_5(Node*)
 {
     Tutorial::markDone(Tutorial::kOpening, 5);
+    Node* yes = yesButton(*this);
+    menuAlertOK(yes ? yes : this);
+}
+
+void AlertLayerSales::touchedTutorial_5_10(Node*)
+{
+    Tutorial::markDone(Tutorial::kRecommend, 10);
     Node* yes = yesButton(*this);
     menuAlertOK(yes ? yes : this);
 }

@@ -39,6 +39,7 @@ public:
 
     // The tutorial's pointer on yes: the step is done and yes is pressed.
     void touchedTutorial_1_5(engine::Node* sender);
+    void touchedTutorial_5_10(engine::Node* sender);
 
 private:
     // When the tutorial waits for this sale's yes, its balloon points at the yes button.

@@ -52,6 +52,8 @@ public:
     void touchedTutorial_4_2_2(engine::Node* sender);
     void touchedTutorial_4_2_3(engine::Node* sender);
     void touchedTutorial_4_4(engine::Node* sender);
+    void touchedTutorial_5_2_2(engine::Node* sender);
+    void touchedTutorial_5_4(engine::Node* sender);
     void touchedTutorial_6_1(engine::Node* sender);
 
     // --- the staff stage and the largest shop (StoreInvestLayerStaffTutorial.cpp) ------------

@@ -128,13 +128,15 @@ AlertHandler StoreInvestLayer::tutorialHandler(const TutorialStep& step)
         {kStaff, 3, 0, &StoreInvestLayer::touchedTutorial_7_3},
         {kLargestShop, 1, 1, &StoreInvestLayer::touchedTutorial_10_1},
         {kLargestShop, 1, 2, &StoreInvestLayer::touchedTutorial_10_1},
-        // the investment stages and the recommended-order stage (StoreInvestLayerTutorial.cpp)
+        // the investment, recommend and recommended-order stages (StoreInvestLayerTutorial.cpp)
         {Tutorial::kLabInvest, 2, 1, &StoreInvestLayer::touchedTutorial_3_2_1},
         {Tutorial::kLabInvest, 2, 3, &StoreInvestLayer::touchedTutorial_3_2_3},
         {Tutorial::kLabInvest, 4, 0, &StoreInvestLayer::touchedTutorial_3_4},
         {Tutorial::kShopInvest, 2, 1, &StoreInvestLayer::touchedTutorial_4_2_1},
         {Tutorial::kShopInvest, 2, 3, &StoreInvestLayer::touchedTutorial_4_2_3},
         {Tutorial::kShopInvest, 4, 0, &StoreInvestLayer::touchedTutorial_4_4},
+        {Tutorial::kRecommend, 2, 2, &StoreInvestLayer::touchedTutorial_5_2_2},
+        {Tutorial::kRecommend, 4, 0, &StoreInvestLayer::touchedTutorial_5_4},
         {Tutorial::kRecommendOrder, 1, 1, &StoreInvestLayer::touchedTutorial_6_1},
     };
     return tutorialHandlerFor(this, step, entries);

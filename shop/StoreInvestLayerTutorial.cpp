@@ -1,5 +1,5 @@
-// The investment screen's step handlers of the investment stages (3 and 4) and of the
-// recommended-order stage's start (6); the screen's due step and controls are in
+// The investment screen's step handlers of the investment stages (3 and 4), of the recommend
+// stage's visit (5) and of the recommended-order stage's start (6); the screen's due step and controls are in
 // StoreInvestLayerStaffTutorial.cpp.
 
 #include "engine/scene/MenuItem.h"
@@ -105,6 +105,24 @@ void StoreInvestLayer::touchedTutorial_4_4(Node*)
     tutorial_.resetTapCount();
     // The player stays on the investment screen.
     TutorialGuide::endStage(kShopInvest);
+}
+
+// --- the recommend stage: a look at market research, no investment ---------------------------
+
+void StoreInvestLayer::touchedTutorial_5_2_2(Node*)
+{
+    // The investment dialog's step (3) has nothing to show here: it is done with this one.
+    Tutorial::markDone(Tutorial::kRecommend, 2);
+    Tutorial::markDone(Tutorial::kRecommend, 3);
+    tutorial_.resetTapCount();
+    createTutorial();
+}
+
+void StoreInvestLayer::touchedTutorial_5_4(Node*)
+{
+    Tutorial::markDone(Tutorial::kRecommend, 4);
+    tutorial_.resetTapCount();
+    touchedBack(this);
 }
 
 // --- the recommended-order stage ---------------------------------------------------------------

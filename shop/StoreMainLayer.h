@@ -47,6 +47,10 @@ public:
     void touchedTutorial_2_1_3(engine::Node* sender);
     void touchedTutorial_2_2(engine::Node* sender);
     void touchedTutorial_4_1(engine::Node* sender);
+    // the recommend stage (StoreMainLayerRecommendTutorial.cpp)
+    void touchedTutorial_5_1(engine::Node* sender);
+    void touchedTutorial_5_5(engine::Node* sender);
+    void touchedTutorial_5_11(engine::Node* sender);
     int tutorialTapCount() const { return tutorial_.tapCount(); }
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);

@@ -139,6 +139,10 @@ AlertHandler StoreMainLayer::tutorialHandler(const TutorialStep& step)
         {kCoins, 2, 0, &StoreMainLayer::touchedTutorial_2_2},
         // --- the investment stages ---
         {kShopInvest, 1, 0, &StoreMainLayer::touchedTutorial_4_1},
+        // --- the recommend stage ---
+        {Tutorial::kRecommend, 1, 0, &StoreMainLayer::touchedTutorial_5_1},
+        {Tutorial::kRecommend, 5, 0, &StoreMainLayer::touchedTutorial_5_5},
+        {Tutorial::kRecommend, 11, 0, &StoreMainLayer::touchedTutorial_5_11},
     };
     return tutorialHandlerFor(this, step, entries);
 }

@@ -21,6 +21,7 @@ class MenuItem;
 class OnigiriSprite;
 class StarSprite;
 class StoreListCell;
+class StoreRecommendListCell;
 
 // The set builder: a stand of five slots (SetStand), the set's price and rating (SetBuilderPanel),
 // the list of every item in rows of three and, once market research is unlocked, the
@@ -41,6 +42,13 @@ public:
     void touchedTutorial_1_3(engine::Node* sender);
     void touchedTutorial_1_4_1(engine::Node* sender);
     void touchedTutorial_1_4_2(engine::Node* sender);
+    // the recommend stage
+    void touchedTutorial_5_6(engine::Node* sender);
+    void touchedTutorial_5_7_1(engine::Node* sender);
+    void touchedTutorial_5_7_2(engine::Node* sender);
+    void touchedTutorial_5_8(engine::Node* sender);
+    void touchedTutorial_5_8_2(engine::Node* sender);
+    void touchedTutorial_5_9(engine::Node* sender);
 
     // --- the stand ------------------------------------------------------------------------
     // Places item `no` (refused silently when five are placed).
@@ -97,7 +105,9 @@ private:
     TutorialFacts tutorialFacts() const;
     bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
     AlertHandler tutorialHandler(const TutorialStep& step);
+    void showTutorialEffect(const TutorialLine& line);
     StoreListCell* firstListRow() const;
+    StoreRecommendListCell* firstRecommendRow() const;
 
     SetStand stand_;
     SetBuilderPanel panel_;

@@ -19,6 +19,8 @@ struct StoreSetOnigiriLayerTags {
         kTagRecommendList = 13,
         // Placed items all carry this tag ("20#k" is the k-th placed).
         kTagPlacedItem = 20,
+        // The tutorial's "new" badges.
+        kTagTutorialBadge = 30,
     };
     // Inside the boxes and menus.
     enum InnerTag {

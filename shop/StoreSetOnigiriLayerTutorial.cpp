@@ -1,18 +1,29 @@
 // The set builder's part in the tutorial: its due step, where its controls are, and the step
-// handlers.
+// handlers of the opening (1) and the recommend stage (5).
 
+#include "common/OverlayTags.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "kit/MainGameScene.h"
+#include "kit/TutorialBadges.h"
 #include "shop/SaleClock.h"
+#include "shop/ShopHooks.h"
 #include "shop/StoreListCell.h"
+#include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialStageEnds.h"
+#include "tutorial/TutorialTargets.h"
 
 using engine::Node;
 using engine::Point;
 
 namespace {
 constexpr int kOpening = Tutorial::kOpening;
+constexpr int kRecommend = Tutorial::kRecommend;
+constexpr int kPresentStep = 7;
 constexpr int kFirstRow = 0;
 
 bool centreOf(const Node* node, Point& at)
@@ -21,17 +32,26 @@ bool centreOf(const Node* node, Point& at)
     at = node->worldBoundingBox().center();
     return true;
 }
+
+bool isRecipePresentOpen()
+{
+    Node* scene = mainGameSceneNode();
+    return scene && scene->getChildByTag(OverlayTags::kRecipePresent);
+}
 }  // namespace
 
 void StoreSetOnigiriLayer::createTutorial()
 {
+    // The recommend stage's recipe present answers alone while it is open.
+    if (isRecipePresentOpen()) return;
     const TutorialFacts facts = tutorialFacts();
     const TutorialStep* step =
         TutorialScript::dueStep(TutorialPlace::kSetBuilder, facts, TutorialGuide::isBalloonShown());
     if (!step) return;
-    tutorial_.show(
-        *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); },
-        tutorialHandler(*step));
+    if (tutorial_.show(
+            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); },
+            tutorialHandler(*step)))
+        showTutorialEffect(tutorial_.shownLine(*step));
 }
 
 StoreListCell* StoreSetOnigiriLayer::firstListRow() const
@@ -40,12 +60,21 @@ StoreListCell* StoreSetOnigiriLayer::firstListRow() const
     return list && list->isVisible() ? dynamic_cast<StoreListCell*>(list->cellAtIndex(kFirstRow)) : nullptr;
 }
 
+StoreRecommendListCell* StoreSetOnigiriLayer::firstRecommendRow() const
+{
+    auto* list = dynamic_cast<engine::TableView*>(getChildByTag(kTagRecommendList));
+    return list && list->isVisible() ? dynamic_cast<StoreRecommendListCell*>(list->cellAtIndex(kFirstRow)) : nullptr;
+}
+
 TutorialFacts StoreSetOnigiriLayer::tutorialFacts() const
 {
     TutorialFacts facts;
     facts.saleStored = SaleClock::hasSale();
     facts.piecesChosen = static_cast<int>(placedItems().size());
     facts.firstRowShown = firstListRow() != nullptr;
+    facts.recommendShown = !isItemListShown() && firstRecommendRow() != nullptr;
+    // The recommend stage sells the first recommended set: every recipe of it must be owned.
+    facts.pointable = TutorialTargets::isFirstRecommendSetOwned();
     return facts;
 }
 
@@ -60,9 +89,28 @@ bool StoreSetOnigiriLayer::tutorialControlAt(TutorialControl control, Point& at)
             Node* menu = getChildByTag(kTagSaleMenu);
             return menu && centreOf(menu->getChildByTag(kTagSaleButton), at);
         }
+        case TutorialControl::kRecommendSwitch: {
+            Node* menu = getChildByTag(kTagSwitchMenu);
+            return menu && menu->isVisible() && centreOf(menu->getChildByTag(kTagToRecommendButton), at);
+        }
+        case TutorialControl::kFirstSetDecideButton: {
+            StoreRecommendListCell* row = firstRecommendRow();
+            Node* menu = row ? row->getDicisionMenu(kFirstRow) : nullptr;
+            return menu && centreOf(menu->getChildByTag(StoreRecommendListCell::kTagDecideButton), at);
+        }
         default:
             return false;
     }
+}
+
+void StoreSetOnigiriLayer::showTutorialEffect(const TutorialLine& line)
+{
+    if (line.runsHandler()) TutorialBadges::removeAll(*this, kTagTutorialBadge);
+    if (line.effect != TutorialEffect::kRecommendBadges) return;
+    TutorialBadges::removeAll(*this, kTagTutorialBadge);
+    Node* menu = getChildByTag(kTagSwitchMenu);
+    for (Node* marked : {menu ? menu->getChildByTag(kTagToRecommendButton) : nullptr, getChildByTag(kTagStarBox)})
+        if (marked) TutorialBadges::add(*this, marked, kTagTutorialBadge);
 }
 
 AlertHandler StoreSetOnigiriLayer::tutorialHandler(const TutorialStep& step)
@@ -71,6 +119,12 @@ AlertHandler StoreSetOnigiriLayer::tutorialHandler(const TutorialStep& step)
         {kOpening, 3, 0, &StoreSetOnigiriLayer::touchedTutorial_1_3},
         {kOpening, 4, 1, &StoreSetOnigiriLayer::touchedTutorial_1_4_1},
         {kOpening, 4, 2, &StoreSetOnigiriLayer::touchedTutorial_1_4_2},
+        {kRecommend, 6, 0, &StoreSetOnigiriLayer::touchedTutorial_5_6},
+        {kRecommend, 7, 1, &StoreSetOnigiriLayer::touchedTutorial_5_7_1},
+        {kRecommend, 7, 2, &StoreSetOnigiriLayer::touchedTutorial_5_7_2},
+        {kRecommend, 8, 0, &StoreSetOnigiriLayer::touchedTutorial_5_8},
+        {kRecommend, 8, 2, &StoreSetOnigiriLayer::touchedTutorial_5_8_2},
+        {kRecommend, 9, 0, &StoreSetOnigiriLayer::touchedTutorial_5_9},
     };
     return tutorialHandlerFor(this, step, entries);
 }
@@ -91,6 +145,58 @@ void StoreSetOnigiriLayer::touchedTutorial_1_4_1(Node*)
 void StoreSetOnigiriLayer::touchedTutorial_1_4_2(Node*)
 {
     Tutorial::markDone(kOpening, 4);
+    tutorial_.resetTapCount();
+    touchedSale(this);
+}
+
+// --- the recommend stage -----------------------------------------------------------------------
+
+void StoreSetOnigiriLayer::touchedTutorial_5_6(Node*)
+{
+    Tutorial::markDone(kRecommend, 6);
+    tutorial_.resetTapCount();
+    if (isItemListShown()) changeOrderList(this);
+}
+
+void StoreSetOnigiriLayer::touchedTutorial_5_7_1(Node*)
+{
+    // Taking the present owns the recipe and records the step in one commit. Should it not
+    // open (the set names no item of the catalogue), the stage goes on and closes at step 8.
+    const int item = TutorialTargets::recommendPresentItem();
+    if (!ShopHooks::openRecipePresent(item, this, alertHandler(this, &StoreSetOnigiriLayer::touchedTutorial_5_7_2))) {
+        engine::logLine("tutorial", "the recipe present of item " + std::to_string(item) + " could not open");
+        touchedTutorial_5_7_2(this);
+    }
+}
+
+void StoreSetOnigiriLayer::touchedTutorial_5_7_2(Node*)
+{
+    Tutorial::markDone(kRecommend, kPresentStep);
+    TutorialPresents::markGiven(kRecommend, kPresentStep);
+    tutorial_.resetTapCount();
+    refreshOnigiriViewRecommend(TutorialTargets::recommendPresentItem());
+}
+
+void StoreSetOnigiriLayer::touchedTutorial_5_8(Node*)
+{
+    tutorial_.resetTapCount();
+    // Lost since its button was pointed at, the set cannot be made: the step stays due and
+    // its closing form comes next.
+    if (!TutorialTargets::isFirstRecommendSetOwned()) return;
+    Tutorial::markDone(kRecommend, 8);
+    if (StoreRecommendListCell* row = firstRecommendRow()) row->dicisionMenuTapped();
+}
+
+void StoreSetOnigiriLayer::touchedTutorial_5_8_2(Node*)
+{
+    tutorial_.resetTapCount();
+    TutorialStageEnds::abandonRecommend("a recipe of the first recommended set is not owned");
+    TutorialGuide::endStage(kRecommend);
+}
+
+void StoreSetOnigiriLayer::touchedTutorial_5_9(Node*)
+{
+    Tutorial::markDone(kRecommend, 9);
     tutorial_.resetTapCount();
     touchedSale(this);
 }

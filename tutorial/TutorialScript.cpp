@@ -40,7 +40,7 @@ const std::vector<TutorialStep>& allSteps()
         for (const std::vector<TutorialStep>* stage :
              {&stageOneSteps(),
               // the coins, investment and recommended-order stages
-              &stageTwoSteps(), &stageThreeSteps(), &stageFourSteps(), &stageSixSteps(),
+              &stageTwoSteps(), &stageThreeSteps(), &stageFourSteps(), &stageFiveSteps(), &stageSixSteps(),
               // staff, assistants and the finale
               &stageSevenSteps(), &stageEightSteps(), &stageTenSteps(), &stageElevenSteps()})
             all.insert(all.end(), stage->begin(), stage->end());

@@ -60,9 +60,11 @@ enum class TutorialControl {
     kGuidedDepartment,   // the investment screen's button of the department the stage raises
     kBuyButton,          // the item card's buy button
     kCoinItemTile,       // the order list's tile of the coins stage's coin-only item
-    kRecommendSwitch,    // the order list's switch to the recommended sets
+    kRecommendSwitch,    // the order list's or the set builder's switch to the recommended sets
     kFirstSetFirstItem,  // the first item of the order list's first recommended set
     kTaskButton,         // the top bar's task button
+    // --- the recommend stage ---
+    kFirstSetDecideButton,  // the decide button of the set builder's first recommended set
 };
 
 // What showing a balloon does besides the balloon; the screen that shows it carries it out.
@@ -71,6 +73,7 @@ enum class TutorialEffect {
     kOpenPromotionAndStaffing,  // the shop's "販売促進" and "人員確保" departments open, with badges
     kOpenShopStaff,             // the shop floor's staff button opens, with a badge
     kOpenLabAssistant,          // the lab's assistant button opens, with a badge
+    kRecommendBadges,           // the set builder's recommended-list switch and rating get badges
 };
 
 enum class TutorialLineKind {
@@ -204,4 +207,5 @@ const std::vector<TutorialStep>& stageElevenSteps();
 const std::vector<TutorialStep>& stageTwoSteps();
 const std::vector<TutorialStep>& stageThreeSteps();
 const std::vector<TutorialStep>& stageFourSteps();
+const std::vector<TutorialStep>& stageFiveSteps();
 const std::vector<TutorialStep>& stageSixSteps();

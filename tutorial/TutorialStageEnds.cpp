@@ -11,7 +11,16 @@ namespace {
 using P = PrivateUserDefault;
 // The shop departments the staff stage opens: sales promotion and staffing (keys 2 and 3).
 constexpr int kPromotionKey = 2, kStaffingKey = 3;
+constexpr int kMarketResearchKey = 4;
 }  // namespace
+
+void abandonRecommend(const std::string& why)
+{
+    engine::logLine("tutorial", "stage 5 ends early: " + why);
+    P::setFunctionStoreInvestItem(kMarketResearchKey, 1);
+    P::setFunctionStar(1);
+    Tutorial::finishStage(Tutorial::kRecommend);
+}
 
 void finishStaff()
 {

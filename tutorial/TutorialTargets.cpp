@@ -64,6 +64,23 @@ int recommendOrderItem()
     return 0;
 }
 
+int recommendPresentItem()
+{
+    RecommendData* sets = RecommendData::sharedRecommendData();
+    const std::vector<int> set = sets ? sets->getItemNumbersByLevel(1) : std::vector<int>{};
+    return set.empty() ? 0 : set.back();
+}
+
+bool isFirstRecommendSetOwned()
+{
+    RecommendData* sets = RecommendData::sharedRecommendData();
+    const std::vector<int> set = sets ? sets->getItemNumbersByLevel(1) : std::vector<int>{};
+    if (set.empty()) return false;
+    for (int no : set)
+        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, no) != 1) return false;
+    return true;
+}
+
 bool isResearchStored()
 {
     return PrivateUserDefault::getStudyRecipeSetTime() > 0;

@@ -12,6 +12,11 @@ int coinOnlyItem();
 // researched (LOCKTYPE 1), not owned and of success rank 1; 0 when there is none (the log says
 // why, once).
 int recommendOrderItem();
+// The recommend stage's recipe present: the fifth (last) item of the level-1 recommended set;
+// 0 when that set is missing.
+int recommendPresentItem();
+// True when every item of the level-1 recommended set is owned, so the set can be sold.
+bool isFirstRecommendSetOwned();
 // True while a research is stored (running or ended but not received).
 bool isResearchStored();
 

@@ -70,6 +70,8 @@ std::vector<std::string> OpeningFixture::followUntil(const std::function<bool()>
             seen.push_back(text);
         else if (answerGiftPointer())
             seen.push_back(kGiftPointer);
+        else if (takeRecipePresent())
+            seen.push_back(kRecipePresent);
         driver_->runFrames(kFramesBetween);
     }
     ADD_FAILURE() << "the awaited state did not come; last balloon: \"" << (seen.empty() ? "" : seen.back()) << "\"";
@@ -85,6 +87,14 @@ bool OpeningFixture::answerGiftPointer()
     engine::Node* ok = menu ? menu->getChildByTag(AlertLayer::kTagOk) : nullptr;
     if (!ok) return false;
     driver_->touch(ok->worldBoundingBox().center());
+    driver_->runFrames(1);
+    return true;
+}
+
+bool OpeningFixture::takeRecipePresent()
+{
+    if (!main() || !main()->getChildByTag(OverlayTags::kRecipePresent)) return false;
+    driver_->touch(kAnywhere);
     driver_->runFrames(1);
     return true;
 }

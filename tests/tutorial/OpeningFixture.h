@@ -37,6 +37,10 @@ protected:
     bool answerGiftPointer();
     // What followUntil records for a coin present's pointer.
     static constexpr const char* kGiftPointer = "<coin present>";
+    // Touches an open recipe present anywhere, which takes it; false when none shows.
+    bool takeRecipePresent();
+    // What followUntil records for a recipe present taken.
+    static constexpr const char* kRecipePresent = "<recipe present>";
     // Restarts the game (a kill) and plays through the title and the loading again.
     void restartGame();
     int64_t now() const;
