@@ -75,7 +75,6 @@ Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int po
                                    AlertHandler okHandler, Point okPosition, float okScale,
                                    const std::string& cancelPicture, AlertHandler cancelHandler, Point, float)
 {
-    (void)okScale;
     Node* host = mainGameSceneNode();
     if (!host) {
         logLine("kit", "no running scene to put the balloon on");
@@ -83,7 +82,7 @@ Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int po
     }
     Ptr<AlertLayer> layer =
         makeObject<AlertLayer>(text, target, position, pointerBelow, tapAnywhere, outlineOnly, okPicture,
-                               std::move(okHandler), okPosition, cancelPicture, std::move(cancelHandler));
+                               std::move(okHandler), okPosition, okScale, cancelPicture, std::move(cancelHandler));
     if (!layer) return nullptr;
     if (!host->getChildByTag(OverlayTags::kBlocker)) BaseAlertLayer::create();
     host->addChild(layer, OverlayTags::kBalloon, OverlayTags::kBalloon);
@@ -100,7 +99,7 @@ Ptr<AlertLayer> AlertLayer::create(const std::string& text, Node* target, int po
 
 bool AlertLayer::init(const std::string& text, Node* target, int position, bool pointerBelow, bool tapAnywhere,
                       bool outlineOnly, const std::string& okPicture, AlertHandler okHandler, Point okPosition,
-                      const std::string& cancelPicture, AlertHandler cancelHandler)
+                      float okScale, const std::string& cancelPicture, AlertHandler cancelHandler)
 {
     Size win = Director::instance().visibleSize();
     if (!ColorLayer::init(kClear, win.width, win.height)) return false;
@@ -123,7 +122,7 @@ bool AlertLayer::init(const std::string& text, Node* target, int position, bool 
         buildText(middle.get(), position);
 
     if (tapAnywhere_) return true;
-    buildButtons(middle.get(), pointerBelow, outlineOnly, okPicture, okPosition, cancelPicture);
+    buildButtons(middle.get(), pointerBelow, outlineOnly, okPicture, okPosition, okScale, cancelPicture);
     return true;
 }
 
@@ -202,7 +201,7 @@ void AlertLayer::buildCharacter(Sprite* top, Sprite* bottom, int position)
 }
 
 void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
-                              Point okPosition, const std::string& cancelPicture)
+                              Point okPosition, float okScale, const std::string& cancelPicture)
 {
     Size win = Director::instance().visibleSize();
     Ptr<AlertLayer> self(this);
@@ -213,6 +212,8 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
         return;
     }
     ok->setTag(kTagOk);
+    // The copy is drawn at the size of the control it stands over.
+    if (okScale > 0) ok->setScale(okScale);
     if (outlineOnly) {
         for (Node* image : {ok->normalImage(), ok->selectedImage(), ok->disabledImage()})
             if (image) image->setOpacity(0);
@@ -250,7 +251,7 @@ void AlertLayer::buildOutline(Node* button, Point okPosition)
 {
     float width = Director::instance().visibleSize().width;
     Size s = button->contentSize();
-    float halfW = s.width / 2, halfH = s.height / 2 + kOutlineMargin;
+    float halfW = s.width * button->scaleX() / 2, halfH = s.height * button->scaleY() / 2 + kOutlineMargin;
     // Where a full margin would cross the screen's edge the outline pulls in on that side.
     float left = okPosition.x - (halfW + kOutlineMargin) < 0 ? kOutlineMarginAtEdge : kOutlineMargin;
     float right = okPosition.x + (halfW + kOutlineMargin) > width ? kOutlineMarginAtEdge : kOutlineMargin;

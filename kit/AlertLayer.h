@@ -37,7 +37,8 @@ public:
 
     // Builds the balloon and adds it to the main game scene (tag and z 20001); null when no
     // scene runs or the balloon's middle picture is missing. An empty text makes a balloon of
-    // buttons only. The OK scale and the cancel position and scale are accepted and not used.
+    // buttons only. The OK copy is drawn at `okScale` (the size of the control it stands over);
+    // the cancel position and scale are accepted and not used.
     static engine::Ptr<AlertLayer> create(const std::string& text, engine::Node* target, int position,
                                           bool pointerBelow, bool tapAnywhere, bool outlineOnly,
                                           const std::string& okPicture, AlertHandler okHandler,
@@ -49,7 +50,7 @@ public:
                                           engine::Point okPosition, float okScale);
     bool init(const std::string& text, engine::Node* target, int position, bool pointerBelow, bool tapAnywhere,
               bool outlineOnly, const std::string& okPicture, AlertHandler okHandler, engine::Point okPosition,
-              const std::string& cancelPicture, AlertHandler cancelHandler);
+              float okScale, const std::string& cancelPicture, AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayer"; }
 
     // The OK handler with the balloon (when given), then menuAlertClose.
@@ -77,7 +78,7 @@ private:
     void buildText(engine::Sprite* middle, int position);
     void buildCharacter(engine::Sprite* top, engine::Sprite* bottom, int position);
     void buildButtons(engine::Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
-                      engine::Point okPosition, const std::string& cancelPicture);
+                      engine::Point okPosition, float okScale, const std::string& cancelPicture);
     void buildOutline(engine::Node* button, engine::Point okPosition);
     void buildPointer(engine::Node* button, bool pointerBelow);
     // Takes the balloon off its parent; false when it was already closed.

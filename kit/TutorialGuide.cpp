@@ -112,8 +112,9 @@ AlertLayer* TutorialGuide::build(const TutorialLine& line, const std::string& te
 {
     const bool tapAnywhere = line.kind == TutorialLineKind::kTalk || line.kind == TutorialLineKind::kTapAnywhere;
     const bool outline = line.kind == TutorialLineKind::kOutline;
-    Ptr<AlertLayer> shown = AlertLayer::create(text, owner, line.position, line.pointerBelow, tapAnywhere, outline,
-                                               line.picture ? line.picture : "", std::move(handler), at, 1);
+    Ptr<AlertLayer> shown =
+        AlertLayer::create(text, owner, line.position, line.pointerBelow, tapAnywhere, outline,
+                           line.picture ? line.picture : "", std::move(handler), at, line.pictureScale);
     if (!shown) return nullptr;
     if (line.confetti) shown->createCongratulations();
     return shown.get();

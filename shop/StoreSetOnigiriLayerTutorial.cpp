@@ -109,8 +109,13 @@ void StoreSetOnigiriLayer::showTutorialEffect(const TutorialLine& line)
     if (line.effect != TutorialEffect::kRecommendBadges) return;
     TutorialBadges::removeAll(*this, kTagTutorialBadge);
     Node* menu = getChildByTag(kTagSwitchMenu);
-    for (Node* marked : {menu ? menu->getChildByTag(kTagToRecommendButton) : nullptr, getChildByTag(kTagStarBox)})
-        if (marked) TutorialBadges::add(*this, marked, kTagTutorialBadge);
+    TutorialBadges::add(*this, menu ? menu->getChildByTag(kTagToRecommendButton) : nullptr, kTagTutorialBadge);
+    // The rating's stars, or the question marks that stand for them until five are placed.
+    if (Node* box = getChildByTag(kTagStarBox)) {
+        Node* stars = box->getChildByTag(kTagStarSprite);
+        Node* question = box->getChildByTag(kTagStarQuestion);
+        TutorialBadges::add(*this, question && question->isVisible() ? question : stars, kTagTutorialBadge);
+    }
 }
 
 AlertHandler StoreSetOnigiriLayer::tutorialHandler(const TutorialStep& step)

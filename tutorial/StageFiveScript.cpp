@@ -16,6 +16,10 @@ namespace Need = TutorialNeed;
 
 constexpr int kStage = Tutorial::kRecommend;
 
+// The set builder draws its list switch, and a recommended row its decide button, smaller
+// than their pictures.
+constexpr float kSwitchScale = 0.75f, kDecideScale = 0.9f;
+
 const char* const kClosing = "これで「市場調査」と「オススメセット」の説明はおわりだよ";
 
 std::vector<TutorialStep> buildSteps()
@@ -69,8 +73,8 @@ std::vector<TutorialStep> buildSteps()
          .needs = Need::kNoSale,
          .lines = {withEffect(TutorialEffect::kRecommendBadges, talk("星は人気を表してるでな")),
                    talk("星が多い、人気のゆげみセットは早く売れるんよ"),
-                   aboveTabBar(spotlight(Control::kRecommendSwitch, "study_btn_reco.png",
-                                         "人気の高い「オススメセット」を売ってみよかあ"))}},
+                   aboveTabBar(scaledTo(kSwitchScale, spotlight(Control::kRecommendSwitch, "study_btn_reco.png",
+                                                                "人気の高い「オススメセット」を売ってみよかあ")))}},
         {.stage = kStage,
          .step = 7,
          .variant = 1,
@@ -78,8 +82,7 @@ std::vector<TutorialStep> buildSteps()
          .after = 6,
          .needs = Need::kNoSale,
          .present = Present::kNotGiven,
-         .lines = {atTop(
-             tapAnywhere("今回は特別にレシピをプレゼントしよなあそれでオススメセットを組んでみよかあ"))}},
+         .lines = {atTop(tapAnywhere("今回は特別にレシピをプレゼントしよなあそれでオススメセットを組んでみよかあ"))}},
         {.stage = kStage,
          .step = 7,
          .variant = 2,
@@ -93,7 +96,7 @@ std::vector<TutorialStep> buildSteps()
          .place = Place::kSetBuilder,
          .after = 7,
          .needs = Need::kNoSale | Need::kRecommendShown | Need::kPointable,
-         .lines = {spotlight(Control::kFirstSetDecideButton, "shop_btn_yes_2.png", nullptr)}},
+         .lines = {scaledTo(kDecideScale, spotlight(Control::kFirstSetDecideButton, "shop_btn_yes_2.png", nullptr))}},
         // The first set cannot be made (a recipe of it is missing): the stage closes.
         {.stage = kStage,
          .step = 8,

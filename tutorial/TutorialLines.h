@@ -67,6 +67,12 @@ inline TutorialLine withEffect(TutorialEffect effect, TutorialLine line)
     line.effect = effect;
     return line;
 }
+// The copy of a control that its screen draws scaled.
+inline TutorialLine scaledTo(float scale, TutorialLine line)
+{
+    line.pictureScale = scale;
+    return line;
+}
 // The balloon's places (AlertLayer's positions).
 inline constexpr int kTop = 0, kLow = 2, kAboveTabBar = 3;
 inline TutorialLine atTop(TutorialLine line)

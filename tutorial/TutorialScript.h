@@ -89,6 +89,7 @@ struct TutorialLine {
     TutorialLineKind kind = TutorialLineKind::kTalk;
     TutorialControl control = TutorialControl::kNone;
     const char* picture = nullptr;  // the copy of the control
+    float pictureScale = 1;         // the copy's scale: that at which the screen draws the control
     int position = 1;               // the balloon's place: 0 top, 1 middle, 2 low, 3 above the tab bar
     bool pointerBelow = true;
     bool confetti = false;
