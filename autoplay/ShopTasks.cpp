@@ -28,6 +28,9 @@ int pieceNumber(const std::string& picture)
 Move CollectSaleTask::next(const Screen& s)
 {
     if (!Forecast::saleRunning(s.store())) return Move::done("collected");
+    const long long start = s.stored("Yugemi_StoreOnigiriSetTime");
+    if (saleStart_ == 0) saleStart_ = start;
+    if (start != saleStart_) return Move::done("collected, and another sale started");
     if (auto way = Navigator::goTo(s, Navigator::Place::ShopFloor)) return *way;
     const ScreenNode* floor = Navigator::shopScreen(s, "StoreMainLayer");
     if (const ScreenNode* get = floor->findShown("shop_btn_get.png"))

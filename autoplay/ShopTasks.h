@@ -11,6 +11,11 @@ public:
     std::string name() const override { return "collect the sale"; }
     std::string purpose() const override { return "selling"; }
     Move next(const Screen& s) override;
+
+private:
+    // The start of the sale being collected: a tutorial stage on the way may collect it and
+    // start another, which is not this task's to wait for.
+    long long saleStart_ = 0;
 };
 
 // Builds a set on the stand and presses the sale button; the sale confirmation shows the set's

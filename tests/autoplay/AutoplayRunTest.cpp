@@ -73,12 +73,14 @@ TEST_F(AutoplayRunTest, BadParametersAreRefusedWithAMessage)
     EXPECT_FALSE(fs::exists(dir + "/report/report.md")) << "nothing was played";
 }
 
-// A first day of play through the real program: the opening is followed balloon by balloon
-// to its end on the first visit, every visit collects the sale of the one before and opens
-// the research it ordered, and nothing is left hanging; the same seed plays the same day.
-TEST_F(AutoplayRunTest, AFirstDayIsPlayedAsTheScreensAllowAndTheSameSeedPlaysItAgain)
+// The first two days of play through the real program: the opening is followed balloon by
+// balloon to its end on the first visit, every visit collects the sale of the one before and
+// opens the research it ordered, the recommended-set stage (whose own sale replaces the one
+// being collected) is played on the second day, and nothing is left hanging; the same seed
+// plays the same days.
+TEST_F(AutoplayRunTest, TheFirstDaysArePlayedAsTheScreensAllowAndTheSameSeedPlaysThemAgain)
 {
-    options.days = 1;
+    options.days = 2;
     struct Played {
         Autoplayer::Result result;
         PlayLog log;
@@ -92,7 +94,8 @@ TEST_F(AutoplayRunTest, AFirstDayIsPlayedAsTheScreensAllowAndTheSameSeedPlaysItA
     const Played first = play(dir + "/first.db");
     const PlayLog& log = first.log;
     ASSERT_EQ(first.result.outcome, Autoplayer::Outcome::OutOfTime) << first.result.why;
-    EXPECT_EQ(log.visits(), 7) << "six visits a day, the seventh at its end";
+    EXPECT_EQ(log.visits(), 13) << "six visits a day, the thirteenth at the end of the second";
+    EXPECT_TRUE(log.reached(PlayLog::stageEnd(5))) << "ten recipes by the second day start the recommended sets";
 
     for (const PlayLog::Milestone& m : log.milestones()) {
         if (m.name == PlayLog::stageStart(1) || m.name == PlayLog::stageEnd(1)) {
@@ -111,9 +114,9 @@ TEST_F(AutoplayRunTest, AFirstDayIsPlayedAsTheScreensAllowAndTheSameSeedPlaysItA
         auto it = log.totals().find(name);
         return it == log.totals().end() ? 0 : it->second;
     };
-    EXPECT_GE(total("sales collected"), 6);
-    EXPECT_GE(total("researches ordered"), 6);
-    EXPECT_GE(log.recipes(), 5) << "the opening's recipe and the certain ones ordered on each visit";
+    EXPECT_GE(total("sales collected"), 12);
+    EXPECT_GE(total("researches ordered"), 12);
+    EXPECT_GE(log.recipes(), 10) << "the opening's recipe and the certain ones ordered on each visit";
     EXPECT_GT(total("coins earned"), 0) << "the daily objectives pay";
 
     const Played second = play(dir + "/second.db");
