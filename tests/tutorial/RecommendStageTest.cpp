@@ -132,6 +132,25 @@ TEST_F(RecommendStageTest, ARestartAfterTheSaleStartedOnlyClosesTheStage)
     expectSellingTheFirstSet(seen);
 }
 
+// A kill after each step in turn: the stage still ends selling the set, and the recipe is
+// given at most once.
+class RecommendStageKillTest : public RecommendStageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecommendStageKillTest, StillEndsSellingTheSetWithOnePresent)
+{
+    const int step = GetParam();
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> seen = followUntil([step] { return P::getTutorialProgress(kStage, step) == 1; });
+    restartGame();
+    const std::vector<std::string> after = followUntil([this] { return finished(); });
+    seen.insert(seen.end(), after.begin(), after.end());
+    EXPECT_LE(timesSeen(seen, kRecipePresent), 1) << "the recipe is given at most once";
+    if (step < 11) expectSellingTheFirstSet(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, RecommendStageKillTest, ::testing::Range(1, 11));
+
 TEST_F(RecommendStageTest, AMissingRecipeOfTheSetClosesTheStageInsteadOfWaiting)
 {
     reachMilestone();
