@@ -8,10 +8,6 @@
 namespace {
 
 using namespace TutorialLines;
-using Place = TutorialPlace;
-using Control = TutorialControl;
-using Present = TutorialPresentNeed;
-namespace Need = TutorialNeed;
 
 constexpr int kAssistant = Tutorial::kAssistant;
 

@@ -7,8 +7,6 @@
 namespace {
 
 using namespace TutorialLines;
-using Place = TutorialPlace;
-namespace Need = TutorialNeed;
 
 constexpr int kAllRecipes = Tutorial::kAllRecipes;
 

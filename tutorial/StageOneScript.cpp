@@ -8,9 +8,6 @@
 namespace {
 
 using namespace TutorialLines;
-using Place = TutorialPlace;
-using Control = TutorialControl;
-namespace Need = TutorialNeed;
 
 constexpr int kOpening = Tutorial::kOpening;
 

@@ -8,8 +8,6 @@
 namespace {
 
 using namespace TutorialLines;
-using Place = TutorialPlace;
-namespace Need = TutorialNeed;
 
 constexpr int kLargestShop = Tutorial::kLargestShop;
 

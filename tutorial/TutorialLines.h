@@ -2,8 +2,13 @@
 
 #include "tutorial/TutorialScript.h"
 
-// Short builders for the balloons of the stage tables.
+// Short builders for the balloons of the stage tables, and short names for what their rows say.
 namespace TutorialLines {
+
+using Place = TutorialPlace;
+using Control = TutorialControl;
+using Present = TutorialPresentNeed;
+namespace Need = TutorialNeed;
 
 inline TutorialLine line(const char* text, TutorialLineKind kind, TutorialControl control = TutorialControl::kNone,
                          const char* picture = nullptr)
