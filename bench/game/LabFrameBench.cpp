@@ -4,77 +4,26 @@
 // real game booted headless with the generated pictures.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "app/GameApplication.h"
 #include "app/GameLayer.h"
-#include "app/HelloWorld.h"
-#include "catalogue/Catalogue.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/game/BootedShell.h"
 #include "engine/scene/TableView.h"
-#include "engine/testing/HeadlessDriver.h"
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "save/PrivateUserDefault.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kResearchSeconds = 3600;
 
-struct RunningGame {
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    engine::Ptr<engine::OffscreenRenderer> frame;
-
-    RunningGame()
-    {
-        engine::RenderSystem::start(false);
-        dir = fs::temp_directory_path() / ("yugemi-bench-lab-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        engine::DriverOptions options;
-        options.savePath = (dir / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = 1766502300;
-        driver = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
-        std::string error;
-        if (!driver->boot(error)) throw std::runtime_error(error);
-        driver->runFrames(1);
-        driver->touch({160, 240});
-        for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
-        if (!shell()) throw std::runtime_error("no shell");
-        PrivateUserDefault::setTutorialStage(0);
-        frame = engine::OffscreenRenderer::create();
-    }
-    ~RunningGame()
-    {
-        frame.reset();
-        driver.reset();
-        Catalogue::destroyAll();
-        PrivateUserDefault::setListener({});
-        fs::remove_all(dir);
-    }
-    GameLayer* shell() const
-    {
-        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-        return main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
-    }
+struct RunningGame : BootedShell {
+    RunningGame() : BootedShell("lab") { PrivateUserDefault::setTutorialStage(0); }
     void open(int tab)
     {
         shell()->changeLayer(GameLayer::kTagStoreLayer);
         shell()->changeLayer(tab);
         driver->runFrames(1);
-    }
-    void step()
-    {
-        driver->runFrames(1);
-        frame->renderFrame();
-        benchmark::DoNotOptimize(frame->pixel(0, 0));
     }
 };
 

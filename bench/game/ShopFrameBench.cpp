@@ -5,49 +5,21 @@
 // as the baseline, read through SQLite on every call as it was before.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "app/GameApplication.h"
 #include "app/GameLayer.h"
-#include "app/HelloWorld.h"
-#include "catalogue/Catalogue.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/game/BootedShell.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/testing/HeadlessDriver.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/StoreMainLayer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kSaleSeconds = 3600;
 constexpr int kStars = 5;
 
-struct ShopOnSale {
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    engine::Ptr<engine::OffscreenRenderer> frame;
-
-    ShopOnSale()
+struct ShopOnSale : BootedShell {
+    ShopOnSale() : BootedShell("shop")
     {
-        engine::RenderSystem::start(false);
-        dir = fs::temp_directory_path() / ("yugemi-bench-shop-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        engine::DriverOptions options;
-        options.savePath = (dir / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = 1766502300;
-        driver = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
-        std::string error;
-        if (!driver->boot(error)) throw std::runtime_error(error);
-        driver->runFrames(1);
-        driver->touch({160, 240});
-        for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
-        if (!shell()) throw std::runtime_error("no shell");
         // Past the opening: no tutorial balloon over the frame.
         PrivateUserDefault::setTutorialProgress(1, 0, 2);
         PrivateUserDefault::setTutorialStage(0);
@@ -60,21 +32,7 @@ struct ShopOnSale {
         shell()->changeLayer(GameLayer::kTagStudyLayer);
         shell()->changeLayer(GameLayer::kTagStoreLayer);
         driver->runFrames(24 * 4);  // guests out, steam up
-        frame = engine::OffscreenRenderer::create();
         frame->renderFrame();
-    }
-    ~ShopOnSale()
-    {
-        frame.reset();
-        driver.reset();
-        Catalogue::destroyAll();
-        PrivateUserDefault::setListener({});
-        fs::remove_all(dir);
-    }
-    GameLayer* shell() const
-    {
-        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-        return main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
     }
     StoreMainLayer* screen() const
     {

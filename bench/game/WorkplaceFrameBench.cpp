@@ -3,25 +3,15 @@
 // pixels, on the real game booted headless with the generated pictures and the shipped tables.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "app/GameApplication.h"
 #include "app/GameLayer.h"
-#include "app/HelloWorld.h"
-#include "catalogue/Catalogue.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/game/BootedShell.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TableView.h"
-#include "engine/testing/HeadlessDriver.h"
 #include "save/PrivateUserDefault.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreInvestLayer.h"
 #include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,27 +20,9 @@ constexpr int kLevel = 5;
 constexpr float kGaugeStart = 0.05f;
 constexpr float kScrollStep = 8;
 
-struct ShopScreens {
-    fs::path dir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    engine::Ptr<engine::OffscreenRenderer> frame;
-
-    ShopScreens()
+struct ShopScreens : BootedShell {
+    ShopScreens() : BootedShell("workplace")
     {
-        engine::RenderSystem::start(false);
-        dir = fs::temp_directory_path() / ("yugemi-bench-workplace-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        engine::DriverOptions options;
-        options.savePath = (dir / "save.db").string();
-        options.resourceDir = YUGEMI_RESOURCE_DIR;
-        options.clockStart = 1766502300;
-        driver = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
-        std::string error;
-        if (!driver->boot(error)) throw std::runtime_error(error);
-        driver->runFrames(1);
-        driver->touch({160, 240});
-        for (int i = 0; i < 300 && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
-        if (!shell()) throw std::runtime_error("no shell");
         // Past the opening: no tutorial balloon over the frame.
         PrivateUserDefault::setTutorialProgress(1, 0, 2);
         PrivateUserDefault::setTutorialStage(0);
@@ -61,20 +33,6 @@ struct ShopScreens {
         shell()->changeLayer(GameLayer::kTagRecipeLayer);
         shell()->changeLayer(GameLayer::kTagStoreLayer);
         driver->runFrames(1);
-        frame = engine::OffscreenRenderer::create();
-    }
-    ~ShopScreens()
-    {
-        frame.reset();
-        driver.reset();
-        Catalogue::destroyAll();
-        PrivateUserDefault::setListener({});
-        fs::remove_all(dir);
-    }
-    GameLayer* shell() const
-    {
-        HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
-        return main ? dynamic_cast<GameLayer*>(main->getGameLayer()) : nullptr;
     }
     // Opens one of the shop tab's screens in place of the floor.
     engine::Node* open(int code)
@@ -85,12 +43,6 @@ struct ShopScreens {
         driver->runFrames(1);
         frame->renderFrame();
         return tab->getChildByTag(code);
-    }
-    void step()
-    {
-        driver->runFrames(1);
-        frame->renderFrame();
-        benchmark::DoNotOptimize(frame->pixel(0, 0));
     }
 };
 
