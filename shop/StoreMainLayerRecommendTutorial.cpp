@@ -18,6 +18,9 @@ void StoreMainLayer::touchedTutorial_5_1(Node*)
 {
     Tutorial::markDone(kRecommend, 1);
     tutorial_.resetTapCount();
+    // The investment screen it opens is the shop's: open for good, should an earlier stage
+    // have been cut short before it opened it.
+    PrivateUserDefault::setFunctionStoreInvest(1);
     PrivateUserDefault::setFunctionStoreInvestItem(kMarketResearchKey, 1);
     PrivateUserDefault::setFunctionStar(kStarOn);
     touchedExtension(this);
