@@ -172,6 +172,8 @@ private:
             if (key.rfind("Yugemi_TutorialProgress_", 0) == 0 && value != 0) ++tutorialSteps;
         }
         auto keep = [this](const char* kind, long long v) {
+            // The first record is the save as it came: a played save starts far from zero.
+            report_.atStart.emplace(kind, v);
             long long& r = report_.reached[kind];
             r = std::max(r, v);
         };

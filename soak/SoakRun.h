@@ -22,7 +22,8 @@ struct SoakReport {
     long long kills = 0;
     long long restarts = 0;
     std::map<std::string, long long> eventsByKind;
-    std::map<std::string, long long> reached;  // player actions seen in the save, by kind
+    std::map<std::string, long long> reached;  // player actions seen in the save, by kind (the most)
+    std::map<std::string, long long> atStart;  // the same, in the save as the soak found it
     std::string failure;                       // empty when every check held
 };
 

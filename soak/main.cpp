@@ -86,7 +86,12 @@ int main(int argc, char** argv)
     SoakReport r = runSoak(o);
     std::cout << "events " << r.events << ", kills " << r.kills << ", restarts " << r.restarts << "\n";
     for (const auto& [kind, n] : r.eventsByKind) std::cout << "  event " << kind << ": " << n << "\n";
-    for (const auto& [kind, n] : r.reached) std::cout << "  reached " << kind << ": " << n << "\n";
+    for (const auto& [kind, n] : r.reached) {
+        const long long before = r.atStart.count(kind) ? r.atStart.at(kind) : 0;
+        std::cout << "  reached " << kind << ": " << n;
+        if (before != 0) std::cout << " (" << before << " at the start, " << n - before << " in the soak)";
+        std::cout << "\n";
+    }
     if (ownSave) std::filesystem::remove_all(tempDir);
     if (!r.failure.empty()) {
         std::cout << "FAILED: " << r.failure << "\n";
