@@ -206,4 +206,29 @@ TEST_F(CoinsStageTest, AFourthRecipeDuringTheStageWaitsForItsEndAndAFreeLab)
     EXPECT_EQ(P::getTutorialStage(), 3);
 }
 
+// A kill after each step in turn: the stage still ends with the coin-only recipe bought once
+// and paid by the one present.
+class CoinsStageKillTest : public CoinsStageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CoinsStageKillTest, StillEndsWithTheRecipeBoughtOnceAndPaidByOnePresent)
+{
+    const int step = GetParam();
+    prepare();
+    confirmThirdSale();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> seen = followUntil([step] { return P::getTutorialProgress(kCoins, step) == 1; }, 600);
+    restartGame();
+    const std::vector<std::string> rest = followUntil([this] { return finished(); }, 600);
+    seen.insert(seen.end(), rest.begin(), rest.end());
+    EXPECT_LE(count(seen, kPresentLine), 1);
+    EXPECT_EQ(P::getPossessRecipe(1, kCoinItem), 1);
+    EXPECT_EQ(P::getTutorialPresent(kCoins, 1), 1);
+    EXPECT_EQ(Wallet::coins(), coinsBefore_) << "one present, one purchase";
+    EXPECT_EQ(P::getTutorialStage(), 0);
+    driver_->runFrames(4);
+    EXPECT_FALSE(hasBlocker());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, CoinsStageKillTest, ::testing::Range(1, 9));
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "app/GameLayer.h"
 #include "save/PrivateUserDefault.h"
@@ -37,11 +39,12 @@ const char* const kClosingLine = "これで「投資」についての説明は�
 // A game past the opening at the milestone of an investment stage, played by following its
 // balloons only. The store is written up to the milestone; the last recipe is owned through
 // the real setter, which arms the stage.
-class InvestmentStagesTest : public OpeningFixture, public ::testing::WithParamInterface<InvestStage> {
+class InvestStageFixture : public OpeningFixture {
 protected:
+    const InvestStage& stage() const { return *stage_; }
     void reachMilestone()
     {
-        const InvestStage& s = GetParam();
+        const InvestStage& s = stage();
         skipOpening();
         // The milestone is reached elsewhere; the stage begins when its screen is opened.
         shell()->changeLayer(GameLayer::kTagRecipeLayer);
@@ -57,12 +60,12 @@ protected:
         shell()->changeLayer(s.tab);
         driver_->runFrames(2);
     }
-    bool finished() const { return P::getTutorialProgress(GetParam().stage, 0) == 2; }
-    bool presentGiven() const { return P::getTutorialPresent(GetParam().stage, 2) == 1; }
+    bool finished() const { return P::getTutorialProgress(stage().stage, 0) == 2; }
+    bool presentGiven() const { return P::getTutorialPresent(stage().stage, 2) == 1; }
 
     void expectFinishedOnce(const std::vector<std::string>& seen)
     {
-        const InvestStage& s = GetParam();
+        const InvestStage& s = stage();
         EXPECT_EQ(P::getTutorialStage(), 0);
         EXPECT_EQ(InvestRules::level(s.place, s.department), 2) << "the guided department was raised";
         EXPECT_EQ(Wallet::money(), moneyBefore_) << "the present paid the level once, and the level was paid";
@@ -74,8 +77,18 @@ protected:
         EXPECT_FALSE(hasBlocker()) << "nothing blocks once the stage is over";
     }
 
+    const InvestStage* stage_ = &kStages[0];
     int moneyBefore_ = 0;
     int priceOfLevelTwo_ = 0;
+};
+
+class InvestmentStagesTest : public InvestStageFixture, public ::testing::WithParamInterface<InvestStage> {
+protected:
+    void SetUp() override
+    {
+        stage_ = &GetParam();
+        InvestStageFixture::SetUp();
+    }
 };
 
 TEST_P(InvestmentStagesTest, PlaysToItsEndByFollowingTheBalloons)
@@ -123,5 +136,38 @@ TEST_P(InvestmentStagesTest, ARestartAfterTheInvestmentEndsTheStageOnTheInvestme
 
 INSTANTIATE_TEST_SUITE_P(Stages, InvestmentStagesTest, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<InvestStage>& info) { return info.param.name; });
+
+// A kill after each step of each stage in turn: the stage still ends with the department
+// raised once and the present paid once.
+class InvestmentStagesKillTest : public InvestStageFixture,
+                                 public ::testing::WithParamInterface<std::tuple<InvestStage, int>> {
+protected:
+    void SetUp() override
+    {
+        stage_ = &std::get<0>(GetParam());
+        InvestStageFixture::SetUp();
+    }
+};
+
+TEST_P(InvestmentStagesKillTest, StillEndsWithOnePresentAndOneLevel)
+{
+    const int step = std::get<1>(GetParam());
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> seen =
+        followUntil([this, step] { return P::getTutorialProgress(stage().stage, step) == 1; });
+    restartGame();
+    const std::vector<std::string> rest = followUntil([this] { return finished(); });
+    seen.insert(seen.end(), rest.begin(), rest.end());
+    EXPECT_LE(std::count(seen.begin(), seen.end(), std::string(stage().presentLine)), 1);
+    if (step < 4) expectFinishedOnce(rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, InvestmentStagesKillTest,
+                         ::testing::Combine(::testing::ValuesIn(kStages), ::testing::Range(1, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<InvestStage, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_step" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -108,4 +108,31 @@ TEST_F(RecommendOrderStageTest, WithNothingToOrderTheStageClosesInsteadOfWaiting
     EXPECT_EQ(balloon(), nullptr);
 }
 
+// A kill after each step in turn, from the lab: the stage still ends with one research of its
+// item ordered.
+class RecommendOrderStageKillTest : public RecommendOrderStageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecommendOrderStageKillTest, StillEndsWithItsItemOrdered)
+{
+    const int step = GetParam();
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    const int expected = TutorialTargets::recommendOrderItem();
+    shell()->changeLayer(GameLayer::kTagStudyLayer);
+    driver_->runFrames(2);
+    followUntil([step] { return P::getTutorialProgress(kStage, step) == 1; });
+    restartGame();
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
+    if (step < 7) {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), kClosing);
+    }
+    EXPECT_EQ(P::getStudyRecipeNo(), expected);
+    EXPECT_GT(P::getStudyRecipeSetTime(), 0);
+    driver_->runFrames(4);
+    EXPECT_FALSE(hasBlocker());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, RecommendOrderStageKillTest, ::testing::Range(1, 8));
+
 }  // namespace
