@@ -245,6 +245,23 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
     }
     menu->setTouchPriority(KitConstants::kPriorityOverlayButtons);
     addChild(menu, kTagMenu, kTagMenu);
+    if (okPosition.x != 0 || okPosition.y != 0) keepCharacterOff(ok->worldBoundingBox());
+}
+
+void AlertLayer::keepCharacterOff(const Rect& control)
+{
+    Node* character = getChildByTag(kTagCharacter);
+    if (!character || !character->boundingBox().intersects(control)) return;
+    // The balloon stands centred: its other end is the mirror image of this one.
+    const float width = Director::instance().visibleSize().width;
+    character->setPosition(width - character->position().x, character->position().y);
+    if (character->boundingBox().intersects(control)) {
+        character->setVisible(false);
+        return;
+    }
+    // The balloon's tail turns to the character's new place.
+    for (int tag : {kTagTop, kTagBottom})
+        if (auto* piece = dynamic_cast<Sprite*>(getChildByTag(tag))) piece->setFlipX(true);
 }
 
 void AlertLayer::buildOutline(Node* button, Point okPosition)

@@ -80,6 +80,9 @@ private:
     void buildButtons(engine::Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
                       engine::Point okPosition, float okScale, const std::string& cancelPicture);
     void buildOutline(engine::Node* button, engine::Point okPosition);
+    // The character steps to the balloon's other end when it would stand over the control the
+    // balloon points at, and hides when both ends would.
+    void keepCharacterOff(const engine::Rect& control);
     void buildPointer(engine::Node* button, bool pointerBelow);
     // Takes the balloon off its parent; false when it was already closed.
     bool detach();

@@ -20,10 +20,12 @@ TutorialLine unlockTalk()
     return withEffect(TutorialEffect::kOpenPromotionAndStaffing, talk(kUnlocked));
 }
 
+// Outlined: a copy of the button's picture would hide the department's name, which the real
+// button draws over its picture.
 TutorialLine promotionSpotlight()
 {
-    return spotlight(Control::kPromotionButton, "shop_graph_btn.png",
-                     "「販売促進」に投資して\nお店の販売時間を短くしてみよかあ");
+    return outline(Control::kPromotionButton, "shop_graph_btn.png",
+                   "「販売促進」に投資して\nお店の販売時間を短くしてみよかあ");
 }
 
 std::vector<TutorialStep> buildSteps()

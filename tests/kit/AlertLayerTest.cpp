@@ -128,6 +128,42 @@ TEST_F(AlertLayerTest, TheFourPositionsPlaceTheBalloonItsPiecesAndTheCharacter)
     }
 }
 
+TEST_F(AlertLayerTest, TheCharacterStandsClearOfTheControlItPointsAt)
+{
+    // Where the character would stand, found on a balloon that points at nothing.
+    Ptr<AlertLayer> plain = balloon(AlertLayer::kPositionCentre, kText);
+    ASSERT_TRUE(plain);
+    const Rect usual = plain->getChildByTag(AlertLayer::kTagCharacter)->boundingBox();
+    plain->removeAlert();
+    const float width = Director::instance().visibleSize().width;
+
+    const struct {
+        const char* name;
+        float okScale;  // the button pointed at, over the character's usual place
+        bool shown;
+    } cases[] = {
+        {"a button under it", 1, true},
+        {"a button as wide as the screen", 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<AlertLayer> layer = AlertLayer::create(kText, root.get(), AlertLayer::kPositionCentre, true, false, false,
+                                                   "tmp_btn_yes.png", record("ok"), usual.center(), c.okScale);
+        ASSERT_TRUE(layer);
+        Node* character = layer->getChildByTag(AlertLayer::kTagCharacter);
+        ASSERT_TRUE(character);
+        EXPECT_EQ(character->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(character->position().x, width - usual.midX(), 0.01f) << "at the balloon's other end";
+            EXPECT_FALSE(
+                character->boundingBox().intersects(button(layer.get(), AlertLayer::kTagOk)->worldBoundingBox()));
+            EXPECT_TRUE(static_cast<Sprite*>(layer->getChildByTag(AlertLayer::kTagBottom))->isFlipX())
+                << "the tail turns to it";
+        }
+        layer->removeAlert();
+    }
+}
+
 TEST_F(AlertLayerTest, TheCharacterBlinksAndTurnsRoundInALoop)
 {
     Ptr<AlertLayer> layer = balloon(AlertLayer::kPositionTop, kText);
