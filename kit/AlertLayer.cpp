@@ -1,5 +1,7 @@
 #include "kit/AlertLayer.h"
 
+#include <algorithm>
+
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/action/Actions.h"
@@ -29,10 +31,13 @@ const char* const kTabBarPicture = "main_btn_back.png";
 const char* const kCharacterFormat = "shop_hire_0_%d.png";
 const char* const kPointerFrames[] = {"tmp_point_1.png", "tmp_point_2.png"};
 const char* const kArrowFrames[] = {"tmp_point2_1.png", "tmp_point2_2.png"};
+constexpr float kUpwards = 180;
 const char* const kConfettiLeft = "particle_Kamifubuki7L.plist";
 const char* const kConfettiRight = "particle_Kamifubuki7R.plist";
 
 constexpr float kTextSize = 16;
+// How far a balloon's text may shrink, and by how much at a time, to keep a last character company.
+constexpr float kShrinkStep = 0.5f, kSmallestTextShare = 0.85f;
 // The text wraps at this share of the middle piece's width.
 constexpr float kTextWidthShare = 0.9082397f;
 // The middle first stands this far above the centre of the screen.
@@ -123,7 +128,53 @@ bool AlertLayer::init(const std::string& text, Node* target, int position, bool 
 
     if (tapAnywhere_) return true;
     buildButtons(middle.get(), pointerBelow, outlineOnly, okPicture, okPosition, okScale, cancelPicture);
+    // A balloon that points at a control on the screen keeps clear of it and of its pointer.
+    Node* ok = getChildByTag(kTagMenu) ? getChildByTag(kTagMenu)->getChildByTag(kTagOk) : nullptr;
+    if (ok && !cancelHandler_ && (okPosition.x != 0 || okPosition.y != 0)) {
+        Rect guide = ok->worldBoundingBox();
+        for (const Ptr<Node>& child : ok->children()) guide = guide.unionWith(child->worldBoundingBox());
+        if (!text_.empty()) placeClearOf(guide, middle.get(), position);
+        keepCharacterOff(guide);
+    }
     return true;
+}
+
+Rect AlertLayer::balloonBox() const
+{
+    Rect box = getChildByTag(kTagMiddle)->boundingBox();
+    for (int tag : {kTagTop, kTagBottom})
+        if (Node* piece = getChildByTag(tag)) box = box.unionWith(piece->boundingBox());
+    return box;
+}
+
+bool AlertLayer::isClearOf(const Rect& guide) const
+{
+    if (balloonBox().intersects(guide)) return false;
+    Node* character = getChildByTag(kTagCharacter);
+    if (!character) return true;
+    // The character may stand at either end of the balloon (keepCharacterOff).
+    const Rect here = character->boundingBox();
+    const float width = Director::instance().visibleSize().width;
+    const Rect there(width - here.maxX(), here.minY(), here.size.width, here.size.height);
+    return !here.intersects(guide) || !there.intersects(guide);
+}
+
+void AlertLayer::placeClearOf(const Rect& guide, Sprite* middle, int position)
+{
+    if (isClearOf(guide)) return;
+    const Size win = Director::instance().visibleSize();
+    auto buildAt = [&](int place) {
+        for (int tag : {kTagText, kTagTop, kTagBottom, kTagCharacter}) removeChildByTag(tag);
+        middle->setPosition(win.width / 2, win.height / 2 + kCentreLift);
+        buildText(middle, place);
+    };
+    for (int place : {kPositionTop, kPositionLow, kPositionAboveTabBar, kPositionCentre}) {
+        if (place == position) continue;
+        buildAt(place);
+        if (isClearOf(guide)) return;
+    }
+    // Nowhere is clear: the place asked for.
+    buildAt(position);
 }
 
 void AlertLayer::buildText(Sprite* middle, int position)
@@ -132,6 +183,7 @@ void AlertLayer::buildText(Sprite* middle, int position)
     float wrap = kTextWidthShare * middle->contentSize().width;
     Ptr<Label> label = Label::create(text_, KitConstants::kTextFont, kTextSize, Size{wrap, 0}, TextAlignment::Left);
     if (!label) return;
+    avoidLoneCharacter(*label);
     float textHeight = label->textSize().height;
     float middleHeight = middle->contentSize().height;
     if (middleHeight > 0) middle->setScaleY(textHeight / middleHeight);
@@ -175,6 +227,27 @@ void AlertLayer::buildText(Sprite* middle, int position)
         addChild(bottom, kTagBottom, kTagBottom);
     }
     buildCharacter(top.get(), bottom.get(), position);
+}
+
+namespace {
+// Characters, not bytes, of a line of UTF-8.
+size_t characters(const std::string& line)
+{
+    return static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+}  // namespace
+
+void AlertLayer::avoidLoneCharacter(Label& label)
+{
+    // A wrap that leaves one character alone on the last line reads badly ("…でな" / "な");
+    // a slightly smaller size that keeps it on the line before is used instead, if there is one.
+    auto lone = [&label] { return label.lines().size() > 1 && characters(label.lines().back()) <= 1; };
+    if (!lone()) return;
+    for (float size = kTextSize - kShrinkStep; size >= kTextSize * kSmallestTextShare; size -= kShrinkStep) {
+        label.setFontSize(size);
+        if (!lone()) return;
+    }
+    label.setFontSize(kTextSize);
 }
 
 void AlertLayer::buildCharacter(Sprite* top, Sprite* bottom, int position)
@@ -245,7 +318,6 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
     }
     menu->setTouchPriority(KitConstants::kPriorityOverlayButtons);
     addChild(menu, kTagMenu, kTagMenu);
-    if (okPosition.x != 0 || okPosition.y != 0) keepCharacterOff(ok->worldBoundingBox());
 }
 
 void AlertLayer::keepCharacterOff(const Rect& control)
@@ -294,13 +366,15 @@ void AlertLayer::buildPointer(Node* button, bool pointerBelow)
     button->addChild(pointer, 1);
 }
 
-Sprite* AlertLayer::createBlueArrow(Point point, Size size)
+Sprite* AlertLayer::createBlueArrow(Point point, Size size, bool upwards)
 {
     Ptr<Sprite> arrow = Sprite::createWithFrameName(kArrowFrames[0]);
     if (!arrow) return nullptr;
     Size win = Director::instance().visibleSize();
     Size a = arrow->contentSize();
-    Point centre{point.x, point.y - a.height / 2};
+    // Hung from `point`, or standing on it when it points up.
+    const float side = upwards ? 1.0f : -1.0f;
+    Point centre{point.x, point.y + side * a.height / 2};
     float scale = 1;
     if (a.width > 0 && (centre.x - a.width / 2 < 0 || centre.x + a.width / 2 > win.width))
         scale = std::min(scale, size.width / a.width);
@@ -309,8 +383,10 @@ Sprite* AlertLayer::createBlueArrow(Point point, Size size)
         scale = std::min(scale, size.height / a.height);
     arrow->setScale(scale);
     arrow->setPosition(centre);
+    if (upwards) arrow->setRotation(kUpwards);
     runPointerActions(arrow.get(), kArrowFrames);
-    Point bob{0, -a.height / 2};
+    // It bobs towards what it points at and back.
+    Point bob{0, side * a.height / 2};
     arrow->runAction(RepeatForever::create(
         Sequence::create(MoveBy::create(kArrowBobSeconds, bob), MoveBy::create(kArrowBobSeconds, Point{0, -bob.y}))));
     addChild(arrow);
@@ -327,7 +403,8 @@ void AlertLayer::createCongratulations()
     for (Fall fall : {Fall{kConfettiLeft, kConfettiLeftX}, Fall{kConfettiRight, kConfettiRightX}}) {
         if (Ptr<ParticleSystem> confetti = ParticleSystem::create(fall.file)) {
             confetti->setPosition(fall.x * win.width, kConfettiY * win.height);
-            addChild(confetti, kTagConfetti, kTagConfetti);
+            // Behind the balloon, so that it never hides a word as it falls.
+            addChild(confetti, 0, kTagConfetti);
         }
     }
 }

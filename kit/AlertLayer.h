@@ -6,8 +6,9 @@
 #include "kit/AlertHandler.h"
 
 namespace engine {
+class Label;
 class Sprite;
-}
+}  // namespace engine
 
 // The speech balloon of the tutorial and of the result and present dialogs: a balloon of three
 // pieces with the text, the shopkeeper standing by it, and an OK button (with a pointing hand)
@@ -59,9 +60,10 @@ public:
     void menuAlertClose(engine::Node* sender);
     // Takes the balloon off the scene without calling any handler.
     void removeAlert();
-    // A pulsing, bobbing blue arrow whose tip points down at `point`; shrunk towards `size`
-    // where it would leave the screen. Returns the arrow (null when its pictures are missing).
-    engine::Sprite* createBlueArrow(engine::Point point, engine::Size size);
+    // A pulsing blue arrow hung from `point` and pointing down, bobbing down and back; turned
+    // `upwards`, it stands on `point`, points up and bobs up. Shrunk towards `size` where it
+    // would leave the screen. Returns the arrow (null when its pictures are missing).
+    engine::Sprite* createBlueArrow(engine::Point point, engine::Size size, bool upwards = false);
     // Confetti falling from above the top of the screen.
     void createCongratulations();
 
@@ -83,6 +85,14 @@ private:
     // The character steps to the balloon's other end when it would stand over the control the
     // balloon points at, and hides when both ends would.
     void keepCharacterOff(const engine::Rect& control);
+    // The balloon's pieces, middle and ends.
+    engine::Rect balloonBox() const;
+    // Neither the balloon nor its character (at one end or the other) covers `guide`.
+    bool isClearOf(const engine::Rect& guide) const;
+    // Where the balloon at `position` or its character would cover `guide` (the control pointed
+    // at and its pointer), it moves to the first of the other places that leaves it clear.
+    void placeClearOf(const engine::Rect& guide, engine::Sprite* middle, int position);
+    static void avoidLoneCharacter(engine::Label& label);
     void buildPointer(engine::Node* button, bool pointerBelow);
     // Takes the balloon off its parent; false when it was already closed.
     bool detach();

@@ -16,11 +16,8 @@ namespace {
 // The room a blue arrow shrinks to near the screen's edges.
 constexpr Size kArrowRoom{40, 40};
 // The arrow hangs from its point and bobs down; hung this far above a control's centre, its
-// tip comes down onto the control.
+// tip comes down onto the control. Turned up, it stands as far below it.
 constexpr float kArrowLift = 64;
-// Turned to point up, it hangs from just under the control's centre.
-constexpr float kUpwards = 180;
-constexpr float kArrowUnder = 20;
 
 Node* host()
 {
@@ -92,9 +89,8 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     Point target;
     if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target)) {
         const bool roomAbove = target.y + kArrowLift < Director::instance().visibleSize().height;
-        engine::Sprite* arrow =
-            shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowUnder}, kArrowRoom);
-        if (arrow && !roomAbove) arrow->setRotation(kUpwards);
+        shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowLift}, kArrowRoom,
+                               !roomAbove);
     }
     return shown;
 }

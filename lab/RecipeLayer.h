@@ -91,6 +91,8 @@ private:
     engine::Node* itemTile(int no) const;
     // The first item's tile of the first recommended set, while that list shows.
     engine::Node* firstSetTile() const;
+    // The tile of item `no` in an open recommended set, while it shows in the list; else null.
+    engine::Node* recommendTile(int no) const;
     // Scrolls the grid so that the row of item `no` is at its top (over `seconds`, or at once).
     void scrollToItem(int no, float seconds);
     // Built while the coins stage waits for the bought recipe's card: the card opens again.

@@ -1,6 +1,9 @@
 // The recipe book's and the order list's part in the tutorial: the due step when the list is
 // built and after each of its talks, where the tiles are, and the step handlers.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/scene/MenuItem.h"
 #include "lab/OnigiriDetailLayer.h"
@@ -82,8 +85,11 @@ bool RecipeLayer::tutorialControlAt(TutorialControl control, Point& at) const
         at = button->worldBoundingBox().center();
         return true;
     }
-    if (control == TutorialControl::kFirstSetFirstItem) {
-        Node* tile = firstSetTile();
+    if (control == TutorialControl::kRecommendOrderTile) {
+        // The outline is on the item whose card the tap opens; the first set's first item
+        // stands in while that one is scrolled out of the list.
+        Node* tile = recommendTile(TutorialTargets::recommendOrderItem());
+        if (!tile) tile = firstSetTile();
         if (!tile) return false;
         at = tile->worldBoundingBox().center();
         return true;
@@ -256,6 +262,25 @@ Node* RecipeLayer::firstSetTile() const
     auto* row = table && table->isVisible() ? dynamic_cast<StoreRecommendListCell*>(table->cellAtIndex(0)) : nullptr;
     Node* tile = row ? row->getOnigiriMenuItem(0, 0) : nullptr;
     return tile && tile->isVisible() ? tile : nullptr;
+}
+
+Node* RecipeLayer::recommendTile(int no) const
+{
+    engine::TableView* table = recommendList();
+    if (no < 1 || !table || !table->isVisible()) return nullptr;
+    const int rows = table->dataSource() ? table->dataSource()->numberOfCellsInTableView(table) : 0;
+    for (int row = 0; row < rows; ++row) {
+        auto* cell = dynamic_cast<StoreRecommendListCell*>(table->cellAtIndex(row));
+        if (!cell || cell->isLocked()) continue;
+        const std::vector<int> items = StoreRecommendListCell::getSortedRecommendArray(row);
+        const auto it = std::find(items.begin(), items.end(), no);
+        if (it == items.end()) continue;
+        Node* tile = cell->getOnigiriMenuItem(row, static_cast<int>(it - items.begin()));
+        // Only a tile that shows inside the list counts.
+        if (tile && tile->isVisible() && table->worldBoundingBox().contains(tile->worldBoundingBox().center()))
+            return tile;
+    }
+    return nullptr;
 }
 
 void RecipeLayer::touchedTutorial_6_3(Node*)

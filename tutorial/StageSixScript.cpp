@@ -56,7 +56,7 @@ std::vector<TutorialStep> buildSteps()
          .place = Place::kOrderList,
          .after = 3,
          .needs = Need::kRecommendShown | Need::kRecommendItemLeft,
-         .lines = {outline(Control::kFirstSetFirstItem, "tmp_ft_1.png", nullptr)}},
+         .lines = {outline(Control::kRecommendOrderTile, "tmp_ft_1.png", nullptr)}},
         {.stage = kStage,
          .step = 5,
          .place = Place::kOrderCard,

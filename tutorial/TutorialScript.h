@@ -56,13 +56,13 @@ enum class TutorialControl {
     kFirstHireButton,  // the hire button of the hiring list's first row
     kCoinHireButton,   // the hire button of the first assistant paid in coins (else the first row's)
     // --- the coins, investment and recommended-order stages ---
-    kInvestButton,       // the shop floor's or the lab's investment button
-    kGuidedDepartment,   // the investment screen's button of the department the stage raises
-    kBuyButton,          // the item card's buy button
-    kCoinItemTile,       // the order list's tile of the coins stage's coin-only item
-    kRecommendSwitch,    // the order list's or the set builder's switch to the recommended sets
-    kFirstSetFirstItem,  // the first item of the order list's first recommended set
-    kTaskButton,         // the top bar's task button
+    kInvestButton,        // the shop floor's or the lab's investment button
+    kGuidedDepartment,    // the investment screen's button of the department the stage raises
+    kBuyButton,           // the item card's buy button
+    kCoinItemTile,        // the order list's tile of the coins stage's coin-only item
+    kRecommendSwitch,     // the order list's or the set builder's switch to the recommended sets
+    kRecommendOrderTile,  // the order list's tile of the item the recommended-order stage orders
+    kTaskButton,          // the top bar's task button
     // --- the recommend stage ---
     kFirstSetDecideButton,  // the decide button of the set builder's first recommended set
 };

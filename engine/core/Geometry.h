@@ -49,6 +49,13 @@ struct Rect {
         if (x1 < x0 || y1 < y0) return {x0, y0, 0, 0};
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The smallest rectangle holding both.
+    Rect unionWith(const Rect& o) const
+    {
+        float x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
+        float x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -128,38 +128,89 @@ TEST_F(AlertLayerTest, TheFourPositionsPlaceTheBalloonItsPiecesAndTheCharacter)
     }
 }
 
-TEST_F(AlertLayerTest, TheCharacterStandsClearOfTheControlItPointsAt)
+TEST_F(AlertLayerTest, ABalloonAndItsCharacterKeepClearOfTheControlTheyPointAt)
 {
-    // Where the character would stand, found on a balloon that points at nothing.
+    // Where the centred balloon and its character stand when they point at nothing.
     Ptr<AlertLayer> plain = balloon(AlertLayer::kPositionCentre, kText);
     ASSERT_TRUE(plain);
-    const Rect usual = plain->getChildByTag(AlertLayer::kTagCharacter)->boundingBox();
+    const Rect usualBalloon = plain->getChildByTag(AlertLayer::kTagMiddle)->boundingBox();
+    const Rect usualCharacter = plain->getChildByTag(AlertLayer::kTagCharacter)->boundingBox();
     plain->removeAlert();
-    const float width = Director::instance().visibleSize().width;
 
     const struct {
         const char* name;
-        float okScale;  // the button pointed at, over the character's usual place
-        bool shown;
+        Point at;       // the control pointed at
+        float okScale;  // its size, as a scale of the OK picture
+        bool clear;     // some place leaves the balloon clear of it
     } cases[] = {
-        {"a button under it", 1, true},
-        {"a button as wide as the screen", 20, false},
+        {"a button under the balloon", usualBalloon.center(), 1, true},
+        {"a button under the character", usualCharacter.center(), 1, true},
+        {"a wide button under the balloon", usualBalloon.center(), 1.5f, true},
+        {"a control over the whole screen", usualBalloon.center(), 60, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Ptr<AlertLayer> layer = AlertLayer::create(kText, root.get(), AlertLayer::kPositionCentre, true, false, false,
-                                                   "tmp_btn_yes.png", record("ok"), usual.center(), c.okScale);
+                                                   "tmp_btn_yes.png", record("ok"), c.at, c.okScale);
         ASSERT_TRUE(layer);
+        const Rect control = button(layer.get(), AlertLayer::kTagOk)->worldBoundingBox();
+        const Rect middle = layer->getChildByTag(AlertLayer::kTagMiddle)->boundingBox();
         Node* character = layer->getChildByTag(AlertLayer::kTagCharacter);
         ASSERT_TRUE(character);
-        EXPECT_EQ(character->isVisible(), c.shown);
-        if (c.shown) {
-            EXPECT_NEAR(character->position().x, width - usual.midX(), 0.01f) << "at the balloon's other end";
-            EXPECT_FALSE(
-                character->boundingBox().intersects(button(layer.get(), AlertLayer::kTagOk)->worldBoundingBox()));
-            EXPECT_TRUE(static_cast<Sprite*>(layer->getChildByTag(AlertLayer::kTagBottom))->isFlipX())
-                << "the tail turns to it";
+        if (c.clear) {
+            EXPECT_FALSE(middle.intersects(control)) << "the balloon moved off the control";
+            EXPECT_TRUE(character->isVisible());
+            EXPECT_FALSE(character->boundingBox().intersects(control));
+        } else {
+            EXPECT_NEAR(middle.midY(), usualBalloon.midY(), 0.01f) << "nowhere is clear: the place asked for";
+            EXPECT_FALSE(character->isVisible()) << "it would stand over the control at either end";
         }
+        layer->removeAlert();
+    }
+}
+
+TEST_F(AlertLayerTest, TheCharacterStepsToTheOtherEndWhenOnlyItCoversTheControl)
+{
+    // A control just below the balloon's right end, where the character stands, and clear of
+    // the balloon itself: the balloon stays, the character crosses over and the tail turns.
+    Ptr<AlertLayer> plain = balloon(AlertLayer::kPositionTop, kText);
+    ASSERT_TRUE(plain);
+    const Rect usual = plain->getChildByTag(AlertLayer::kTagCharacter)->boundingBox();
+    const Rect balloonBottom = plain->getChildByTag(AlertLayer::kTagBottom)->boundingBox();
+    plain->removeAlert();
+    const Point at{usual.midX(), std::min(usual.midY(), balloonBottom.minY() - 40)};
+    Ptr<AlertLayer> layer = AlertLayer::create(kText, root.get(), AlertLayer::kPositionTop, true, false, false,
+                                               "tmp_btn_yes.png", record("ok"), at, 0.5f);
+    ASSERT_TRUE(layer);
+    Node* character = layer->getChildByTag(AlertLayer::kTagCharacter);
+    const Rect control = button(layer.get(), AlertLayer::kTagOk)->worldBoundingBox();
+    ASSERT_TRUE(character && character->isVisible());
+    ASSERT_TRUE(usual.intersects(control)) << "the fixture puts the control under the character";
+    EXPECT_NEAR(character->position().x, Director::instance().visibleSize().width - usual.midX(), 0.01f);
+    EXPECT_FALSE(character->boundingBox().intersects(control));
+    EXPECT_TRUE(static_cast<Sprite*>(layer->getChildByTag(AlertLayer::kTagBottom))->isFlipX()) << "the tail turns";
+}
+
+TEST_F(AlertLayerTest, ALastLineOfOneCharacterIsTakenBackByASlightlySmallerText)
+{
+    const struct {
+        const char* text;
+        bool shrinks;
+    } cases[] = {
+        // At the usual size the last "な" wraps alone onto a line of its own.
+        {"「ゆげみコイン」で助手を雇うと\n研究時間をより短くしてくれるでな", true},
+        {kText, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Ptr<AlertLayer> layer = balloon(AlertLayer::kPositionCentre, c.text);
+        ASSERT_TRUE(layer);
+        auto* label = dynamic_cast<Label*>(layer->getChildByTag(AlertLayer::kTagText));
+        ASSERT_TRUE(label);
+        const std::string last = label->lines().back();
+        EXPECT_GT(last.size(), std::string("な").size()) << "the last line holds more than one character";
+        EXPECT_EQ(label->fontSize() < 16, c.shrinks);
+        EXPECT_GE(label->fontSize(), 16 * 0.85f);
         layer->removeAlert();
     }
 }
@@ -394,6 +445,14 @@ TEST_F(AlertLayerTest, TheBlueArrowShrinksWhereItWouldLeaveTheScreen)
     EXPECT_EQ(arrow->describe(), "tmp_point2_1.png");
     frames(12);
     EXPECT_NEAR(arrow->position().y, 300 - 24, 0.5f);
+
+    // Turned up (for a control at the screen's top), it stands on its point and bobs up.
+    Sprite* up = layer->createBlueArrow({160, 300}, Size{20, 36}, true);
+    ASSERT_NE(up, nullptr);
+    EXPECT_FLOAT_EQ(up->rotation(), 180);
+    EXPECT_NEAR(up->position().y, 300 + 24, 0.01f);
+    frames(12);
+    EXPECT_NEAR(up->position().y, 300 + 24 + 24, 0.5f) << "bobbing up, towards what it points at";
 }
 
 TEST_F(AlertLayerTest, CongratulationsDropConfettiFromAboveTheScreen)
@@ -409,7 +468,9 @@ TEST_F(AlertLayerTest, CongratulationsDropConfettiFromAboveTheScreen)
     EXPECT_NEAR(left->position().x, 0.4f * win.width, 0.01f);
     EXPECT_NEAR(right->position().x, 0.6f * win.width, 0.01f);
     EXPECT_NEAR(left->position().y, 1.2f * win.height, 0.01f);
-    EXPECT_EQ(left->zOrder(), AlertLayer::kTagConfetti);
+    // It falls behind the balloon's pieces and text, never over a word.
+    for (int tag : {AlertLayer::kTagTop, AlertLayer::kTagMiddle, AlertLayer::kTagText})
+        EXPECT_LT(left->zOrder(), layer->getChildByTag(tag)->zOrder()) << tag;
 }
 
 }  // namespace

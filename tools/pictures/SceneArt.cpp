@@ -415,14 +415,17 @@ void chart(Painter& p, const AssetEntry& e)
     p.stroke(base.withAlpha(0.5), 1);
 }
 
-// One quarter of the level shape, from the chart's centre (lower right) to the two axes.
+// One quarter of the level shape, from the chart's centre (lower right) to the two axes. The
+// picture is a quarter of the chart's, whose outer diamond keeps a margin of 10 from its edge:
+// the shape stops there too, so that at level 10 it reaches the outer diamond and no further.
 void chartGauge(Painter& p, const AssetEntry& e)
 {
     double w = p.width(), h = p.height();
+    const double margin = 10;
     Rgba base = Rgba::named(e.param.empty() ? "orange" : e.param);
     cairo_move_to(p.cr(), w, h);
-    cairo_line_to(p.cr(), w, 0);
-    cairo_line_to(p.cr(), 0, h);
+    cairo_line_to(p.cr(), w, margin);
+    cairo_line_to(p.cr(), margin, h);
     cairo_close_path(p.cr());
     p.fill(base, true);
     p.stroke(base.darker(0.4), 2);
