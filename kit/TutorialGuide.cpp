@@ -25,6 +25,15 @@ Node* host()
 }
 }  // namespace
 
+bool TutorialGuide::visibleCentre(const Node* node, Point& at)
+{
+    if (!node) return false;
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    at = node->worldBoundingBox().center();
+    return true;
+}
+
 AlertLayer* TutorialGuide::balloon()
 {
     Node* scene = host();

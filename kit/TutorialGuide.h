@@ -63,6 +63,10 @@ public:
     // A dialog's textless balloon over its control at `at`, in place of any older balloon.
     static AlertLayer* point(const TutorialStep& step, engine::Node* owner, engine::Point at, AlertHandler handler);
 
+    // The centre of `node` on the screen, when it and every node above it are visible: what a
+    // screen's locator answers for a control.
+    static bool visibleCentre(const engine::Node* node, engine::Point& at);
+
     int tapCount() const { return count_; }
     // The line of `step` shown last (after show()).
     const TutorialLine& shownLine(const TutorialStep& step) const { return TutorialScript::lineFor(step, count_); }

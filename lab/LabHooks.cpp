@@ -3,13 +3,12 @@
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/PresentRecipeLayer.h"
 #include "shop/ShopHooks.h"
-#include "shop/StoreListCell.h"
 
 namespace LabHooks {
 
 void install()
 {
-    StoreListCell::setCardOpener(
+    ShopHooks::setCardOpener(
         [](int no, int style, engine::Node* from) { OnigiriDetailLayer::create(no, style, from); });
     ShopHooks::setRecipePresentOpener([](int item, engine::Node* owner, AlertHandler taken) {
         return PresentRecipeLayer::create("", item, owner, std::move(taken)) != nullptr;

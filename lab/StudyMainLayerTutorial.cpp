@@ -26,14 +26,6 @@ int64_t now()
     return engine::Director::instance().wallClock().now();
 }
 
-bool visibleCentre(const Node* node, Point& at)
-{
-    if (!node) return false;
-    for (const Node* n = node; n; n = n->parent())
-        if (!n->isVisible()) return false;
-    at = node->worldBoundingBox().center();
-    return true;
-}
 }  // namespace
 
 void StudyMainLayer::createTutorial()
@@ -83,7 +75,7 @@ TutorialFacts StudyMainLayer::tutorialFacts() const
     facts.researchStored = ResearchClock::hasResearch();
     facts.researchLeft = ResearchClock::getTimerStudy(now());
     Point at;
-    facts.receiveShown = visibleCentre(menuItem(Tags::kReceiveButton), at);
+    facts.receiveShown = TutorialGuide::visibleCentre(menuItem(Tags::kReceiveButton), at);
     facts.orderListOpen = isExistRecipeLayer();
     return facts;
 }
@@ -92,20 +84,20 @@ bool StudyMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
 {
     switch (control) {
         case TutorialControl::kOrderButton:
-            return visibleCentre(getButtonOrderRecipe(), at);
+            return TutorialGuide::visibleCentre(getButtonOrderRecipe(), at);
         case TutorialControl::kInvestButton:
-            return visibleCentre(menuItem(Tags::kInvestButton), at);
+            return TutorialGuide::visibleCentre(menuItem(Tags::kInvestButton), at);
         case TutorialControl::kBook:
-            return visibleCentre(menuItem(Tags::kBookButton), at);
+            return TutorialGuide::visibleCentre(menuItem(Tags::kBookButton), at);
         case TutorialControl::kReceiveButton:
-            return visibleCentre(menuItem(Tags::kReceiveButton), at);
+            return TutorialGuide::visibleCentre(menuItem(Tags::kReceiveButton), at);
         case TutorialControl::kRecipeTab: {
             GameShell* shell = GameShell::enclosing(const_cast<StudyMainLayer*>(this));
             return shell && shell->tabButtonPosition(GameShell::TabKind::kRecipeBook, at);
         }
         // the assistant stage
         case TutorialControl::kAssistantButton:
-            return visibleCentre(menuItem(Tags::kStaffButton), at);
+            return TutorialGuide::visibleCentre(menuItem(Tags::kStaffButton), at);
         default:
             return false;
     }

@@ -5,12 +5,28 @@
 namespace ShopHooks {
 
 namespace {
+CardOpener& cardOpener()
+{
+    static CardOpener opener;
+    return opener;
+}
+
 RecipePresentOpener& recipePresentOpener()
 {
     static RecipePresentOpener opener;
     return opener;
 }
 }  // namespace
+
+void setCardOpener(CardOpener opener)
+{
+    cardOpener() = std::move(opener);
+}
+
+void openCard(int no, int style, engine::Node* from)
+{
+    if (cardOpener()) cardOpener()(no, style, from);
+}
 
 void setRecipePresentOpener(RecipePresentOpener opener)
 {

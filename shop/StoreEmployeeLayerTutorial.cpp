@@ -26,14 +26,6 @@ constexpr int kFirstRow = 0;
 constexpr int kPresentStep = 2;
 constexpr int kCoinLockType = 2;
 
-bool visibleCentre(const Node* node, Point& at)
-{
-    if (!node) return false;
-    for (const Node* n = node; n; n = n->parent())
-        if (!n->isVisible()) return false;
-    at = node->worldBoundingBox().center();
-    return true;
-}
 }  // namespace
 
 int StoreEmployeeLayer::firstCoinRow()
@@ -93,9 +85,9 @@ bool StoreEmployeeLayer::tutorialControlAt(TutorialControl control, Point& at) c
 {
     switch (control) {
         case TutorialControl::kFirstHireButton:
-            return visibleCentre(hireButton(kFirstRow, false), at);
+            return TutorialGuide::visibleCentre(hireButton(kFirstRow, false), at);
         case TutorialControl::kCoinHireButton:
-            return visibleCentre(hireButton(firstCoinRow(), true), at);
+            return TutorialGuide::visibleCentre(hireButton(firstCoinRow(), true), at);
         default:
             return false;
     }

@@ -31,15 +31,6 @@ constexpr int kPresentStep = 1;
 constexpr int kPromotion = 1, kStaffing = 2;
 constexpr int kFirstEmployee = 1;
 
-bool visibleCentre(const Node* node, Point& at)
-{
-    if (!node) return false;
-    for (const Node* n = node; n; n = n->parent())
-        if (!n->isVisible()) return false;
-    at = node->worldBoundingBox().center();
-    return true;
-}
-
 bool allRecipesOwned()
 {
     OnigiriData* data = OnigiriData::sharedOnigiriData();
@@ -85,18 +76,18 @@ bool StoreInvestLayer::tutorialControlAt(TutorialControl control, Point& at) con
 {
     switch (control) {
         case TutorialControl::kPromotionButton:
-            return visibleCentre(departmentButton(kPromotion), at);
+            return TutorialGuide::visibleCentre(departmentButton(kPromotion), at);
         case TutorialControl::kStaffingButton:
-            return visibleCentre(departmentButton(kStaffing), at);
+            return TutorialGuide::visibleCentre(departmentButton(kStaffing), at);
         case TutorialControl::kGuidedDepartment:
-            return visibleCentre(departmentButton(guidedDepartment()), at);
+            return TutorialGuide::visibleCentre(departmentButton(guidedDepartment()), at);
         case TutorialControl::kLabTab: {
             GameShell* shell = GameShell::enclosing(const_cast<StoreInvestLayer*>(this));
             return shell && shell->tabButtonPosition(GameShell::TabKind::kLab, at);
         }
         case TutorialControl::kBackButton: {
             Node* menu = getChildByTag(kTagBackMenu);
-            return menu && visibleCentre(menu->getChildByTag(kTagBackButton), at);
+            return menu && TutorialGuide::visibleCentre(menu->getChildByTag(kTagBackButton), at);
         }
         default:
             return false;

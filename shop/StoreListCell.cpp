@@ -12,6 +12,7 @@
 #include "kit/KitConstants.h"
 #include "kit/StarSprite.h"
 #include "save/PrivateUserDefault.h"
+#include "shop/ShopHooks.h"
 #include "shop/StoreSetOnigiriLayer.h"
 
 using namespace engine;
@@ -40,12 +41,6 @@ constexpr int kLockTypeCoins = 2;
 constexpr int kPossessMode = 1;
 constexpr int kStarOn = 1;
 
-StoreListCell::CardOpener& cardOpener()
-{
-    static StoreListCell::CardOpener opener;
-    return opener;
-}
-
 Rect scaledAboutCentre(const Rect& r, float s)
 {
     float w = r.size.width * s, h = r.size.height * s;
@@ -68,14 +63,9 @@ bool starShown()
 }
 }  // namespace
 
-void StoreListCell::setCardOpener(CardOpener opener)
-{
-    cardOpener() = std::move(opener);
-}
-
 void StoreListCell::openCard(int no, int style, Node* from)
 {
-    if (cardOpener()) cardOpener()(no, style, from);
+    ShopHooks::openCard(no, style, from);
 }
 
 Ptr<StoreListCell> StoreListCell::create()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Geometry.h"
 #include "engine/scene/TableViewCell.h"
 
@@ -47,10 +45,8 @@ public:
     static constexpr int kCardLook = 1;
     static constexpr int kCardBuy = 5;
 
-    // Opens the item card of `no` in `style`; set by whoever provides the card. `from` is the
-    // node the tap came from (the card finds the screen it acts for among its ancestors).
-    using CardOpener = std::function<void(int no, int style, engine::Node* from)>;
-    static void setCardOpener(CardOpener opener);
+    // Opens the item card of `no` in `style` through the opener the lab lends the shop
+    // (ShopHooks). `from` is the node the tap came from.
     static void openCard(int no, int style, engine::Node* from = nullptr);
 
     static engine::Ptr<StoreListCell> create();

@@ -36,14 +36,6 @@ int64_t now()
     return engine::Director::instance().wallClock().now();
 }
 
-bool visibleCentre(const Node* node, Point& at)
-{
-    if (!node) return false;
-    for (const Node* n = node; n; n = n->parent())
-        if (!n->isVisible()) return false;
-    at = node->worldBoundingBox().center();
-    return true;
-}
 }  // namespace
 
 void StoreMainLayer::createTutorial()
@@ -97,20 +89,20 @@ bool StoreMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
 {
     switch (control) {
         case TutorialControl::kMakeButton:
-            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagMakeButton), at);
+            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagMakeButton), at);
         case TutorialControl::kInvestButton:
-            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton), at);
+            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton), at);
         case TutorialControl::kCollectButton:
-            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton), at);
+            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton), at);
         case TutorialControl::kLabTab: {
             GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
             return shell && shell->tabButtonPosition(GameShell::TabKind::kLab, at);
         }
         // the staff stage
         case TutorialControl::kStaffButton:
-            return visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagStaffButton), at);
+            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagStaffButton), at);
         case TutorialControl::kStaffTimeSign:
-            return visibleCentre(getChildByTag(kTagStaffTimer), at);
+            return TutorialGuide::visibleCentre(getChildByTag(kTagStaffTimer), at);
         case TutorialControl::kTaskButton: {
             GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
             return shell && shell->taskButtonPosition(at);
