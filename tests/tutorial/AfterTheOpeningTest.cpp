@@ -22,23 +22,6 @@ using P = PrivateUserDefault;
 // a stage that is armed and waits for its moment.
 class AfterTheOpeningTest : public OpeningFixture {
 protected:
-    StoreLayer* storeTab() const
-    {
-        return shell() ? dynamic_cast<StoreLayer*>(shell()->getChildByTag(GameLayer::kTagStoreLayer)) : nullptr;
-    }
-    engine::Node* inMenu(engine::Node* screen, int menu, int item) const
-    {
-        engine::Node* m = screen ? screen->getChildByTag(menu) : nullptr;
-        return m ? m->getChildByTag(item) : nullptr;
-    }
-    // Touches the centre of `node`; false when it is not there.
-    bool touch(const engine::Node* node)
-    {
-        if (!node) return false;
-        driver_->touch(node->worldBoundingBox().center());
-        driver_->runFrames(1);
-        return true;
-    }
     // Whether the builder opened from the make button.
     bool openBuilder()
     {

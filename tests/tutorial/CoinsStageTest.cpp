@@ -36,22 +36,6 @@ const char* const kGivenBeforeLine = "前回ゆげみコインをプレゼント
 // hand, arms the coins stage. Then the balloons are followed.
 class CoinsStageTest : public OpeningFixture {
 protected:
-    StoreLayer* storeTab() const
-    {
-        return shell() ? dynamic_cast<StoreLayer*>(shell()->getChildByTag(GameLayer::kTagStoreLayer)) : nullptr;
-    }
-    engine::Node* inMenu(engine::Node* screen, int menu, int item) const
-    {
-        engine::Node* m = screen ? screen->getChildByTag(menu) : nullptr;
-        return m ? m->getChildByTag(item) : nullptr;
-    }
-    bool touch(const engine::Node* node)
-    {
-        if (!node) return false;
-        driver_->touch(node->worldBoundingBox().center());
-        driver_->runFrames(1);
-        return true;
-    }
     // Past the opening, two sales made, on the recipe book.
     void prepare()
     {

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
 #include "save/PrivateUserDefault.h"
+#include "shop/StoreLayer.h"
 
 namespace {
 // Where a tap-anywhere balloon is touched: an empty spot of the shop floor.
@@ -26,6 +27,25 @@ AlertLayer* OpeningFixture::balloon() const
 GameLayer* OpeningFixture::shell() const
 {
     return main() ? dynamic_cast<GameLayer*>(main()->getGameLayer()) : nullptr;
+}
+
+StoreLayer* OpeningFixture::storeTab() const
+{
+    return shell() ? dynamic_cast<StoreLayer*>(shell()->getStoreLayer()) : nullptr;
+}
+
+engine::Node* OpeningFixture::inMenu(engine::Node* screen, int menu, int item)
+{
+    engine::Node* m = screen ? screen->getChildByTag(menu) : nullptr;
+    return m ? m->getChildByTag(item) : nullptr;
+}
+
+bool OpeningFixture::touch(const engine::Node* node)
+{
+    if (!node) return false;
+    driver_->touch(node->worldBoundingBox().center());
+    driver_->runFrames(1);
+    return true;
 }
 
 bool OpeningFixture::hasBlocker() const

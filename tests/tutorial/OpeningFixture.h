@@ -9,6 +9,10 @@
 
 class AlertLayer;
 class GameLayer;
+class StoreLayer;
+namespace engine {
+class Node;
+}
 
 // The real game from a fresh save, played the way a new player follows the tutorial: the
 // highlighted control of a balloon is tapped, a tap-anywhere balloon is touched anywhere, and
@@ -22,6 +26,11 @@ protected:
 
     AlertLayer* balloon() const;
     GameLayer* shell() const;
+    StoreLayer* storeTab() const;
+    // Item `item` of menu `menu` on `screen`, or null.
+    static engine::Node* inMenu(engine::Node* screen, int menu, int item);
+    // Touches the centre of `node` and runs a frame; false when it is not there.
+    bool touch(const engine::Node* node);
     bool hasBlocker() const;
     std::string balloonText() const;
     // The centre of the balloon's highlighted control; false for a tap-anywhere balloon.

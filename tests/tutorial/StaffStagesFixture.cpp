@@ -104,11 +104,6 @@ void StaffStagesFixture::openTab(int kind)
     driver_->runFrames(2);
 }
 
-StoreLayer* StaffStagesFixture::storeTab() const
-{
-    return shell() ? dynamic_cast<StoreLayer*>(shell()->getStoreLayer()) : nullptr;
-}
-
 StudyLayer* StaffStagesFixture::labTab() const
 {
     return shell() ? dynamic_cast<StudyLayer*>(shell()->getStudyLayer()) : nullptr;

@@ -31,7 +31,6 @@ protected:
     // Taps a tab of the shell.
     void openTab(int kind);
 
-    StoreLayer* storeTab() const;
     StudyLayer* labTab() const;
     static int state(int stage);
     static bool finished(int stage) { return state(stage) == 2; }
