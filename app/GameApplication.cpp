@@ -15,7 +15,8 @@
 #include "objectives/OfferWallMusic.h"
 #include "objectives/OfferWallNotice.h"
 #include "objectives/RewardPoints.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
+#include "save/StoreListeners.h"
 
 const char* const GameApplication::kMusic[2] = {"BGM_InGame.mp3", "BGM_Title.mp3"};
 

@@ -13,7 +13,6 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TutorialGuide.h"
-#include "save/PrivateUserDefault.h"
 #include "tutorial/TutorialEntry.h"
 
 using namespace engine;

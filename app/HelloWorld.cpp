@@ -14,7 +14,8 @@
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "objectives/RewardPoints.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/StoreListeners.h"
 #include "tutorial/TutorialArming.h"
 
 using namespace engine;

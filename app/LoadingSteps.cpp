@@ -8,12 +8,17 @@
 #include "engine/store/StoreTransaction.h"
 #include "objectives/DailyReset.h"
 #include "objectives/ObjectiveHandler.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/SettingsStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialResume.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kLastStep = 20;
 constexpr int kStageOneLabFirst = 101, kStageOneLabLast = 120;

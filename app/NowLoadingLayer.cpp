@@ -11,7 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GaugeTimer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
 #include "tutorial/TutorialEntry.h"
 
 using namespace engine;

@@ -14,7 +14,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/SettingsStore.h"
 
 using namespace engine;
 

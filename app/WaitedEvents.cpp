@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "bridge/NativeInterface.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
+#include "save/StaffStore.h"
 #include "shop/SaleClock.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "catalogue/RecommendData.h"
 #include "catalogue/SerifData.h"
 #include "catalogue/StoreData.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StoreListeners.h"
 
 namespace Catalogue {
 

@@ -4,7 +4,8 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/RecommendData.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/TutorialStore.h"
 
 namespace {
 engine::Ptr<OnigiriData>& instance()

@@ -5,7 +5,8 @@
 #include "engine/action/SpriteActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SettingsStore.h"
 
 void CommonFunction::myEffectPlayWithFile(const std::string& name)
 {

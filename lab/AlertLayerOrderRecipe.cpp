@@ -12,7 +12,7 @@
 #include "kit/MainGameScene.h"
 #include "kit/TutorialGuide.h"
 #include "lab/AlertLayerOrderRecipeTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 
 using engine::Node;

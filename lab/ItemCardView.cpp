@@ -12,7 +12,7 @@
 #include "kit/StarSprite.h"
 #include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeOrder.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 
 using engine::Node;
 using engine::Point;

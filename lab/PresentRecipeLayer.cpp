@@ -12,7 +12,7 @@
 #include "kit/MainGameScene.h"
 #include "lab/PresentRecipeLayerTags.h"
 #include "lab/RecipeOrder.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 
 using engine::Node;
 using engine::Ptr;

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "lab/RecipeLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 
 using engine::Ptr;
 using engine::Rect;

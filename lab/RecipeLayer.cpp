@@ -15,7 +15,7 @@
 #include "lab/RecipeLayerTags.h"
 #include "lab/RecipeOrder.h"
 #include "lab/StudyMainLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreRecommendListCell.h"
 

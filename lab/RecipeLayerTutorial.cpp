@@ -9,7 +9,7 @@
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/ResultLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreRecommendListCell.h"

@@ -2,10 +2,10 @@
 
 #include "catalogue/OnigiriData.h"
 #include "lab/ResearchClock.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 #include "save/Wallet.h"
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 namespace {
 constexpr int kRecipeMode = 1;

@@ -9,10 +9,11 @@
 #include "common/CommonFunction.h"
 #include "lab/RecipeOrder.h"
 #include "objectives/ObjectiveHandler.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/StaffStore.h"
 #include "save/Wallet.h"
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 namespace {
 

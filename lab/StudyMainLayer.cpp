@@ -21,7 +21,7 @@
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudyMainView.h"
 #include "lab/StudySerifLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 #include "save/Wallet.h"
 #include "shop/TimerText.h"
 

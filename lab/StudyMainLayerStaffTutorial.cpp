@@ -6,7 +6,7 @@
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 
 using engine::Node;

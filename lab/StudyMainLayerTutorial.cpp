@@ -7,7 +7,7 @@
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialTimers.h"
 

@@ -12,7 +12,8 @@
 #include "engine/scene/Sprite.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 
 using engine::Point;
 using engine::Ptr;

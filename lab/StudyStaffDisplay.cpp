@@ -7,7 +7,7 @@
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudyMainView.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StaffStore.h"
 #include "shop/TimerText.h"
 
 namespace Tags = StudyMainLayerTags;

@@ -1,13 +1,13 @@
 #include "objectives/DailyReset.h"
 
 #include "engine/store/StoreTransaction.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
 
 namespace DailyReset {
 
 void resetDay(int64_t now)
 {
-    using P = PrivateUserDefault;
+    namespace P = PrivateUserDefault;
     // One commit for the whole reset, the time noted last: a reset is never half done.
     engine::StoreTransaction together;
     P::setDailySalesNumber(0);

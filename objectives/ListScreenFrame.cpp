@@ -9,7 +9,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TableView.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 
 using namespace engine;
 

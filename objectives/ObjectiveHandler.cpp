@@ -11,11 +11,12 @@
 #include "engine/store/StoreTransaction.h"
 #include "kit/MainGameScene.h"
 #include "objectives/DailyReset.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
 #include "save/Wallet.h"
 
 namespace {
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 const char* kLogTag = "objectives";
 const char* kPendingTweetKey = "objectivePendingTweet";
 constexpr int kSetPositions = 5;

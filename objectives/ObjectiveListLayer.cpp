@@ -11,7 +11,7 @@
 #include "objectives/ListScreenFrame.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/TaskMenuReturn.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
 
 using namespace engine;
 

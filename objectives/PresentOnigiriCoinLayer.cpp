@@ -11,7 +11,6 @@
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "save/PrivateUserDefault.h"
 #include "save/Wallet.h"
 #include "tutorial/TutorialDue.h"
 

@@ -6,10 +6,11 @@
 #include "engine/scene/Node.h"
 #include "kit/MainGameScene.h"
 #include "objectives/ObjectiveHandler.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SettingsStore.h"
 
 namespace {
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 std::function<void()>& countHook()
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/SafeMath.h"
 #include "engine/store/StoreTransaction.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 
 namespace {
 Wallet::Listener& listener()

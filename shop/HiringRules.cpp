@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
 #include "save/Wallet.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr int kStaffing = 3;
 constexpr int kSecondsPerMinute = 60;
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // When the person hired now stops working: their start plus the row's whole minutes.
 int64_t workEnd(Workplace place, int level, int64_t start)

@@ -6,7 +6,9 @@
 #include "catalogue/LaboData.h"
 #include "catalogue/StoreData.h"
 #include "common/GameConstants.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include "catalogue/StoreData.h"
 #include "common/GameConstants.h"
 #include "engine/store/StoreTransaction.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialArming.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/RecommendDataSoruce.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreRecommendListCell.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "kit/StarSprite.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "catalogue/StoreData.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 
 namespace {
 int saturate(int64_t v)

@@ -9,7 +9,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/StandOrder.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StaffStore.h"
 #include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayerTags.h"

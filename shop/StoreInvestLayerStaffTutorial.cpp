@@ -7,7 +7,7 @@
 #include "engine/scene/MenuItem.h"
 #include "kit/GameShell.h"
 #include "kit/TutorialBadges.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/ChildScreenHost.h"
 #include "shop/InvestRules.h"
 #include "shop/ResultLayer.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreInvestLayer.h"

@@ -11,7 +11,8 @@
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "kit/StarSprite.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/TutorialStore.h"
 #include "shop/ShopHooks.h"
 #include "shop/StoreSetOnigiriLayer.h"
 

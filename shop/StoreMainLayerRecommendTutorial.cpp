@@ -1,7 +1,7 @@
 // The shop floor's handlers of the recommend stage: market research and the star display
 // opened, the set builder opened for the recommended set, and the stage's end once it sells.
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreMainLayer.h"
 #include "tutorial/TutorialStage.h"
 

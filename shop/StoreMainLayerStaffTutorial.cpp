@@ -3,7 +3,7 @@
 
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/TutorialBadges.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayer.h"
 #include "tutorial/TutorialStage.h"

@@ -8,7 +8,7 @@
 #include "kit/MainGameScene.h"
 #include "kit/TutorialBadges.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayer.h"

@@ -4,7 +4,9 @@
 
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/StoreListeners.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 
 namespace TutorialArming {

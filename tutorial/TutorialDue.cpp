@@ -1,13 +1,13 @@
 #include "tutorial/TutorialDue.h"
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 
 namespace TutorialDue {
 
 namespace {
 using namespace Tutorial;
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kPurchaseChosen = 5, kPurchaseYes = 6;
 constexpr int kCoinsFirstStep = 1;

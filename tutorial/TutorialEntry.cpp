@@ -1,6 +1,6 @@
 #include "tutorial/TutorialEntry.h"
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 
 namespace TutorialEntry {

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialPresents.h"
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 
 namespace TutorialPresents {

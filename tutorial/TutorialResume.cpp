@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialStage.h"
 

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialStage.h"
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 
 namespace Tutorial {
 

@@ -1,14 +1,14 @@
 #include "tutorial/TutorialStageEnds.h"
 
 #include "engine/core/Log.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tutorial/TutorialArming.h"
 #include "tutorial/TutorialStage.h"
 
 namespace TutorialStageEnds {
 
 namespace {
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 // The shop departments the staff stage opens: sales promotion and staffing (keys 2 and 3).
 constexpr int kPromotionKey = 2, kStaffingKey = 3;
 constexpr int kMarketResearchKey = 4;

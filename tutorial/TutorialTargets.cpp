@@ -6,7 +6,8 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "engine/core/Log.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
 
 namespace TutorialTargets {
 

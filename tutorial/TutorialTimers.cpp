@@ -1,13 +1,14 @@
 #include "tutorial/TutorialTimers.h"
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
 #include "tutorial/TutorialScript.h"
 
 namespace TutorialTimers {
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 struct Process {
     int (*start)();

@@ -10,7 +10,7 @@
 #include "app/HelloWorld.h"
 #include "catalogue/Catalogue.h"
 #include "engine/render/RenderSystem.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StoreListeners.h"
 
 namespace fs = std::filesystem;
 

@@ -20,7 +20,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/SaleClock.h"
 
 namespace {

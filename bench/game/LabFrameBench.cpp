@@ -11,7 +11,9 @@
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "bench/game/BootedShell.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreMainLayer.h"
 
 namespace {

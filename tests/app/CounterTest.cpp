@@ -4,7 +4,7 @@
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
 #include "engine/scene/Label.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "tests/support/ShellFixture.h"
 
 namespace {

@@ -3,13 +3,17 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/SettingsStore.h"
+#include "save/TutorialStore.h"
 #include "tests/app/FirstBootState.h"
 #include "tests/app/MainSceneFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using FirstBootTest = MainSceneFixture;
 
 TEST_F(FirstBootTest, TitleTapFadesIntoTheMainSceneWhichGreetsTheActivityAndPlaysItsMusic)

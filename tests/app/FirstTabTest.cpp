@@ -1,5 +1,5 @@
 #include "app/GameLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tests/support/ShellFixture.h"
 
 namespace {

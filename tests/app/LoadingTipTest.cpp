@@ -7,12 +7,13 @@
 #include "engine/scene/Label.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
+#include "save/TutorialStore.h"
 #include "tests/app/MainSceneFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // --- the rotation on the shipped tips, through whole starts ----------------------------------
 

@@ -1,12 +1,13 @@
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
 #include "engine/scene/Label.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
 #include "tests/app/MainSceneFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // The main scene after loading, with the shell's two counter labels where the shell keeps
 // them (a stand-in holding just the labels when the scene has no shell).

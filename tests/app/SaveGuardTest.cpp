@@ -16,11 +16,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreFaults.h"
 #include "kit/SaveErrorLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "tests/support/GameSession.h"
 
 namespace fs = std::filesystem;
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/GameLayer.h"
 #include "engine/scene/Menu.h"
-#include "save/PrivateUserDefault.h"
 #include "tests/support/ShellFixture.h"
 
 namespace {

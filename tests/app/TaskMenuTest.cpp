@@ -1,7 +1,8 @@
 #include "app/CatalogLayer.h"
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "tests/support/ShellFixture.h"
 
 namespace {

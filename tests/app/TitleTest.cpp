@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Director.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
 #include "tests/support/GameSession.h"
 
 namespace {

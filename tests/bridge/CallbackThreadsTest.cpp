@@ -9,12 +9,13 @@
 
 #include "app/HelloWorld.h"
 #include "bridge/NativeInterface.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
 #include "tests/support/GameSession.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 class CallbackThreadsTest : public GameSession {};
 

@@ -3,12 +3,13 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/StoreData.h"
 #include "common/CommonFunction.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/TutorialStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 class CatalogueTest : public GameFixture {
 protected:

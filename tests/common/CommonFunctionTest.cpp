@@ -5,7 +5,7 @@
 
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "kit/AlertLayerEx.h"
 #include "kit/AlertLayerExclamation.h"
 #include "kit/ModalLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tests/kit/KitFixture.h"
 
 using namespace engine;

@@ -9,12 +9,12 @@
 #include "lab/StudyMainLayer.h"
 #include "lab/StudySerifLayer.h"
 #include "lab/StudySerifLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 #include "tests/lab/LabFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using Serif = StudySerifLayer;
 namespace Tags = StudySerifLayerTags;
 

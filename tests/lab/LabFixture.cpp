@@ -14,7 +14,7 @@
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 

@@ -7,7 +7,8 @@
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/SaleClock.h"
 #include "shop/StoreLayer.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // A new player orders item 2 in the lab, closes the game while it is researched, comes back
 // to the finished book, receives the recipe and sells a set with it.

@@ -13,14 +13,16 @@
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudySerifLayer.h"
 #include "lab/StudySerifLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreInvestLayer.h"
 #include "tests/lab/LabFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 namespace Tags = StudyMainLayerTags;
 
 class LabScreenTest : public LabFixture {

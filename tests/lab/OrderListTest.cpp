@@ -16,7 +16,10 @@
 #include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreRecommendListCell.h"
@@ -24,7 +27,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 namespace Order = AlertLayerOrderRecipeTags;
 namespace Card = OnigiriDetailLayerTags;
 

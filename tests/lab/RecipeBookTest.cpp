@@ -14,14 +14,15 @@
 #include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/StoreListCell.h"
 #include "tests/lab/LabFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 namespace Card = OnigiriDetailLayerTags;
 constexpr int kCoinOnly = 8;  // cost 5
 

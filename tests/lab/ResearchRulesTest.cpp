@@ -8,14 +8,16 @@
 #include "engine/runtime/RandomSource.h"
 #include "lab/RecipeOrder.h"
 #include "lab/ResearchClock.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/ResearchStore.h"
+#include "save/StaffStore.h"
 #include "save/Wallet.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::Value;
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int64_t kNow = 1766502300;
 

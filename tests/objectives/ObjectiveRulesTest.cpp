@@ -13,12 +13,14 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
 #include "objectives/ObjectiveHandler.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
+#include "save/StoreListeners.h"
 #include "tests/support/FreshStore.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 struct Objective {
     int type;

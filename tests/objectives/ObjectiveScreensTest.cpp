@@ -25,12 +25,14 @@
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/ObjectiveListLayer.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "tests/support/GameSession.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using engine::Node;
 using engine::Point;
 

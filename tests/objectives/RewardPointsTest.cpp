@@ -8,12 +8,13 @@
 #include "bridge/NativeInterface.h"
 #include "engine/scene/Label.h"
 #include "objectives/ObjectiveHandler.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
 #include "tests/support/GameSession.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // The one objective of the shipped table that counts reward deliveries (target: one).
 constexpr int kRewardObjectiveIndex = 8;

@@ -11,13 +11,13 @@
 #include "engine/scene/ScrollView.h"
 #include "objectives/MigrantLayer.h"
 #include "objectives/OfferWallNotice.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tests/support/GameSession.h"
 #include "tutorial/TutorialDue.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using engine::Point;
 using engine::Rect;
 

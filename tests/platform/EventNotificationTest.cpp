@@ -11,7 +11,9 @@
 #include "catalogue/StoreData.h"
 #include "platform/AttentionTracker.h"
 #include "platform/DesktopActivity.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/SettingsStore.h"
+#include "save/StaffStore.h"
 #include "tests/platform/RecordingNotifier.h"
 #include "tests/support/GameSession.h"
 

@@ -2,12 +2,17 @@
 
 #include "bridge/NativeInterface.h"
 #include "engine/store/KeyValueStore.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/SettingsStore.h"
+#include "save/StoreListeners.h"
+#include "save/TutorialStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 class SaveStoreTest : public GameFixture {
 protected:

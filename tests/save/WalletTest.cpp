@@ -3,13 +3,14 @@
 #include <climits>
 #include <vector>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/SaleStore.h"
 #include "save/Wallet.h"
 #include "tests/support/FreshStore.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // The wallet is the one owner of money and coins: what it reports is what the store holds.
 class WalletTest : public FreshStore {

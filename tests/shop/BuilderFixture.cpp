@@ -5,7 +5,7 @@
 #include "catalogue/OnigiriSprite.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"

@@ -5,7 +5,9 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayerExclamation.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
 #include "save/Wallet.h"
 #include "shop/AlertLayerEmployee.h"
 #include "shop/AlertLayerEmployeeTags.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 namespace Tags = StoreEmployeeLayerTags;
 namespace DialogTags = AlertLayerEmployeeTags;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
 #include "save/Wallet.h"
 #include "shop/HiringRules.h"
 #include "shop/SaleClock.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 class HiringRulesTest : public WorkplaceTables {
 protected:

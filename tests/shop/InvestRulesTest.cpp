@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/InvestRules.h"
 #include "tests/shop/WorkplaceTables.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using InvestRules::Offer;
 
 class InvestRulesTest : public WorkplaceTables {

@@ -4,7 +4,9 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/AlertLayerInvest.h"
 #include "shop/AlertLayerInvestTags.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 namespace Tags = StoreInvestLayerTags;
 namespace DialogTags = AlertLayerInvestTags;
 

@@ -10,7 +10,9 @@
 #include "engine/scene/TableView.h"
 #include "kit/StarSprite.h"
 #include "lab/OnigiriDetailLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/SetPricing.h"
 #include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
@@ -20,7 +22,7 @@ namespace {
 
 using Builder = StoreSetOnigiriLayer;
 using Row = StoreRecommendListCell;
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // The set builder's recommended-set list, switched to and touched the way a player does.
 class RecommendListTest : public BuilderFixture {

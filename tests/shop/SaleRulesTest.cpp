@@ -10,7 +10,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 #include "shop/SaleClock.h"
 #include "tests/support/FreshStore.h"
 

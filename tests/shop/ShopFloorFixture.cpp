@@ -2,7 +2,7 @@
 
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
 #include "shop/StoreMainLayer.h"
 
 void ShopFloorFixture::SetUp()

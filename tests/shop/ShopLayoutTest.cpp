@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
 #include "shop/GuestSprite.h"
 #include "shop/StoreMainLayer.h"
 #include "tests/shop/ShopFloorFixture.h"

@@ -5,7 +5,7 @@
 #include "app/TabScreenFactory.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TableView.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreEmployeeLayerTags.h"
 #include "shop/StoreInvestLayer.h"

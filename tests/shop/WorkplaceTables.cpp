@@ -7,7 +7,8 @@
 #include "catalogue/StoreData.h"
 #include "engine/core/Value.h"
 #include "engine/store/PropertyList.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
 
 using engine::Value;
 

@@ -4,7 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "engine/store/PropertyList.h"
-#include "save/PrivateUserDefault.h"
+#include "save/StoreListeners.h"
 
 void GameFixture::TearDown()
 {

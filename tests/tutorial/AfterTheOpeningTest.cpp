@@ -4,7 +4,7 @@
 #include "app/HelloWorld.h"
 #include "common/OverlayTags.h"
 #include "engine/scene/TableView.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/ResultLayer.h"
 #include "shop/SaleClock.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // Once the opening is over, the game is played by hand: nothing may stand in the way, not even
 // a stage that is armed and waits for its moment.

@@ -9,7 +9,9 @@
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/SaleClock.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kCoins = 2;
 // The catalogue's first coin-only item, and its price in coins.

@@ -5,14 +5,15 @@
 #include <tuple>
 
 #include "app/GameLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/InvestRules.h"
 #include "tests/tutorial/OpeningFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // One investment stage: the recipes owned just before its milestone, the tab where it begins,
 // the department it raises, and its first and last lines.

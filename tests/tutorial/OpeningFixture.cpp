@@ -5,7 +5,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreLayer.h"
 
 namespace {

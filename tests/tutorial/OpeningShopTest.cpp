@@ -10,7 +10,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/ResultLayer.h"
 #include "shop/SaleClock.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 const char* const kFirstLine = "開店おめでとう！\n今日からあんたはゆげみ屋さんだよ";
 const char* const kShortening = "ゆげみの販売には時間がかかるけど・・\n今回は特別に時間を短くしよなあ";

@@ -12,7 +12,9 @@
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/ResultLayer.h"
 #include "shop/SaleClock.h"
 #include "shop/SetPricing.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 const char* const kOrderSpotlight = "レシピの作成を研究所に依頼してみよかあ";
 const char* const kPickARecipe = "依頼したいレシピを選んでみなね";

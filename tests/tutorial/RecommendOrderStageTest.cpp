@@ -4,7 +4,9 @@
 
 #include "app/GameLayer.h"
 #include "catalogue/RecommendData.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "tests/tutorial/OpeningFixture.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kStage = 6;
 const char* const kClosing = "これでオススメセットからのレシピ依頼の説明は終わりだ！";

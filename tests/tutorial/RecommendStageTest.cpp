@@ -5,14 +5,16 @@
 
 #include "app/GameLayer.h"
 #include "catalogue/RecommendData.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/SaleClock.h"
 #include "tests/tutorial/OpeningFixture.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kStage = 5;
 constexpr int kPresentStep = 7;

@@ -6,7 +6,8 @@
 #include "kit/AlertLayer.h"
 #include "lab/StudyLayer.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "shop/AlertLayerInvest.h"
 #include "shop/AlertLayerInvestTags.h"
 #include "shop/InvestRules.h"
@@ -15,7 +16,7 @@
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 namespace {
 constexpr int kShopExtension = 0;

@@ -6,7 +6,10 @@
 
 #include "app/GameLayer.h"
 #include "kit/GameShell.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/StaffStore.h"
+#include "save/TutorialStore.h"
 #include "shop/StaffTable.h"
 #include "shop/StoreEmployeeLayer.h"
 #include "shop/StoreInvestLayer.h"
@@ -14,7 +17,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 constexpr int kStaff = 7, kAssistant = 8, kLargestShop = 10, kAllRecipes = 11;
 const int kLab = static_cast<int>(GameShell::TabKind::kLab);

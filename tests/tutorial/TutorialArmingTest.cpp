@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "tests/support/GameFixture.h"
 #include "tutorial/TutorialArming.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // The arming rules as the game installs them at start-up: through the save store's setters.
 class TutorialArmingTest : public GameFixture {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tests/support/FreshStore.h"
 #include "tutorial/TutorialEntry.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using TutorialEntry::LabScreen;
 
 class TutorialEntryTest : public FreshStore {};

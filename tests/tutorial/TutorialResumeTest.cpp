@@ -5,13 +5,15 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "objectives/DailyReset.h"
-#include "save/PrivateUserDefault.h"
+#include "save/ObjectiveStore.h"
+#include "save/StoreListeners.h"
+#include "save/TutorialStore.h"
 #include "tests/support/FreshStore.h"
 #include "tutorial/TutorialResume.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 
 // A fresh store, no scene: the resume rules and the daily reset are plain rules on the store.
 class StoreRuleTest : public FreshStore {

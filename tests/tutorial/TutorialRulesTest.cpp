@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "save/PrivateUserDefault.h"
+#include "save/ResearchStore.h"
+#include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "tests/support/FreshStore.h"
 #include "tutorial/TutorialDue.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using TutorialRulesTest = FreshStore;
 
 constexpr int64_t kNow = 1766502300;

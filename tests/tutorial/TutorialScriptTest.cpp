@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "save/PrivateUserDefault.h"
+#include "save/TutorialStore.h"
 #include "tests/support/FreshStore.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialStage.h"
 
 namespace {
 
-using P = PrivateUserDefault;
+namespace P = PrivateUserDefault;
 using Place = TutorialPlace;
 
 // The step tables asked as the screens ask them, on a fresh store and without any node.

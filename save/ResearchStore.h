@@ -1,0 +1,30 @@
+#pragma once
+
+// The lab's department levels, the recipes the player owns, the research now running and the
+// recipe about to be bought, in the save store.
+namespace PrivateUserDefault {
+
+int getLevelStudy(int index);
+void setLevelStudy(int index, int value);
+int getPossessRecipe(int mode, int no);
+// Also arms the tutorial stages that follow the recipe count and reports a new recipe
+// (StoreListeners.h).
+void setPossessRecipe(int mode, int no, int value);
+// Writes 0 to a recipe flag without any of setPossessRecipe's side effects (first boot only).
+void initPossessRecipe(int mode, int no);
+int getStudyRecipeNo();
+void setStudyRecipeNo(int value);
+int getStudyRecipeSuccess();
+void setStudyRecipeSuccess(int value);
+int getStudyRecipeSetTime();
+void setStudyRecipeSetTime(int value);
+int getStudyRecipeCompTime();
+void setStudyRecipeCompTime(int value);
+int getStudyRecipeSpeedUpTime();
+void setStudyRecipeSpeedUpTime(int value);
+int getBuyRecipeNo();
+void setBuyRecipeNo(int value);
+int getSaveRecipeNo();
+void setSaveRecipeNo(int value);
+
+}  // namespace PrivateUserDefault

@@ -1,0 +1,47 @@
+#include "save/SettingsStore.h"
+
+#include "save/PrivateUserDefault.h"
+#include "save/StoreKeys.h"
+
+using store_keys::key;
+
+bool PrivateUserDefault::getSound()
+{
+    return getValue(key("Sound"), true);
+}
+void PrivateUserDefault::setSound(bool value)
+{
+    setValue(key("Sound"), value);
+}
+bool PrivateUserDefault::getNotification()
+{
+    return getValue(key("Notification"), true);
+}
+void PrivateUserDefault::setNotification(bool value)
+{
+    setValue(key("Notification"), value);
+}
+int PrivateUserDefault::getIsFirstBoot()
+{
+    return getValue(key("IsFirstBoot"), 0);
+}
+void PrivateUserDefault::setIsFirstBoot(int value)
+{
+    setValue(key("IsFirstBoot"), value);
+}
+int PrivateUserDefault::getPreviousTime()
+{
+    return getValue(key("PreviousTime"), 0);
+}
+void PrivateUserDefault::setPreviousTime(int value)
+{
+    setValue(key("PreviousTime"), value);
+}
+int PrivateUserDefault::getLoadingDescriptionIndex()
+{
+    return getValue(key("LoadingDescriptionIndex"), 0);
+}
+void PrivateUserDefault::setLoadingDescriptionIndex(int value)
+{
+    setValue(key("LoadingDescriptionIndex"), value);
+}

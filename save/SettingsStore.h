@@ -1,0 +1,18 @@
+#pragma once
+
+// The player's switches and the start-up bookkeeping, in the save store.
+namespace PrivateUserDefault {
+
+bool getSound();
+void setSound(bool value);
+// Whether the desktop may tell the player when a sale or a research they wait for is over.
+bool getNotification();
+void setNotification(bool value);
+int getIsFirstBoot();
+void setIsFirstBoot(int value);
+int getPreviousTime();
+void setPreviousTime(int value);
+int getLoadingDescriptionIndex();
+void setLoadingDescriptionIndex(int value);
+
+}  // namespace PrivateUserDefault
