@@ -33,22 +33,30 @@ const char* AutoplayOptions::usage()
 {
     return "usage: yugemi-autoplay [--visits-per-day N] [--seed N] [--days D] [--patience SECONDS]\n"
            "                      [--report DIR] [--save FILE] [--clock EPOCH] [--program PATH] [--resources DIR]\n"
-           "                      [--verbose]\n"
+           "                      [--ignore-stars] [--no-staff] [--no-assistants] [--verbose]\n"
            "  --visits-per-day N  check-ins a day, evenly spaced (1 to 96; default 6)\n"
            "  --seed N            seeds the game's random draws (0 or more; default 1)\n"
            "  --days D            the longest play time simulated, in days (up to 365; default 60)\n"
            "  --patience SECONDS  how long the player waits for something about to end (0 to 3600; default 60)\n"
            "  --report DIR        where report.md and chart.png go (default autoplay-report)\n"
            "  --save FILE         play on a new save at FILE and keep it for a look afterwards\n"
-           "  --clock EPOCH       the wall clock at the first start (default 2026-01-05 08:00 UTC)\n";
+           "  --clock EPOCH       the wall clock at the first start (default 2026-01-05 08:00 UTC)\n"
+           "  --ignore-stars      sell the dearest set whatever its stars\n"
+           "  --no-staff          never hire shop staff beyond the tutorial's\n"
+           "  --no-assistants     never hire lab assistants beyond the tutorial's\n";
 }
 
 bool AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--verbose") {
-            verbose = true;
+        bool* flag = arg == "--verbose"         ? &verbose
+                     : arg == "--ignore-stars"  ? &style.ignoreStars
+                     : arg == "--no-staff"      ? &style.noStaff
+                     : arg == "--no-assistants" ? &style.noAssistants
+                                                : nullptr;
+        if (flag) {
+            *flag = true;
             continue;
         }
         if (i + 1 >= args.size()) {

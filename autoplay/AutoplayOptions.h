@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
+// What the player leaves out of its play, for the balance bench: each switch shows what one
+// system is worth by what the run loses without it.
+struct PlayStyle {
+    bool ignoreStars = false;   // sells the dearest set whatever its stars
+    bool noStaff = false;       // never hires shop staff (the tutorial's own hire aside)
+    bool noAssistants = false;  // never hires lab assistants (the tutorial's own hire aside)
+};
+
 // How a run is set up, from the command line.
 struct AutoplayOptions {
     std::string program;    // the game program
@@ -15,6 +23,7 @@ struct AutoplayOptions {
     int patience = 60;                  // seconds the player waits for something about to end
     long long clockStart = 1767600000;  // 2026-01-05 08:00 UTC
     bool verbose = false;
+    PlayStyle style;
 
     // Reads the arguments (without the program name); false with a message for the user when
     // one is unknown, malformed or out of range.

@@ -77,6 +77,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
 
     const std::string report = Report::text(options, result, player.log());
     std::ofstream(fs::path(options.reportDir) / "report.md") << report;
+    std::ofstream(fs::path(options.reportDir) / "summary.txt") << Report::summary(options, result, player.log());
     const bool chart = drawChart(player.log(), (fs::path(options.reportDir) / "chart.png").string());
     out << report;
     if (!chart) err << "yugemi-autoplay: could not draw the chart\n";

@@ -26,7 +26,7 @@ Autoplayer::Autoplayer(const AutoplayOptions& options, const GameBook& book, std
       book_(book),
       savePath_(std::move(savePath)),
       visits_(static_cast<double>(options.clockStart), options.visitsPerDay, options.patience),
-      strategy_(book, visits_, memory_),
+      strategy_(book, visits_, memory_, options.style),
       log_(book, static_cast<double>(options.clockStart))
 {
 }

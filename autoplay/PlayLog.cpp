@@ -63,6 +63,32 @@ long long PlayLog::countRecipes(const StoreLines& store) const
     return n;
 }
 
+std::string PlayLog::saleKind(const StoreLines& store) const
+{
+    std::vector<int> items;
+    for (int i = 1; i <= 5; ++i)
+        items.push_back(static_cast<int>(store.number("Yugemi_StoreOnigiriNo_" + std::to_string(i))));
+    std::sort(items.begin(), items.end());
+    for (const BookSet& r : book_.recommended())
+        if (r.items == items) return "recommended";
+    const long long stars = store.number("Yugemi_StoreOnigiriPopularity");
+    if (stars >= 5) return "five stars";
+    if (stars == 4) return "four-star combination";
+    return "plain";
+}
+
+long long PlayLog::longestIdleRun() const
+{
+    auto last = seen_.find(recipeCount(book_.itemCount()));
+    const long long until = last != seen_.end() ? last->second.visit : visits_;
+    long long longest = 0, run = 0;
+    for (long long v = 1; v <= until; ++v) {
+        run = activeVisits_.count(v) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 void PlayLog::mark(const std::string& name, double time, long long visit)
 {
     if (seen_.count(name)) return;
@@ -119,31 +145,49 @@ void PlayLog::observe(const Screen& s, long long visit)
         const long long money = delta(was, now, "Yugemi_GaugeMoney"), coins = delta(was, now, "Yugemi_GaugeCoin");
         totals_[money > 0 ? "money earned" : "money spent"] += std::abs(money);
         totals_[coins > 0 ? "coins earned" : "coins spent"] += std::abs(coins);
+        bool active = false;
         if (was.number("Yugemi_StoreOnigiriSetTime") > 0 && now.number("Yugemi_StoreOnigiriSetTime") == 0) {
             ++totals_["sales collected"];
+            ++salesByKind_[saleKind(was)];
             if (money > 0) totals_["takings of the sales"] += money;
         }
         totals_["sales started"] += std::max(0LL, delta(was, now, "Yugemi_SalesCount"));
         const long long researchWas = was.number("Yugemi_StudyRecipeSetTime"),
                         researchNow = now.number("Yugemi_StudyRecipeSetTime");
-        if (researchNow > 0 && researchNow != researchWas) ++totals_["researches ordered"];
+        if (researchNow > 0 && researchNow != researchWas) {
+            ++totals_["researches ordered"];
+            active = true;
+        }
         // The outcome is drawn when the research is ordered.
         if (researchWas > 0 && researchNow == 0)
             ++totals_[was.number("Yugemi_StudyRecipeSuccess") == 1 ? "researches succeeded" : "researches missed"];
         for (int i = 1; i <= book_.itemCount(); ++i) {
             char key[40];
             std::snprintf(key, sizeof key, "Yugemi_PossessRecipe_1_%03d", i);
-            if (book_.item(i).lockType == 2 && was.number(key) != 1 && now.number(key) == 1)
+            if (book_.item(i).lockType == 2 && was.number(key) != 1 && now.number(key) == 1) {
                 ++totals_["recipes bought with coins"];
+                active = true;
+            }
         }
         for (int d = 1; d <= 4; ++d) {
-            totals_["shop levels bought"] += std::max(0LL, delta(was, now, "Yugemi_LevelStore_" + std::to_string(d)));
-            totals_["lab levels bought"] += std::max(0LL, delta(was, now, "Yugemi_LevelStudy_" + std::to_string(d)));
+            const long long shop = std::max(0LL, delta(was, now, "Yugemi_LevelStore_" + std::to_string(d)));
+            const long long lab = std::max(0LL, delta(was, now, "Yugemi_LevelStudy_" + std::to_string(d)));
+            totals_["shop levels bought"] += shop;
+            totals_["lab levels bought"] += lab;
+            if (shop + lab > 0) {
+                lastInvestment_ = t - start_;
+                active = true;
+            }
         }
         const std::pair<const char*, const char*> hires[] = {{"Yugemi_ManageEmployeeSetTime", "shop staff hired"},
                                                              {"Yugemi_ResearchWorkerSetTime", "lab assistants hired"}};
         for (const auto& [key, total] : hires)
-            if (now.number(key) > 0 && now.number(key) != was.number(key)) ++totals_[total];
+            if (now.number(key) > 0 && now.number(key) != was.number(key)) {
+                ++totals_[total];
+                active = true;
+            }
+        if (active) activeVisits_.insert(visit);
+        if (!earnedByLastRecipe_ && recipes_ >= book_.itemCount()) earnedByLastRecipe_ = totals_["money earned"];
     } else {
         samples_.push_back({t - start_, now.number("Yugemi_GaugeMoney"), now.number("Yugemi_GaugeCoin"), recipes_,
                             now.number("Yugemi_LevelStore_1", 1)});

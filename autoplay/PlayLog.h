@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     // The pieces not owned at the last look.
     std::vector<int> missingRecipes() const;
     bool reached(const std::string& milestone) const { return seen_.count(milestone) != 0; }
+    // When the last level of any department was bought (seconds since the first start).
+    std::optional<double> lastInvestment() const { return lastInvestment_; }
+    // The money earned up to the look that first saw every recipe owned.
+    std::optional<long long> earnedByLastRecipe() const { return earnedByLastRecipe_; }
+    // The longest run of visits in a row with no purchase (a level, a worker, a coin recipe)
+    // and no research ordered, up to the visit of the last recipe (or the last visit).
+    long long longestIdleRun() const;
+    // The sales collected by the kind of set: "recommended", "four-star combination",
+    // "five stars" (a famous set or one with the top piece) and "plain" (three stars or fewer).
+    const std::map<std::string, long long>& salesByKind() const { return salesByKind_; }
 
     static std::string stageStart(int stage);
     static std::string stageEnd(int stage);
@@ -61,6 +72,7 @@ private:
     void mark(const std::string& name, double time, long long visit);
     void account(const StoreLines& before, double from, double to);
     long long countRecipes(const StoreLines& store) const;
+    std::string saleKind(const StoreLines& store) const;
 
     const GameBook& book_;
     double start_;
@@ -77,4 +89,8 @@ private:
     double inGame_ = 0;
     long long visits_ = 0;
     long long recipes_ = 0;
+    std::optional<double> lastInvestment_;
+    std::optional<long long> earnedByLastRecipe_;
+    std::set<long long> activeVisits_;  // visits with a purchase or a research order
+    std::map<std::string, long long> salesByKind_;
 };

@@ -66,7 +66,12 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
     s << "# Autoplay report\n\n"
       << "Seed " << o.seed << ", " << o.visitsPerDay << " visits a day (every " << playTime(86400.0 / o.visitsPerDay)
       << "), patience " << o.patience << " s, at most " << o.days << (o.days == 1 ? " day" : " days") << " from "
-      << utc(o.clockStart) << ".\n\n"
+      << utc(o.clockStart) << ".\n";
+    if (o.style.ignoreStars || o.style.noStaff || o.style.noAssistants)
+        s << "The player " << (o.style.ignoreStars ? "ignores the stars, " : "")
+          << (o.style.noStaff ? "hires no shop staff, " : "")
+          << (o.style.noAssistants ? "hires no lab assistants, " : "") << "beyond what the tutorial asks.\n";
+    s << "\n"
       << "Outcome: " << outcomeText(result.outcome) << " (" << result.why << ") after " << playTime(log.lastSeconds())
       << " of play and " << log.visits() << " visits, with " << log.recipes() << " recipes.\n";
     const std::vector<int> missing = log.missingRecipes();
@@ -118,7 +123,66 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
     }
     s << ".\n\n## Totals\n\n";
     for (const auto& [name, n] : log.totals()) s << "- " << name << ": " << n << "\n";
+    for (const auto& [kind, n] : log.salesByKind()) s << "- sales of " << kind << " sets: " << n << "\n";
+    if (log.lastInvestment())
+        s << "- the last investment: day " << static_cast<long long>(*log.lastInvestment() / 86400) + 1 << "\n";
+    s << "- the longest run of visits without a purchase or a research order: " << log.longestIdleRun() << "\n";
     s << "\nMoney, coins and recipes over the play time: chart.png.\n";
+    return s.str();
+}
+
+std::string summary(const AutoplayOptions& o, const Autoplayer::Result& result, const PlayLog& log)
+{
+    std::ostringstream s;
+    auto days = [&s](const char* key, std::optional<double> seconds) {
+        s << key << ' ';
+        if (seconds) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2f", *seconds / 86400);
+            s << buf;
+        } else {
+            s << '-';
+        }
+        s << '\n';
+    };
+    auto total = [&log](const char* key) {
+        auto it = log.totals().find(key);
+        return it == log.totals().end() ? 0LL : it->second;
+    };
+    s << "visits_per_day " << o.visitsPerDay << "\n"
+      << "seed " << o.seed << "\n"
+      << "ignore_stars " << o.style.ignoreStars << "\n"
+      << "no_staff " << o.style.noStaff << "\n"
+      << "no_assistants " << o.style.noAssistants << "\n"
+      << "outcome "
+      << (result.outcome == Autoplayer::Outcome::Finished    ? "finished"
+          : result.outcome == Autoplayer::Outcome::OutOfTime ? "out-of-time"
+          : result.outcome == Autoplayer::Outcome::Stuck     ? "stuck"
+                                                             : "failed")
+      << "\n"
+      << "visits " << log.visits() << "\n";
+    std::optional<double> largest, all;
+    for (const PlayLog::Milestone& m : log.milestones()) {
+        if (m.name == PlayLog::expansion(GameBook::kTopLevel)) largest = m.seconds;
+        if (m.name == PlayLog::recipeCount(100)) all = m.seconds;
+    }
+    days("largest_shop_day", largest);
+    days("all_recipes_day", all);
+    days("last_investment_day", log.lastInvestment());
+    s << "money_earned " << total("money earned") << "\n"
+      << "money_earned_by_all_recipes " << log.earnedByLastRecipe().value_or(total("money earned")) << "\n"
+      << "money_spent " << total("money spent") << "\n"
+      << "longest_idle_run " << log.longestIdleRun() << "\n"
+      << "shop_staff_hired " << total("shop staff hired") << "\n"
+      << "lab_assistants_hired " << total("lab assistants hired") << "\n"
+      << "coins_earned " << total("coins earned") << "\n";
+    for (const char* kind : {"plain", "four-star combination", "five stars", "recommended"}) {
+        auto it = log.salesByKind().find(kind);
+        std::string key = std::string("sales_") + kind;
+        for (char& c : key)
+            if (c == ' ' || c == '-') c = '_';
+        s << key << ' ' << (it == log.salesByKind().end() ? 0 : it->second) << "\n";
+    }
     return s.str();
 }
 

@@ -12,6 +12,9 @@
 namespace Report {
 
 std::string text(const AutoplayOptions& options, const Autoplayer::Result& result, const PlayLog& log);
+// The run's figures for the balance comparison, one "key value" a line (yugemi-balance reads
+// them): the style, the outcome, the milestones in days, money, hires and sales by kind.
+std::string summary(const AutoplayOptions& options, const Autoplayer::Result& result, const PlayLog& log);
 // "3 d 04 h 05 min", "4 h 05 min", "12 min 09 s" for a play time in seconds.
 std::string playTime(double seconds);
 

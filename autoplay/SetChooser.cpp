@@ -102,7 +102,8 @@ std::optional<SetChooser::Choice> SetChooser::choose(const StoreLines& store, do
             if (!soldToday.count(key(s))) fresh.push_back(s);
         if (!fresh.empty()) sets = fresh;
     }
-    const bool starsShown = store.number("Yugemi_FunctionStar") == 1;
+    // Without stars every set is scored as a plain one: the dearest wins.
+    const bool starsShown = store.number("Yugemi_FunctionStar") == 1 && !style_.ignoreStars;
     const std::vector<int>* best = nullptr;
     double bestScore = -1;
     const std::vector<int>* tryFirst = nullptr;
@@ -112,7 +113,7 @@ std::optional<SetChooser::Choice> SetChooser::choose(const StoreLines& store, do
     for (const auto& s : sets) {
         auto known = ratings.find(key(s));
         if (known != ratings.end() || !starsShown) {
-            const double v = score(s, known != ratings.end() ? known->second : 3, store, now);
+            const double v = score(s, known != ratings.end() && starsShown ? known->second : 3, store, now);
             if (v > bestScore) best = &s, bestScore = v;
             continue;
         }

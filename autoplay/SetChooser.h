@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoplayOptions.h"
 #include "autoplay/GameBook.h"
 #include "autoplay/VisitClock.h"
 #include "drive/StoreLines.h"
@@ -16,6 +17,7 @@
 // stars are known once read off the game (the sale confirmation shows them), and a set worth
 // trying whose stars could change the choice is tried first. Until three different sets have
 // been sold in a day (two daily objectives pay for it), the sets sold that day are passed over.
+// A player who ignores stars takes the dearest set and never reads a rating.
 class SetChooser {
 public:
     using Ratings = std::map<std::string, int>;
@@ -25,7 +27,10 @@ public:
         bool rateFirst = false;  // read its stars before deciding
     };
 
-    SetChooser(const GameBook& book, const VisitClock& visits) : book_(book), visits_(visits) {}
+    SetChooser(const GameBook& book, const VisitClock& visits, PlayStyle style = {})
+        : book_(book), visits_(visits), style_(style)
+    {
+    }
 
     // Nothing when no piece is owned.
     std::optional<Choice> choose(const StoreLines& store, double now, const Ratings& ratings, bool mayRate) const;
@@ -43,4 +48,5 @@ private:
 
     const GameBook& book_;
     const VisitClock& visits_;
+    PlayStyle style_;
 };

@@ -108,7 +108,10 @@ std::string HireTask::name() const
 
 Move HireTask::next(const Screen& s)
 {
-    if (s.stored(lab_ ? "Yugemi_ResearchWorkerSetLevel" : "Yugemi_ManageEmployeeSetLevel") == level_)
+    const long long started = s.stored(lab_ ? "Yugemi_ResearchWorkerSetTime" : "Yugemi_ManageEmployeeSetTime");
+    if (startedBefore_ < 0) startedBefore_ = started;
+    if (started != startedBefore_ &&
+        s.stored(lab_ ? "Yugemi_ResearchWorkerSetLevel" : "Yugemi_ManageEmployeeSetLevel") == level_)
         return Move::done("hired");
     if (refused_) return Move::giveUp("the hire was refused");
     if (auto way = Navigator::goTo(s, lab_ ? Navigator::Place::LabHiring : Navigator::Place::ShopHiring)) return *way;

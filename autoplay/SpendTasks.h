@@ -24,7 +24,9 @@ private:
     bool refused_ = false;
 };
 
-// Hires a shop employee or a lab assistant of one level.
+// Hires a shop employee or a lab assistant of one level. The hire is done when the save shows
+// a new start of work: the level alone cannot tell, since the last one hired may have been of
+// the same level.
 class HireTask : public Task {
 public:
     HireTask(bool lab, int level) : lab_(lab), level_(level) {}
@@ -37,6 +39,7 @@ private:
     bool lab_;
     int level_;
     bool refused_ = false;
+    long long startedBefore_ = -1;  // the start of work the save showed when the task began
 };
 
 // Buys a coin-only recipe in the recipe book.

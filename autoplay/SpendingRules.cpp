@@ -137,7 +137,7 @@ std::optional<SpendingRules::Hire> SpendingRules::hire(const StoreLines& store, 
         }
         return chosen;
     };
-    if (store.number("Yugemi_FunctionStoreEmployee") == 1 && Forecast::saleRunning(store) &&
+    if (!style_.noStaff && store.number("Yugemi_FunctionStoreEmployee") == 1 && Forecast::saleRunning(store) &&
         idle("Yugemi_ManageEmployeeSetTime", "Yugemi_ManageEmployeeSetLevel", book_.shopStaff())) {
         const double left = Forecast::saleLeft(book_, store, now);
         const double takings =
@@ -147,7 +147,8 @@ std::optional<SpendingRules::Hire> SpendingRules::hire(const StoreLines& store, 
                              takings * kShopWageShare))
                 return Hire{false, l, "brings the sale's end to an earlier visit"};
     }
-    if (store.number("Yugemi_FunctionStudyResearchWorker") == 1 && Forecast::researchRunning(store) &&
+    if (!style_.noAssistants && store.number("Yugemi_FunctionStudyResearchWorker") == 1 &&
+        Forecast::researchRunning(store) &&
         idle("Yugemi_ResearchWorkerSetTime", "Yugemi_ResearchWorkerSetLevel", book_.labAssistants())) {
         const double left = Forecast::researchLeft(book_, store, now);
         if (left > 0)

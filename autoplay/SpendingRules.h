@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayOptions.h"
 #include "autoplay/GameBook.h"
 #include "autoplay/Memory.h"
 #include "autoplay/VisitClock.h"
@@ -18,6 +19,7 @@
 // A worker pays when it brings the end of the running sale or research to an earlier visit
 // (or into the visit under way) for a wage under a quarter of the sale's takings (the
 // research: a tenth of the money in hand); only workers paid in money count, coins buy recipes.
+// The play style may rule out staff or assistants altogether.
 class SpendingRules {
 public:
     struct Investment {
@@ -33,7 +35,10 @@ public:
         std::string reason;
     };
 
-    SpendingRules(const GameBook& book, const VisitClock& visits) : book_(book), visits_(visits) {}
+    SpendingRules(const GameBook& book, const VisitClock& visits, PlayStyle style = {})
+        : book_(book), visits_(visits), style_(style)
+    {
+    }
 
     // The investment to make now; nothing when none is due or the money is kept for one.
     std::optional<Investment> invest(const StoreLines& store, double now, const Memory& memory) const;
@@ -52,4 +57,5 @@ private:
 
     const GameBook& book_;
     const VisitClock& visits_;
+    PlayStyle style_;
 };

@@ -22,8 +22,8 @@
 // What cannot be done on a visit is left for the next.
 class Strategy {
 public:
-    Strategy(const GameBook& book, const VisitClock& visits, Memory& memory)
-        : book_(book), memory_(memory), sets_(book, visits), rules_(book, visits)
+    Strategy(const GameBook& book, const VisitClock& visits, Memory& memory, PlayStyle style = {})
+        : book_(book), memory_(memory), sets_(book, visits, style), rules_(book, visits, style)
     {
     }
 

@@ -4,6 +4,7 @@
 # default). Every option goes to yugemi-autoplay:
 #
 #   scripts/autoplay.sh [--visits-per-day N] [--seed N] [--days D] [--patience SECONDS]
+#                       [--ignore-stars] [--no-staff] [--no-assistants]
 #                       [--report DIR] [--save FILE] [--clock EPOCH] [--verbose]
 #
 # The game and the autoplayer are built first (release, in build/, as run.sh does); JOBS sets

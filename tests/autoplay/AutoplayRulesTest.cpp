@@ -6,6 +6,7 @@
 #include "autoplay/Forecast.h"
 #include "autoplay/GameBook.h"
 #include "autoplay/SetChooser.h"
+#include "autoplay/SpendTasks.h"
 #include "autoplay/SpendingRules.h"
 #include "autoplay/Strategy.h"
 #include "autoplay/VisitClock.h"
@@ -128,6 +129,57 @@ TEST_F(AutoplayRulesTest, StarsAreReadFirstWhenTheyCouldChangeTheChoice)
     // they change nothing.
     set("Yugemi_LevelStore_1", 5);
     EXPECT_FALSE(chooser.choose(store(), kStart, {}, true)->rateFirst);
+
+    // A player who ignores stars reads none and sells the dearest set, whatever is known.
+    set("Yugemi_LevelStore_1", 1);
+    SetChooser ignoring(book, visits, PlayStyle{true, false, false});
+    auto dearestSet = ignoring.choose(store(), kStart, ratings, true);
+    ASSERT_TRUE(dearestSet);
+    EXPECT_FALSE(dearestSet->rateFirst);
+    EXPECT_EQ(dearestSet->items, std::vector<int>(5, dearest(8)));
+}
+
+TEST_F(AutoplayRulesTest, AWorkerIsHiredWhenItBringsTheEndToAnEarlierVisitUnlessThePlayerLeavesWorkersOut)
+{
+    const double left = kFourHours + 10 * 60;  // collected two visits on, unless someone helps
+    set("Yugemi_GaugeMoney", 1000000);
+    set("Yugemi_FunctionStoreEmployee", 1);
+    set("Yugemi_LevelStore_3", 10);
+    set("Yugemi_StoreOnigiriNo_1", 1);
+    set("Yugemi_StoreOnigiriSetTime", static_cast<long long>(kStart));
+    set("Yugemi_StoreOnigiriCompTime", static_cast<long long>(kStart + left));
+    set("Yugemi_StoreOnigiriCount", 10);
+    set("Yugemi_StoreOnigiriPrice", 100000);
+    set("Yugemi_FunctionStudyResearchWorker", 1);
+    set("Yugemi_StudyRecipeSetTime", static_cast<long long>(kStart));
+    set("Yugemi_StudyRecipeCompTime", static_cast<long long>(kStart + left));
+
+    auto hire = SpendingRules(book, visits).hire(store(), kStart);
+    ASSERT_TRUE(hire);
+    EXPECT_FALSE(hire->lab) << "the shop's staff first";
+    EXPECT_FALSE(SpendingRules(book, visits, PlayStyle{false, true, true}).hire(store(), kStart));
+    auto assistant = SpendingRules(book, visits, PlayStyle{false, true, false}).hire(store(), kStart);
+    ASSERT_TRUE(assistant);
+    EXPECT_TRUE(assistant->lab);
+    auto staff = SpendingRules(book, visits, PlayStyle{false, false, true}).hire(store(), kStart);
+    ASSERT_TRUE(staff);
+    EXPECT_FALSE(staff->lab);
+}
+
+// The last worker hired may have been of the same level: only a new start of work in the save
+// is a hire.
+TEST_F(AutoplayRulesTest, AHireIsDoneOnlyWhenTheSaveShowsANewStartOfWork)
+{
+    set("Yugemi_ManageEmployeeSetLevel", 1);
+    set("Yugemi_ManageEmployeeSetTime", static_cast<long long>(kStart));
+    auto look = [this] {
+        return Screen(ScreenTree::parse({"- HelloWorld visible=1 x=160 y=240 w=320 h=480 \"\""}), {}, store(),
+                      kStart + kFourHours);
+    };
+    HireTask task(false, 1);
+    EXPECT_FALSE(task.next(look()).ends()) << "the employee of level 1 hired before is no new hire";
+    set("Yugemi_ManageEmployeeSetTime", static_cast<long long>(kStart + kFourHours));
+    EXPECT_EQ(task.next(look()).kind, Move::Kind::Done);
 }
 
 TEST_F(AutoplayRulesTest, TheLabComesFirstThenAnExpansionThatPaysThenMoneyToSpare)
