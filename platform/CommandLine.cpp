@@ -6,9 +6,10 @@
 
 namespace {
 
+// Digits only: no sign, no blanks, nothing after the number.
 bool parseWhole(const std::string& text, long long least, long long most, long long& value)
 {
-    if (text.empty()) return false;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(text.c_str(), &end, 10);
@@ -76,8 +77,9 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
             std::string text;
             long long v = 0;
             if (!takeValue(text)) return false;
-            if (!parseWhole(text, 0, std::numeric_limits<int64_t>::max(), v)) {
-                error = "--clock needs whole seconds since the epoch, not '" + text + "'";
+            if (!parseWhole(text, 0, kLatestClock, v)) {
+                error = "--clock needs whole seconds since the epoch from 0 to " + std::to_string(kLatestClock) +
+                        ", not '" + text + "'";
                 return false;
             }
             options.clockStart = v;

@@ -6,6 +6,10 @@
 
 // The options of the `yugemi` program.
 struct CommandLine {
+    // The latest --clock: about 31 million years on, far enough for any test of the far future,
+    // and near enough that every time the game adds to it stays a whole number of seconds.
+    static constexpr int64_t kLatestClock = 1000000000000000;
+
     bool headless = false;
     bool showVersion = false;
     bool showHelp = false;

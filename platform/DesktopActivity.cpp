@@ -1,10 +1,12 @@
 #include "platform/DesktopActivity.h"
 
+#include <unistd.h>
+
 #include <ctime>
-#include <fstream>
 
 #include "bridge/NativeInterface.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFile.h"
 
 namespace fs = std::filesystem;
 
@@ -69,13 +71,21 @@ void DesktopActivity::cancelEventNotices()
     if (notifier_) notifier_->cancelPending();
 }
 
+bool DesktopActivity::writeFile(const fs::path& file, const std::string& bytes, engine::PrivateFile::Mode mode)
+{
+    std::string error;
+    if (engine::PrivateFile::makeFolders(folder_.string(), error) &&
+        engine::PrivateFile::write(file.string(), bytes, mode, error))
+        return true;
+    engine::logLine("activity", "could not write (" + error + ")");
+    return false;
+}
+
 void DesktopActivity::appendEvent(const std::string& fields)
 {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    std::ofstream out(folder_ / "events.log", std::ios::app);
-    out << "{\"time\":" << std::time(nullptr) << "," << fields << "}\n";
-    if (!out) engine::logLine("activity", "could not append to " + (folder_ / "events.log").string());
+    // One write of the whole line, so that two runs appending at once never interleave a line.
+    const std::string line = "{\"time\":" + std::to_string(std::time(nullptr)) + "," + fields + "}\n";
+    writeFile(folder_ / "events.log", line, engine::PrivateFile::Mode::kAppend);
 }
 
 void DesktopActivity::reportFlurryWithEvent(const std::string& name)
@@ -101,36 +111,51 @@ void DesktopActivity::showAppDriverWall()
 
 void DesktopActivity::rankingReportScore(int score, int board)
 {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    std::ofstream out(folder_ / "leaderboard.txt", std::ios::trunc);
-    out << "board " << board << " score " << score << "\n";
+    // Replaced whole, as a new file renamed over the old one.
+    std::string error;
+    const fs::path file = folder_ / "leaderboard.txt";
+    if (!engine::PrivateFile::makeFolders(folder_.string(), error) ||
+        !engine::PrivateFile::replace(
+            file.string(), "board " + std::to_string(board) + " score " + std::to_string(score) + "\n", error))
+        engine::logLine("activity", "could not write (" + error + ")");
 }
 
 void DesktopActivity::launchTwitter(int kind, int value, const std::string& text, const std::string& detail)
 {
-    std::error_code ec;
-    fs::path shares = folder_ / "shares";
-    fs::create_directories(shares, ec);
+    using engine::PrivateFile::Mode;
+    const fs::path shares = folder_ / "shares";
     // A running number keeps two shares of the same second apart.
     static int sequence = 0;
     std::string stem = "share-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(++sequence) + "-" +
                        std::to_string(kind) + "-" + std::to_string(value);
-    std::ofstream out(shares / (stem + ".txt"), std::ios::trunc);
-    out << text << "\n";
-    out.close();
-    bool ok = !ec && static_cast<bool>(out);
+    std::string error;
+    bool ok = engine::PrivateFile::makeFolders(folder_.string(), error) &&
+              engine::PrivateFile::makeOwnFolder(shares.string(), error) &&
+              engine::PrivateFile::write((shares / (stem + ".txt")).string(), text + "\n", Mode::kCreateNew, error);
     if (ok && !detail.empty()) {
         // Only a picture the game itself saved is copied; the name inside shares/ is ours.
-        fs::path picture(detail);
-        if (fs::is_regular_file(picture, ec)) {
-            fs::copy_file(picture, shares / (stem + picture.extension().string()), fs::copy_options::overwrite_existing,
-                          ec);
-            ok = !ec;
-        } else {
-            ok = false;
-        }
+        const fs::path picture(detail);
+        std::string bytes;
+        ok = readPlainFile(picture, bytes, error) &&
+             engine::PrivateFile::write((shares / (stem + picture.extension().string())).string(), bytes,
+                                        Mode::kCreateNew, error);
     }
-    engine::logLine("activity", std::string("share saved in ") + shares.string() + (ok ? "" : " (failed)"));
+    engine::logLine("activity",
+                    std::string("share saved in ") + shares.string() + (ok ? "" : " (failed: " + error + ")"));
     NativeInterface::didTwitter(ok);
+}
+
+bool DesktopActivity::readPlainFile(const fs::path& file, std::string& bytes, std::string& error)
+{
+    int fd = engine::PrivateFile::openForReading(file.string(), error);
+    if (fd < 0) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    char buffer[1 << 14];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+    if (n < 0) error = file.string() + ": cannot be read";
+    ::close(fd);
+    return n == 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bridge/Activity.h"
+#include "engine/core/PrivateFile.h"
 #include "platform/notify/Notifier.h"
 
 // The desktop stand-in for the phone's activity. Ads show nothing; an offer wall is not
@@ -14,7 +15,8 @@
 // appended to events.log (one JSON line each); a share is saved under shares/
 // (its text, and a copy of its picture) and its outcome reported back through
 // NativeInterface::didTwitter; the leaderboard keeps the last reported score in
-// leaderboard.txt. Everything lives in the game's data folder. The end of an event the player
+// leaderboard.txt. Everything lives in the game's data folder, readable by the player only and
+// never written through a link planted at a file's name or as shares/. The end of an event the player
 // waits for becomes a desktop notification, but only while the window is minimised or not
 // focused: whoever looks at the game sees it there.
 class DesktopActivity : public Activity {
@@ -49,6 +51,10 @@ public:
     void cancelEventNotices() override;
 
 private:
+    // Writes a file of the data folder (made if missing); false, and a line in the log, when
+    // it could not (a link planted at its name is refused).
+    bool writeFile(const std::filesystem::path& file, const std::string& bytes, engine::PrivateFile::Mode mode);
+    static bool readPlainFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
     // Appends one JSON object (without its braces) and the time to events.log.
     void appendEvent(const std::string& fields);
     void openOfferWall(const std::string& call);

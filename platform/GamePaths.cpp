@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/PrivateFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,18 +107,39 @@ GamePaths::Problem GamePaths::findSave(const CommandLine& options, std::string& 
         return Problem::NotFound;
     }
     fs::path folder = fs::path(path).parent_path();
-    fs::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot create the save folder " + folder.string() + ": " + ec.message();
+    std::string why;
+    if (!engine::PrivateFile::makeFolders(folder.string(), why)) {
+        error = "cannot create the save folder " + folder.string() + " (" + why + ")";
         return Problem::NotFound;
     }
     return Problem::None;
 }
 
+GamePaths::Problem GamePaths::checkScript(const CommandLine& options, std::string& error)
+{
+    if (options.script.empty() || options.script == "-") return Problem::None;
+    const std::string name = "--script " + options.script + ": ";
+    std::error_code ec;
+    const fs::file_status status = fs::status(options.script, ec);
+    if (!fs::exists(status)) {
+        error = name + "no such file";
+    } else if (fs::is_directory(status)) {
+        error = name + "is a folder, not a script";
+    } else if (!fs::is_regular_file(status) && !fs::is_fifo(status) && !fs::is_character_file(status)) {
+        error = name + "not a plain file";
+    } else if (::access(options.script.c_str(), R_OK) != 0) {
+        error = name + "cannot be read (permission denied)";
+    } else {
+        return Problem::None;
+    }
+    return Problem::BadOption;
+}
+
 GamePaths::Problem GamePaths::resolve(const CommandLine& options, GamePaths& paths, std::string& error)
 {
     // The command line's own paths are checked first, so that a wrong one is named even when
-    // the other is wrong too.
+    // the other is wrong too, and before anything is opened or made.
+    if (Problem p = checkScript(options, error); p != Problem::None) return p;
     if (!options.savePath.empty()) {
         if (Problem p = findSave(options, paths.savePath, error); p != Problem::None) return p;
     }

@@ -20,7 +20,9 @@ struct GamePaths {
     static Problem findResources(const CommandLine& options, std::string& dir, std::string& error);
     // The save file: --save (checked) or the default one, with its folder created.
     static Problem findSave(const CommandLine& options, std::string& path, std::string& error);
-    // Both, and the data folder.
+    // The --script file: one that can be read (a pipe or a terminal too), never a folder.
+    static Problem checkScript(const CommandLine& options, std::string& error);
+    // The script, then both, and the data folder.
     static Problem resolve(const CommandLine& options, GamePaths& paths, std::string& error);
 
     // The folders beside `program` where resources are looked for, in order.

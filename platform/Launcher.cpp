@@ -188,8 +188,8 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
         AttentionTracker app(makeApplication(), activity);
         engine::DesktopWindow window;
         code = window.run(app, windowOptions);
-        if (window.lastPlacement() && !geometry.write(*window.lastPlacement()))
-            engine::logLine("window", "cannot write " + geometry.path().string());
+        // A failure is logged with its reason by the file itself.
+        if (window.lastPlacement()) geometry.write(*window.lastPlacement());
         engine::Director::reset();
     }
     resetGame();

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
+#include "engine/core/PrivateFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,22 +109,10 @@ std::optional<engine::WindowPlacement> WindowGeometryFile::read(std::string& pro
 
 bool WindowGeometryFile::write(const engine::WindowPlacement& placement) const
 {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    fs::path temporary = file_;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << format(placement);
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, file_, ec);
-    if (!ec) return true;
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    std::string error;
+    if (engine::PrivateFile::makeFolders(file_.parent_path().string(), error) &&
+        engine::PrivateFile::replace(file_.string(), format(placement), error))
+        return true;
+    engine::logLine("window", error);
     return false;
 }

@@ -1,10 +1,13 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
 
@@ -72,11 +75,29 @@ void OffscreenRenderer::render(Node* root, const Rect& view, Color4 background, 
 bool OffscreenRenderer::savePng(const std::string& path) const
 {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        logLine("render", "cannot write " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    // A new file renamed over the old name: never written through a link planted there, and
+    // never seen half-written.
+    std::string error;
+    bool ok = PrivateFile::replace(
+        path,
+        [this](int fd) {
+            int own = ::dup(fd);
+            FILE* file = own >= 0 ? fdopen(own, "wb") : nullptr;
+            if (!file) {
+                if (own >= 0) ::close(own);
+                return false;
+            }
+            SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+            if (!out) {
+                std::fclose(file);
+                return false;
+            }
+            // Closes the stream, and with it the file, whatever the outcome.
+            return IMG_SavePNG_RW(surface_, out, 1) == 0;
+        },
+        error);
+    if (!ok) logLine("render", "cannot write " + error);
+    return ok;
 }
 
 Color4 OffscreenRenderer::pixel(int x, int y) const

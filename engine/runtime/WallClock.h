@@ -21,13 +21,11 @@ public:
 class ManualWallClock : public WallClock {
 public:
     explicit ManualWallClock(int64_t start) : seconds_(start) {}
-    int64_t now() const override { return static_cast<int64_t>(seconds_); }
-    // Moves the clock by a fraction of a second; now() shows whole seconds.
-    void advance(double seconds) { seconds_ += seconds; }
-    void set(int64_t seconds) { seconds_ = static_cast<double>(seconds); }
+    int64_t now() const override { return seconds_; }
+    void set(int64_t seconds) { seconds_ = seconds; }
 
 private:
-    double seconds_;
+    int64_t seconds_;
 };
 
 }  // namespace engine

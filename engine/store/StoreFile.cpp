@@ -1,13 +1,17 @@
 #include "engine/store/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/PrivateFile.h"
 #include "engine/store/StoreFaults.h"
 
 namespace engine {
@@ -170,6 +174,38 @@ std::string describeOpenFailure(sqlite3* db, const std::string& message)
     }
 }
 
+// Every database file starts with these 16 bytes.
+constexpr char kDatabaseHeader[] = "SQLite format 3";  // and its terminating zero
+
+// Whether an existing file may be opened as a database: an empty one (a new game), or one that
+// starts as every database does. SQLite itself takes a file shorter than its header (one byte)
+// for an empty database, which would replace whatever it is by a new game.
+bool holdsDatabaseHeader(const std::string& path, std::string& why)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = "is not a plain file";
+        return false;
+    }
+    char head[sizeof kDatabaseHeader] = {};
+    ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n < 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    if (n == 0 || (n == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kDatabaseHeader, sizeof head) == 0))
+        return true;
+    why = "is not a save file of this game (it is not a database)";
+    return false;
+}
+
 }  // namespace
 
 struct StoreFile::Statements {
@@ -194,15 +230,24 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, std::string&
     fs::path file(path);
     bool existed = fs::exists(file, ec);
     if (existed && fs::is_directory(file, ec)) return fail("is a folder, not a save file");
-    if (!existed && file.has_parent_path() && !fs::exists(file.parent_path(), ec)) {
-        fs::create_directories(file.parent_path(), ec);
-        if (ec) return fail("cannot create its folder: " + ec.message());
+    if (existed) {
+        std::string why;
+        if (!holdsDatabaseHeader(path, why)) return fail(why);
+    } else {
+        std::string why;
+        if (file.has_parent_path() && !PrivateFile::makeFolders(file.parent_path().string(), why))
+            return fail("cannot be created: " + why);
+        // Made empty here, readable by the player only (SQLite gives its journal files the
+        // same mode), and never through a link left at its name.
+        int fd = PrivateFile::openForWriting(path, PrivateFile::Mode::kCreateNew, why);
+        if (fd < 0) return fail("cannot be created: " + why);
+        ::close(fd);
     }
 
     std::unique_ptr<StoreFile> store(new StoreFile());
     store->path_ = path;
-    // Never SQLITE_OPEN_CREATE on an existing file; only a new one is created here.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
+    // Never SQLITE_OPEN_CREATE: the file exists by now, and SQLite never makes one itself.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, flags, StoreFaults::fileLayerName());
     sqlite3* db = store->db_;
     if (rc != SQLITE_OK) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,9 @@ void HeadlessDriver::advanceClock(double seconds)
     if (!std::isfinite(seconds) || seconds <= 0) return;
     clockFraction_ += seconds;
     double whole = std::floor(clockFraction_ + kClockTolerance);
-    clockSeconds_ += static_cast<int64_t>(whole);
+    // The clock stops at the last second it can hold rather than wrap round to the past.
+    const double room = static_cast<double>(std::numeric_limits<int64_t>::max() - clockSeconds_);
+    clockSeconds_ += whole >= room ? std::numeric_limits<int64_t>::max() - clockSeconds_ : static_cast<int64_t>(whole);
     clockFraction_ = std::max(0.0, clockFraction_ - whole);
     clock_->set(clockSeconds_);
 }

@@ -74,6 +74,16 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
              Case{"--resources '" + save + "x' --save '" + save + "'", "no such folder"},
              Case{"--resources '" + dir_.string() + "' --save '" + save + "'", "not the game's resources"},
              Case{"--check-data --resources /dev/null", "not a folder"},
+             // Whole seconds written as digits alone, and no clock the game's times cannot follow.
+             Case{"--headless --clock 9223372036854775807 --script -", "--clock needs whole seconds"},
+             Case{"--headless --clock 1000000000000001 --script -", "--clock needs whole seconds"},
+             Case{"--headless --clock ' 5' --script -", "--clock needs whole seconds"},
+             Case{"--headless --clock +5 --script -", "--clock needs whole seconds"},
+             Case{"--headless --clock -1 --script -", "--clock needs whole seconds"},
+             Case{"--headless --clock 5s --script -", "--clock needs whole seconds"},
+             Case{"--headless --seed ' 5' --script -", "--seed needs"},
+             Case{"--headless --save '" + save + "' --script '" + dir_.string() + "'", "is a folder"},
+             Case{"--headless --save '" + save + "' --script '" + (dir_ / "none").string() + "'", "no such file"},
          }) {
         EXPECT_EQ(yugemi(c.arguments), 2) << c.arguments << "\n" << err_;
         EXPECT_NE(err_.find(c.named), std::string::npos) << c.arguments << " said: " << err_;
@@ -86,9 +96,73 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
         EXPECT_NE(err_.find("not writable"), std::string::npos) << err_;
     }
     EXPECT_FALSE(fs::exists(save)) << "no check touches the save file";
+    // Nor the player's own save: a script that cannot be played stops before the data folder.
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    EXPECT_EQ(run("HOME='" + home.string() + "' XDG_DATA_HOME= '" + YUGEMI_BINARY + "' --headless --script '" +
+                  dir_.string() + "'"),
+              2);
+    EXPECT_NE(err_.find("is a folder, not a script"), std::string::npos) << err_;
+    EXPECT_TRUE(fs::is_empty(home));
     EXPECT_EQ(yugemi("--help"), 0);
     for (const char* option : {"--save", "--resources", "--headless", "--script", "--version"})
         EXPECT_NE(out_.find(option), std::string::npos) << option;
+}
+
+// Plays a share of item 1's card and a reward with the data folder in a home of its own, which
+// is what writes every file the game keeps beside its save.
+constexpr const char* kShareAndReward =
+    "touch 160 240\nframes 200\nset Yugemi_TutorialStage int 0\nset Yugemi_TutorialProgress_1_0 int 2\nrestart\n"
+    "touch 160 240\nframes 200\ntap 1/20/11\nframes 24\ntap \"むすび昆布\\n20両\"\nframes 12\n"
+    "tap \"title_icon_twitter.png\"\nframes 12\nreward 500\nframes 2\n";
+
+TEST_F(ProgramTest, TheFilesBesideTheSaveAreThePlayersOnly)
+{
+    std::ofstream(dir_ / "script") << kShareAndReward;
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(run("HOME='" + home.string() + "' XDG_DATA_HOME= '" + YUGEMI_BINARY +
+                  "' --headless --clock 1766502300 --script '" + (dir_ / "script").string() + "'"),
+              0)
+        << err_;
+    const fs::path data = home / ".local/share/yugemi";
+    auto mode = [](const fs::path& p) { return fs::symlink_status(p).permissions() & fs::perms::all; };
+    const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* name : {"save.db", "events.log", "leaderboard.txt", "screenshot.png"})
+        EXPECT_EQ(mode(data / name), file) << name;
+    for (const fs::path& folder : {home / ".local", home / ".local/share", data, data / "shares"})
+        EXPECT_EQ(mode(folder), fs::perms::owner_all) << folder;
+    int shares = 0;
+    for (const auto& entry : fs::directory_iterator(data / "shares")) {
+        EXPECT_EQ(mode(entry.path()), file) << entry.path();
+        ++shares;
+    }
+    EXPECT_EQ(shares, 2) << "the text and the picture";
+}
+
+TEST_F(ProgramTest, LinksPlantedBesideTheSaveNeverReachTheirTargets)
+{
+    std::ofstream(dir_ / "script") << kShareAndReward;
+    const fs::path data = dir_ / "data", targets = dir_ / "targets";
+    fs::create_directories(data);
+    fs::create_directories(targets / "folder");
+    const char* const files[] = {"leaderboard.txt", "screenshot.png", "events.log"};
+    for (const char* name : files) {
+        std::ofstream(targets / name) << "the player's own " << name << "\n";
+        fs::create_symlink(targets / name, data / name);
+    }
+    fs::create_symlink(targets / "folder", data / "shares");
+    EXPECT_EQ(yugemi("--headless --save '" + (data / "save.db").string() + "' --clock 1766502300 --script '" +
+                     (dir_ / "script").string() + "'"),
+              0)
+        << err_;
+    for (const char* name : files) EXPECT_EQ(slurp(targets / name), std::string("the player's own ") + name + "\n");
+    EXPECT_TRUE(fs::is_empty(targets / "folder")) << "nothing is made in a folder linked as shares/";
+    // Whole files are written anew in place of the link; the log and the shares are refused.
+    EXPECT_FALSE(fs::is_symlink(data / "leaderboard.txt"));
+    EXPECT_FALSE(fs::is_symlink(data / "screenshot.png"));
+    EXPECT_NE(err_.find("events.log: it is a symbolic link"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("shares is a symbolic link"), std::string::npos) << err_;
 }
 
 TEST_F(ProgramTest, TheInstalledTreeRunsFromAnotherFolderAndUninstallsCleanly)

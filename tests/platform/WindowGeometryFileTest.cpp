@@ -36,6 +36,26 @@ TEST_F(WindowGeometryFileTest, WhatIsWrittenIsReadBackIntoAFolderMadeForIt)
     EXPECT_FALSE(fs::exists(file.path().string() + ".new")) << "no temporary file is left behind";
 }
 
+TEST_F(WindowGeometryFileTest, LinksPlantedAtEitherNameAreReplacedAndTheirTargetsKept)
+{
+    fs::create_directories(dir_ / "data");
+    const fs::path file = dir_ / "data" / WindowGeometryFile::kFileName;
+    for (const char* planted : {".new", ""}) {
+        SCOPED_TRACE(std::string("a link at window.conf") + planted);
+        const fs::path target = dir_ / (std::string("target") + planted);
+        std::ofstream(target) << "the player's own file\n";
+        fs::remove(file);
+        fs::create_symlink(target, file.string() + planted);
+        ASSERT_TRUE(WindowGeometryFile(file).write(WindowPlacement{1, 2, 320, 480, false}));
+        std::ifstream in(target);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "the player's own file\n");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".new")));
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
 TEST_F(WindowGeometryFileTest, ADamagedOrForeignFileIsIgnoredWhole)
 {
     struct Case {

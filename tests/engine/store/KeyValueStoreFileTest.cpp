@@ -81,6 +81,10 @@ TEST(KeyValueStoreFileTest, FilesThatAreNotDatabasesAreRefusedUntouched)
     const Case cases[] = {
         {"random bytes", randomBytes(8192, 1)},
         {"a few random bytes", randomBytes(7, 2)},
+        // SQLite alone reads a file shorter than its header as an empty database.
+        {"one byte", "x"},
+        {"one zero byte", std::string(1, '\0')},
+        {"a database header cut short", "SQLite format"},
         {"text", "Yugemi_GaugeMoney=100\n"},
         {"an XML save", "<?xml version=\"1.0\"?><map><int name=\"Yugemi_GaugeMoney\" value=\"1\"/></map>"},
         {"a database header over garbage", std::string("SQLite format 3", 16) + randomBytes(4080, 3)},
@@ -193,6 +197,18 @@ TEST(KeyValueStoreFileTest, NewFilesAndFoldersAreCreatedAndEmptyFilesAdopted)
     ASSERT_TRUE(store) << error;
     EXPECT_EQ(store->path(), nested);
     EXPECT_TRUE(store->setInt("k", 1));
+    // The player's own: the file and its journal 0600, the folders made for it 0700.
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(nested), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(nested + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(dir.path() / "a"), fs::perms::owner_all);
+    EXPECT_EQ(mode(dir.path() / "a/b"), fs::perms::owner_all);
+
+    // A link left at the name of a new save is not followed: its target is never made.
+    fs::create_symlink(dir.path() / "elsewhere.db", dir.path() / "linked.db");
+    EXPECT_FALSE(KeyValueStore::open(dir.file("linked.db"), error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir.path() / "elsewhere.db"));
 
     // A zero-length file holds nothing to lose: it becomes a new store.
     std::string empty = dir.file("empty.db");
