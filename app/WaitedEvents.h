@@ -36,6 +36,9 @@ public:
     void enterForeground();
     // Whether the game is active (its window focused); an end seen then is not raised.
     void setLookedAt(bool lookedAt) { lookedAt_ = lookedAt; }
+    bool isLookedAt() const { return lookedAt_; }
+    // Whether the shell has started watching (it updates the watch every frame).
+    bool isWatching() const { return watching_; }
 
 private:
     std::vector<Source> sources_;

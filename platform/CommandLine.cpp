@@ -101,10 +101,6 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
         error = "--headless needs --script FILE (or - for standard input)";
         return false;
     }
-    if (options.clockStart && !options.headless) {
-        error = "--clock runs only with --headless (the window follows the system clock)";
-        return false;
-    }
     if (!options.script.empty() && !options.headless) {
         error = "--script runs only with --headless";
         return false;
@@ -114,7 +110,7 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
 
 std::string CommandLine::usage()
 {
-    return "usage: yugemi [--save FILE] [--resources DIR]\n"
+    return "usage: yugemi [--save FILE] [--resources DIR] [--clock EPOCH]\n"
            "       yugemi --headless [--save FILE] [--resources DIR] [--clock EPOCH] [--seed N] --script FILE|-\n"
            "       yugemi --check-data [--resources DIR]\n"
            "       yugemi --version | --help\n"
@@ -122,7 +118,9 @@ std::string CommandLine::usage()
            "  --headless       run without a window or sound device, driven by a script\n"
            "  --save FILE      the save file (default $XDG_DATA_HOME/yugemi/save.db)\n"
            "  --resources DIR  the folder of the game's resources\n"
-           "  --clock EPOCH    headless: the wall clock's start in seconds since the epoch (default now)\n"
+           "  --clock EPOCH    headless: the wall clock's start in seconds since the epoch (default now);\n"
+           "                   window (for tests): the clock stands at EPOCH and moves only by lines\n"
+           "                   'advance S' on standard input, each answered on standard output\n"
            "  --seed N         the random seed (headless default 1)\n"
            "  --script FILE|-  headless: the script to play, - for standard input\n"
            "  --check-data     check every content table and print each problem\n"

@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "app/GameApplication.h"
+#include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/DataCheck.h"
 #include "engine/audio/AudioEngine.h"
@@ -24,6 +26,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "platform/AttentionTracker.h"
 #include "platform/DesktopActivity.h"
+#include "platform/SteeredClock.h"
 #include "platform/WindowGeometryFile.h"
 #include "platform/notify/DbusNotifier.h"
 
@@ -182,6 +185,19 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     windowOptions.placement = geometry.read(problem);
     if (!problem.empty())
         engine::logLine("window", "ignoring " + geometry.path().string() + " (" + problem + "); opening centred");
+
+    // A test's clock: it moves only when the test says so.
+    std::unique_ptr<SteeredClock> steered;
+    if (options.clockStart) {
+        steered = std::make_unique<SteeredClock>(*options.clockStart, STDIN_FILENO, stdout, [] {
+            const WaitedEvents& events = WaitedEvents::shared();
+            return std::string("looking=") + (events.isLookedAt() ? "1" : "0") +
+                   " watching=" + (events.isWatching() ? "1" : "0") +
+                   " background=" + (engine::Director::instance().isAnimating() ? "0" : "1");
+        });
+        director.setWallClock(steered->clock());
+        windowOptions.eachTurn = [&steered](bool frameFollows) { steered->turn(frameFollows); };
+    }
 
     int code = kExitFailure;
     {

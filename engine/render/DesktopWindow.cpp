@@ -177,6 +177,7 @@ int DesktopWindow::run(Application& app, const Options& options)
     SDL_Event event;
     while (open && !Director::instance().hasEnded()) {
         Director& d = Director::instance();
+        if (options.eachTurn) options.eachTurn(d.isAnimating());
         if (!d.isAnimating()) {
             // Stopped (in the background): wait for events without spinning, draw nothing.
             StoreTransaction events;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
         std::string iconFile;                      // a PNG shown as the window's icon; empty: none
         std::string windowClass;                   // the desktop's name for the program's windows; empty: SDL's
         std::optional<WindowPlacement> placement;  // where the window was last time
+        // Called at the start of every turn of the loop, before its events: with true when the
+        // turn runs a frame, false while the frame loop stands still (in the background).
+        std::function<void(bool frameFollows)> eachTurn;
     };
 
     DesktopWindow() = default;

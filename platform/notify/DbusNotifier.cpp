@@ -74,6 +74,17 @@ void DbusNotifier::cancelPending()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.clear();
+    idle_.notify_all();
+}
+
+void DbusNotifier::flush()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] {
+        auto now = Clock::now();
+        return stopping_ || (!sending_ && std::none_of(pending_.begin(), pending_.end(),
+                                                       [now](const Pending& p) { return p.due <= now; }));
+    });
 }
 
 void DbusNotifier::run()
@@ -81,21 +92,26 @@ void DbusNotifier::run()
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
         if (pending_.empty()) {
+            idle_.notify_all();
             wake_.wait(lock);
             continue;
         }
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const Pending& a, const Pending& b) { return a.due < b.due; });
         if (next->due > Clock::now()) {
+            idle_.notify_all();
             wake_.wait_until(lock, next->due);
             continue;
         }
         Notice notice = next->notice;
         pending_.erase(next);
+        sending_ = true;
         lock.unlock();
         send(notice);
         lock.lock();
+        sending_ = false;
     }
+    idle_.notify_all();
     lock.unlock();
     disconnect();
 }

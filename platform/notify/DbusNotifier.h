@@ -31,6 +31,9 @@ public:
 
     void show(const Notice& notice, double delaySeconds) override;
     void cancelPending() override;
+    // Waits until every notice already due has been sent or given up. For tests and tools
+    // that must know the worker is done; the game never waits for it.
+    void flush();
 
     // The session bus's address: DBUS_SESSION_BUS_ADDRESS, else the user bus socket under
     // XDG_RUNTIME_DIR when it exists; empty when there is none. Never starts a bus.
@@ -55,6 +58,8 @@ private:
     const Settings settings_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // told whenever the worker has finished a notice or waits
+    bool sending_ = false;
     std::vector<Pending> pending_;
     bool stopping_ = false;
     std::thread worker_;

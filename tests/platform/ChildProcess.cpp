@@ -15,22 +15,34 @@ ChildProcess::~ChildProcess()
 {
     if (running()) stop(std::chrono::seconds(5));
     if (out_ >= 0) close(out_);
+    if (in_ >= 0) close(in_);
 }
 
 bool ChildProcess::start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                         const std::string& errorFile)
+                         const std::string& errorFile, bool withInput)
 {
+    if (out_ >= 0) close(out_);
+    if (in_ >= 0) close(in_);
+    out_ = in_ = -1;
+    buffered_.clear();
+    // A write to a program that has gone fails instead of ending the test.
+    if (withInput) signal(SIGPIPE, SIG_IGN);
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
+    int inputFds[2] = {-1, -1};
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+    if (withInput && pipe2(inputFds, O_CLOEXEC) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return false;
+    }
     pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (err >= 0) dup2(err, STDERR_FILENO);
-        int in = open("/dev/null", O_RDONLY);
+        int in = withInput ? inputFds[0] : open("/dev/null", O_RDONLY);
         if (in >= 0) dup2(in, STDIN_FILENO);
-        close(pipeFds[0]);
         for (const auto& [key, value] : env) setenv(key.c_str(), value.c_str(), 1);
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -40,7 +52,23 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const std::map<st
     }
     close(pipeFds[1]);
     out_ = pipeFds[0];
+    if (withInput) {
+        close(inputFds[0]);
+        in_ = inputFds[1];
+    }
     pid_ = pid;
+    return true;
+}
+
+bool ChildProcess::writeLine(const std::string& line)
+{
+    if (in_ < 0) return false;
+    std::string text = line + "\n";
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = write(in_, text.data() + done, text.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
     return true;
 }
 

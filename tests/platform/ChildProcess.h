@@ -9,6 +9,7 @@
 
 // A program the test starts and ends itself: its standard output comes back through a pipe
 // (readLine), its standard error goes to a file; the environment is the test's plus `env`.
+// Its standard input is empty, or with `withInput` a pipe the test writes to (writeLine).
 class ChildProcess {
 public:
     ChildProcess() = default;
@@ -18,7 +19,9 @@ public:
     ~ChildProcess();
 
     bool start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
-               const std::string& errorFile = "/dev/null");
+               const std::string& errorFile = "/dev/null", bool withInput = false);
+    // Writes one line to its standard input; false when it has no input pipe or has closed it.
+    bool writeLine(const std::string& line);
     // One line of its output without the line break; empty at the end or after `timeout`.
     std::string readLine(std::chrono::milliseconds timeout);
     // SIGTERM and waits up to `timeout`, then SIGKILL; the exit code (-1 when it was killed).
@@ -31,6 +34,7 @@ public:
 private:
     pid_t pid_ = -1;
     int out_ = -1;
+    int in_ = -1;
     std::string buffered_;
 };
 

@@ -52,10 +52,10 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-    // Waits until `count` notices have arrived (or a generous deadline has passed).
+    // Waits until `count` notices have arrived (or a generous while has passed).
     std::vector<std::string> awaitNotices(size_t count)
     {
-        for (int i = 0; i < 200 && notices().size() < count; ++i) std::this_thread::sleep_for(50ms);
+        for (int i = 0; i < 1200 && notices().size() < count; ++i) std::this_thread::sleep_for(50ms);
         return notices();
     }
     DbusNotifier::Settings settings() const
@@ -100,7 +100,7 @@ TEST_F(DbusNotifierTest, ADelayedNoticeWaitsForItsTimeAndCancellingDropsIt)
     EXPECT_NE(lines[1].find("\tlater\t"), std::string::npos) << lines[1];
 }
 
-TEST_F(DbusNotifierTest, AnAbsentHungOrRefusingServiceCostsOneLogLineAndNeverTheCaller)
+TEST_F(DbusNotifierTest, AnAbsentHungOrRefusingServiceCostsOneLogLine)
 {
     struct Case {
         const char* mode;  // nullptr: no service on the bus
@@ -111,13 +111,10 @@ TEST_F(DbusNotifierTest, AnAbsentHungOrRefusingServiceCostsOneLogLineAndNeverThe
         SCOPED_TRACE(c.mode ? c.mode : "absent");
         if (c.mode) startService(c.mode);
         ::testing::internal::CaptureStderr();
-        auto before = std::chrono::steady_clock::now();
         {
             DbusNotifier notifier(settings());
             for (int i = 0; i < 3; ++i) notifier.show({"a", "b"}, 0);
-            // The caller is never held up, whatever the service does.
-            EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);
-            std::this_thread::sleep_for(c.mode && std::string(c.mode) == "hang" ? 1700ms : 300ms);
+            notifier.flush();
         }
         std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
@@ -125,6 +122,22 @@ TEST_F(DbusNotifierTest, AnAbsentHungOrRefusingServiceCostsOneLogLineAndNeverThe
         service_.stop();
         fs::remove(record());
     }
+}
+
+TEST_F(DbusNotifierTest, AServiceThatNeverAnswersNeverHoldsUpTheCaller)
+{
+    startService("hang");
+    DbusNotifier::Settings patient = settings();
+    patient.replyTimeoutMs = 600'000;
+    DbusNotifier notifier(patient);
+    // Were the caller waiting for the answer, it would wait for ten minutes here.
+    for (int i = 0; i < 3; ++i) notifier.show({"a", "b"}, 0);
+    EXPECT_TRUE(notices().empty());
+    // Gone, the service's call in flight fails at once and the worker can end.
+    ::testing::internal::CaptureStderr();
+    service_.stop();
+    notifier.flush();
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST(DbusNotifierBus, WithoutASessionBusNothingIsStarted)
@@ -140,7 +153,7 @@ TEST(DbusNotifierBus, WithoutASessionBusNothingIsStarted)
     {
         DbusNotifier notifier({"a", "", "", 500});
         notifier.show({"a", "b"}, 0);
-        std::this_thread::sleep_for(200ms);
+        notifier.flush();
     }
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("no session bus"), std::string::npos) << log;

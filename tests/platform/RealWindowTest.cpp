@@ -2,13 +2,16 @@
 // events (xdotool): from the title through the loading to the shop floor and the set builder,
 // each step's window picture compared with the headless frame of the same step; a close right
 // after a write; and the desktop notifications of a sale ending while the player looks away or
-// has minimised the window, through a stand-in notification service on a private bus.
+// has minimised the window, through a stand-in notification service on a private bus. Where
+// time matters the game's clock stands still and the test moves it (--clock with lines on the
+// game's standard input), so nothing waits for the real time to pass.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -69,15 +72,40 @@ protected:
         return out;
     }
 
-    void startWindow(const std::map<std::string, std::string>& extraEnv = {})
+    // Starts the game in the window. With `clock` its wall clock stands there and moves only by
+    // steer(); it answers once the first frame has run, so the title is up and takes clicks.
+    void startWindow(const std::map<std::string, std::string>& extraEnv = {}, std::optional<int64_t> clock = {})
     {
         std::map<std::string, std::string> env{
             {"DISPLAY", display_.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
         for (const auto& [k, v] : extraEnv) env[k] = v;
         if (!env.count("DBUS_SESSION_BUS_ADDRESS")) env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent";
-        ASSERT_TRUE(game_.start({YUGEMI_BINARY, "--save", save(), "--seed", "3"}, env, (dir_ / "game.err").string()));
+        std::vector<std::string> argv{YUGEMI_BINARY, "--save", save(), "--seed", "3"};
+        if (clock) argv.insert(argv.end(), {"--clock", std::to_string(*clock)});
+        ASSERT_TRUE(game_.start(argv, env, (dir_ / "game.err").string(), clock.has_value()));
         for (int i = 0; i < 300 && !(window_ = x_->windowOf(game_.pid())); ++i) std::this_thread::sleep_for(100ms);
         ASSERT_NE(window_, 0u) << "no window appeared\n" << log();
+        if (clock) {
+            ASSERT_NE(steer(0), "") << "the game did not answer\n" << log();
+        }
+    }
+    // Moves the game's clock `seconds` on; its answer once a frame has run at the new time
+    // ("now=T looking=0/1 watching=0/1 background=0/1"), empty when none came.
+    std::string steer(int64_t seconds)
+    {
+        if (!game_.writeLine("advance " + std::to_string(seconds))) return "";
+        return game_.readLine(120s);
+    }
+    // Asks the game until its answer holds `state` (e.g. "looking=0"); false when it never does.
+    bool awaitState(const std::string& state)
+    {
+        for (int i = 0; i < 600; ++i) {
+            std::string answer = steer(0);
+            if (answer.empty()) return false;
+            if (answer.find(state) != std::string::npos) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
     }
     std::string log() const
     {
@@ -164,8 +192,7 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
 
 TEST_F(RealWindowTest, ClosedRightAfterAWriteTheWriteIsKept)
 {
-    startWindow();
-    std::this_thread::sleep_for(1500ms);
+    startWindow({}, std::time(nullptr));
     click(32, 398);  // the sound switch on the title
     x_->requestClose(window_);
     int code = -2;
@@ -205,10 +232,11 @@ TEST_F(RealWindowTest, TheWindowOpensWhereItWasAndIgnoresADamagedGeometryFile)
 
 TEST_F(RealWindowTest, WhenTheDisplayGoesAwayTheGameStopsAndKeepsItsProgress)
 {
-    startWindow();
-    std::this_thread::sleep_for(1500ms);
+    startWindow({}, std::time(nullptr));
     click(32, 398);  // the sound switch: a write
-    std::this_thread::sleep_for(1s);
+    // The click has been handled once a frame after it has run.
+    ASSERT_NE(steer(0), "");
+    ASSERT_NE(steer(0), "");
     x_.reset();  // the test's own connection would go down with the display
     display_.stop();
     int code = 0;
@@ -237,10 +265,15 @@ protected:
         ASSERT_EQ(service_.readLine(10s), "ready");
     }
     fs::path record() const { return dir_ / "notices.txt"; }
-    // Lets `until` pass (wall-clock seconds since the epoch), then the notices so far.
-    std::vector<std::string> noticesAt(int64_t until)
+    // Waits until `count` notices have come (or a generous while has passed); those so far.
+    std::vector<std::string> awaitNotices(size_t count)
     {
-        while (std::time(nullptr) < until) std::this_thread::sleep_for(200ms);
+        for (int i = 0; i < 600 && readNotices(record()).size() < count; ++i) std::this_thread::sleep_for(50ms);
+        return readNotices(record());
+    }
+    // The notices so far, after a moment for one on its way to arrive.
+    std::vector<std::string> noticesNow()
+    {
         std::this_thread::sleep_for(500ms);
         return readNotices(record());
     }
@@ -252,13 +285,18 @@ protected:
                "\nset Yugemi_StoreOnigiriSpeedUpTime int 0\nset Yugemi_StoreOnigiriCount int 5"
                "\nset Yugemi_StoreOnigiriPrice int 100\nset Yugemi_StoreOnigiriLevel int 1\n";
     }
-    void playIn()
+    // The window on the played-in save with its clock standing at `clock`, past the title and
+    // the loading: the shell watches the events.
+    void playIn(int64_t clock)
     {
-        startWindow({{"DBUS_SESSION_BUS_ADDRESS", bus_.address()}});
-        std::this_thread::sleep_for(1s);
+        startWindow({{"DBUS_SESSION_BUS_ADDRESS", bus_.address()}}, clock);
         click(160, 240);
+        ASSERT_TRUE(awaitState("watching=1")) << log();
     }
 
+    // The window's clock, a minute after the headless runs that wrote the save (their clock
+    // moved on with their frames).
+    const int64_t start_ = std::time(nullptr) + 60;
     PrivateBus bus_;
     ChildProcess service_;
 };
@@ -269,41 +307,48 @@ TEST_F(WindowNotificationTest, OneNoticeWhenASaleEndsWhileThePlayerLooksAwayNone
     ASSERT_TRUE(table.ok());
     const int64_t staffSeconds = table.value["STORE"]["ASSISTANT"]["1"]["MINITES"].asInt() * 60;
     ASSERT_GT(staffSeconds, 0);
-    // A staff member whose work ends 30 s from now, while the player looks at the window; the
-    // sale they speed up ends 15 s after that, when the player looks elsewhere.
-    const int64_t now = std::time(nullptr);
-    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 60) +
+    // A staff member whose work ends 30 s on, while the player looks at the window; the sale
+    // they speed up ends later, when the player looks elsewhere.
+    headless(save(), "touch 160 240\nframes 200\n" + saleScript(start_, start_ + 60) +
                          "set Yugemi_ManageEmployeeSetLevel int 1\nset Yugemi_ManageEmployeeSetTime int " +
-                         std::to_string(now + 30 - staffSeconds) + "\n");
-    playIn();
-    EXPECT_TRUE(noticesAt(now + 33).empty()) << "the staff went home before the player's eyes";
+                         std::to_string(start_ + 30 - staffSeconds) + "\n");
+    playIn(start_);
+    EXPECT_NE(steer(31).find("looking=1"), std::string::npos);
+    EXPECT_TRUE(noticesNow().empty()) << "the staff went home before the player's eyes";
     x_->focusNothing();
-    auto notices = noticesAt(now + 48);
+    ASSERT_TRUE(awaitState("looking=0")) << log();
+    steer(30);
+    auto notices = awaitNotices(1);
     ASSERT_EQ(notices.size(), 1u) << log();
     EXPECT_EQ(
         notices[0],
         "ゆげみ屋\t" + ("file://" + fs::absolute(YUGEMI_RESOURCE_DIR).string()) +
             "/icons/yugemi-128.png\tゆげみ屋\tゆげみが売り切れました。お店で売上を回収しましょう。\t" YUGEMI_APP_ID);
-    EXPECT_EQ(noticesAt(now + 52).size(), 1u) << "once per event";
+    steer(60);
+    EXPECT_EQ(noticesNow().size(), 1u) << "once per event";
     EXPECT_EQ(closeWindow(), 0) << log();
 }
 
 TEST_F(WindowNotificationTest, MinimisedTheEndOfASaleStillComesAsOneNotice)
 {
-    const int64_t now = std::time(nullptr);
-    // Minimised well after the loading, even on a busy machine, and well before the end.
-    headless(save(), "touch 160 240\nframes 200\n" + saleScript(now, now + 40));
-    playIn();
-    noticesAt(now + 28);
+    headless(save(), "touch 160 240\nframes 200\n" + saleScript(start_, start_ + 40));
+    playIn(start_);
+    // Minimised two seconds before the end, by the game's clock.
+    steer(38);
     xdotool("windowunmap");
-    auto notices = noticesAt(now + 43);
+    ASSERT_TRUE(awaitState("background=1")) << log();
+    auto notices = awaitNotices(1);
     ASSERT_EQ(notices.size(), 1u) << log();
     EXPECT_NE(notices[0].find("ゆげみが売り切れました。"), std::string::npos) << notices[0];
-    EXPECT_NE(log().find("the game is in the background"), std::string::npos)
+    EXPECT_NE(log().find("the game is in the background: its event ends in 2 s"), std::string::npos)
         << "minimised, the game's clock stood still and the notice came from the hand-over\n"
         << log();
+    // The desktop waited its two seconds; restored after them, the game's clock has moved on too.
+    steer(5);
     xdotool("windowmap");
-    EXPECT_EQ(noticesAt(now + 46).size(), 1u) << "restored, the game does not raise it again";
+    ASSERT_TRUE(awaitState("background=0")) << log();
+    steer(10);
+    EXPECT_EQ(noticesNow().size(), 1u) << "restored, the game does not raise it again";
     EXPECT_EQ(closeWindow(), 0) << log();
 }
 
