@@ -116,7 +116,7 @@ TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
     EXPECT_EQ(yugemi("--headless --clock soon --save '" + untouched + "' --script -"), 2);
     EXPECT_NE(err.find("--clock needs whole seconds"), std::string::npos) << err;
     EXPECT_EQ(yugemi("--seed -1 --save '" + untouched + "'"), 2);
-    EXPECT_EQ(yugemi("--clock 5 --save '" + untouched + "'"), 2) << "a fixed clock is for headless runs only";
+    EXPECT_EQ(yugemi("--script - --save '" + untouched + "'"), 2) << "a script is for headless runs only";
     EXPECT_FALSE(fs::exists(untouched)) << "a usage error touches no save file";
     EXPECT_EQ(yugemi("--version"), 0);
     EXPECT_EQ(out.rfind("yugemi ", 0), 0u) << out;
