@@ -27,7 +27,6 @@ constexpr int kKinds = 4;
 constexpr int kSetPositions = 5;
 constexpr int kFavoriteSlots = 10;
 constexpr int kObjectives = 10;
-constexpr int kRecipeMode = 1;
 constexpr int kFirstRecipe = 1;
 
 void clearProgress(int stage, int from, int to)
@@ -62,7 +61,7 @@ int recommendCount()
 
 void initRecipes(int from, int to)
 {
-    for (int no = from; no <= to; ++no) P::initPossessRecipe(kRecipeMode, no);
+    for (int no = from; no <= to; ++no) P::initPossessRecipe(RecipeMode::kStandard, no);
 }
 
 void initRecommends(int from, int to)
@@ -172,7 +171,7 @@ void firstBootStep(int step, int64_t now)
             break;
         case 14:
             initRecipes(3 * q + 1, n);
-            P::setPossessRecipe(kRecipeMode, kFirstRecipe, 1);
+            P::setPossessRecipe(RecipeMode::kStandard, kFirstRecipe, 1);
             break;
         case 21:
             initRecommends(0, h - 1);

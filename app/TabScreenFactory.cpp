@@ -1,5 +1,6 @@
 #include "app/TabScreenFactory.h"
 
+#include "app/GameLayer.h"
 #include "engine/scene/Node.h"
 #include "lab/LabHooks.h"
 #include "lab/RecipeLayer.h"
@@ -22,10 +23,6 @@ TabScreenFactory::Builder& listBuilder()
     static TabScreenFactory::Builder builder;
     return builder;
 }
-
-// Shell child tags; they match GameLayer's.
-constexpr int kStore = 3, kStudy = 4, kRecipe = 5, kMigrant = 6;
-constexpr int kHowToPlay = 22, kObjective = 23;
 }  // namespace
 
 namespace TabScreenFactory {
@@ -34,13 +31,13 @@ engine::Ptr<engine::Node> createTabScreen(int tag)
 {
     if (tabBuilder()) return tabBuilder()(tag);
     switch (tag) {
-        case kStore:
+        case GameLayer::kTagStoreLayer:
             return StoreLayer::create();
-        case kMigrant:
+        case GameLayer::kTagMigrantLayer:
             return MigrantLayer::create();
-        case kStudy:
+        case GameLayer::kTagStudyLayer:
             return StudyLayer::create();
-        case kRecipe:
+        case GameLayer::kTagRecipeLayer:
             return RecipeLayer::createWithType(RecipeLayer::kTypeBook);
         default:
             return nullptr;
@@ -51,9 +48,9 @@ engine::Ptr<engine::Node> createTaskList(int tag)
 {
     if (listBuilder()) return listBuilder()(tag);
     switch (tag) {
-        case kHowToPlay:
+        case GameLayer::kTagHowToPlayLayer:
             return HowToPlayListLayer::create();
-        case kObjective:
+        case GameLayer::kTagObjectiveLayer:
             return ObjectiveListLayer::create();
         default:
             return nullptr;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue/ObjectiveData.h"
 #include "engine/runtime/FileSearch.h"
 #include "engine/store/PropertyList.h"
 
@@ -24,7 +25,7 @@ constexpr int kLevels = 10;              // every department runs from level 1 t
 constexpr int kMinRecommendedSets = 10;  // one per market-research level
 constexpr int kMinStaffLevels = 10;      // one per staffing level; the lab opens its first 10
 constexpr int kOpenLabAssistantRows = 10;
-constexpr int kObjectiveCount = 10;
+constexpr int kObjectiveCount = ObjectiveData::kObjectiveCount;
 constexpr int kLastObjectiveType = 4;  // 0 sales, 1 kinds of sets, 2 researches, 3 offers, 4 share
 constexpr int kSalesKindsType = 1;
 constexpr int kMaxSalesKindsADay = 10;  // a day records at most ten distinct sets

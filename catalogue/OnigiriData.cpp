@@ -17,11 +17,10 @@ engine::Ptr<OnigiriData>& instance()
 // The crowning item: researchable only once every other recipe is owned.
 constexpr int kCrowningItem = 100;
 constexpr int kCrowningRecipesNeeded = 98;
-constexpr int kRankCertain = 1, kRankHopeless = 4;
+constexpr int kRankCertain = rankNumber(SuccessRank::kCertain);
+constexpr int kRankHopeless = rankNumber(SuccessRank::kHopeless);
 constexpr int kFifthItemIndex = 4;
 constexpr int kDepartments = 4;
-// Recipes owned by the player (mode 1 of the possession keys).
-constexpr int kRecipeMode = 1;
 }  // namespace
 
 OnigiriData* OnigiriData::create()
@@ -99,7 +98,7 @@ int OnigiriData::countPossessedRecipes() const
 {
     int owned = 0;
     for (int no = 1; no <= getOnigiriDataCount(); ++no)
-        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, no) == 1) ++owned;
+        if (PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, no) == 1) ++owned;
     return owned;
 }
 

@@ -3,6 +3,19 @@
 #include "engine/core/RefCounted.h"
 #include "engine/core/Value.h"
 
+// How sure a research of an item is: its success rank, from the lab levels and the tutorial.
+enum class SuccessRank { kCertain = 1, kHalf = 2, kQuarter = 3, kHopeless = 4 };
+constexpr int rankNumber(SuccessRank rank)
+{
+    return static_cast<int>(rank);
+}
+// How an item's recipe is won (its "LOCKTYPE"): by research, or only by paying coins.
+enum class LockType { kResearch = 1, kCoins = 2 };
+constexpr int lockTypeNumber(LockType type)
+{
+    return static_cast<int>(type);
+}
+
 // The item catalogue ("ONIGIRI.plist"): every item's name, price, star value, lock type,
 // coin cost and four lab parameters, looked up by item number 1..N. A number outside the
 // catalogue gives a null value.
@@ -26,7 +39,7 @@ public:
     const engine::Value& getOnigiriFileName(int n) const { return field(n, "FILENAME"); }
     // The integer value of "A".."D" for type 1..4; 0 for another type.
     int getOnigiriParameter(int n, int type) const;
-    // The success rank 1 (certain) to 4 (hopeless), from the lab levels and the tutorial.
+    // The success rank (rankNumber of a SuccessRank), from the lab levels and the tutorial.
     int getRecipePer(int n) const;
     // How many of the items 1..N the player owns.
     int countPossessedRecipes() const;

@@ -2,6 +2,7 @@
 
 #include "common/OverlayTags.h"
 #include "engine/scene/Sprite.h"
+#include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 
 using namespace engine;
@@ -11,7 +12,6 @@ constexpr Color4 kDimmed{0, 0, 0, 100};
 // The message wraps at this share of the window's width, an eighth of its height above its centre.
 constexpr float kMessageWidthShare = 0.765625f;
 constexpr float kMessageLift = 1.0f / 8;
-constexpr int kWindowStyle = 1;
 }  // namespace
 
 Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style, const std::string&,
@@ -31,8 +31,8 @@ Ptr<AlertLayerEx> AlertLayerEx::openOnMainScene(const std::string& message, Node
 {
     Node* host = mainGameSceneNode();
     if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) return nullptr;
-    Ptr<AlertLayerEx> alert =
-        makeObject<AlertLayerEx>(message, target, kWindowStyle, std::move(okHandler), std::move(cancelHandler));
+    Ptr<AlertLayerEx> alert = makeObject<AlertLayerEx>(message, target, KitConstants::kWindowStyle,
+                                                       std::move(okHandler), std::move(cancelHandler));
     if (alert) host->addChild(alert, OverlayTags::kConfirmWindow, OverlayTags::kConfirmWindow);
     return alert;
 }

@@ -13,7 +13,9 @@ inline constexpr int kPriorityWindow = -128;
 // The notice that the game cannot save comes before every other handler.
 inline constexpr int kPrioritySaveError = -200;
 
-// The window picture ("tmp_window_%d.png") of the warning windows: tall enough that the warning
+// The window picture ("tmp_window_%d.png") of the confirmation windows and dialogs.
+inline constexpr int kWindowStyle = 1;
+// The window picture of the warning windows: tall enough that the warning
 // line keeps clear of a three-line question under it.
 inline constexpr int kWarningWindowStyle = 2;
 

@@ -25,7 +25,6 @@ constexpr float kTextSize = 20;
 constexpr float kTextWidthShare = 0.7f;
 constexpr float kConfettiX[] = {0.4f, 0.6f};
 constexpr float kConfettiY = 1.2f;
-constexpr int kRecipeMode = 1;
 }  // namespace
 
 Ptr<PresentRecipeLayer> PresentRecipeLayer::create(const std::string&, int item, Node* owner, AlertHandler handler)
@@ -91,7 +90,7 @@ void PresentRecipeLayer::closePresentRecipeLayer()
     AlertHandler handler = handler_;
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
     // Owned before the owner hears of it, so its handler sees the recipe.
-    PrivateUserDefault::setPossessRecipe(kRecipeMode, item_, 1);
+    PrivateUserDefault::setPossessRecipe(RecipeMode::kStandard, item_, 1);
     if (handler) handler(this);
     setTouchEnabled(false);
     removeFromParent();

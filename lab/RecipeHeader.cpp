@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Departments.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -22,7 +23,6 @@ constexpr float kTopBarHeight = 44;
 constexpr float kMargin = 4;
 constexpr float kPercentSize = 20;
 constexpr engine::Color3 kPlateText{90, 40, 10};
-constexpr int kMarketResearch = 4;
 
 // The background and the title under the top bar; returns the title's box.
 Rect addBackgroundAndTitle(engine::Node* layer, const char* titleName)
@@ -102,7 +102,8 @@ float buildOrder(engine::Node* layer, engine::MenuItem::Callback back, engine::M
     toGrid->setPosition(0, 0);
     menu->setPosition(win.width - kMargin - s.width / 2, top - s.height / 2);
     // Market research unlocks the recommended sets; until then the switch does not show.
-    const bool unlocked = PrivateUserDefault::getFunctionStoreInvestItem(kMarketResearch) != 0;
+    const bool unlocked =
+        PrivateUserDefault::getFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch)) != 0;
     toSets->setVisible(unlocked);
     toGrid->setVisible(false);
     layer->addChild(menu, Tags::kSwitchMenu, Tags::kSwitchMenu);

@@ -5,6 +5,7 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
@@ -33,7 +34,6 @@ const char* const kGridRow = "tmp_maki_in.png";
 const char* const kRecommendRow = "tmp_maki_4.png";
 const char* const kTabBar = "main_btn_back.png";
 constexpr float kTapSlop = 10;
-constexpr int kMarketResearch = 4;
 
 int catalogueSize()
 {
@@ -194,7 +194,8 @@ void RecipeLayer::refreshOnigiriViewRecommend(int no)
     TableView* table = recommendList();
     RecommendData* data = RecommendData::sharedRecommendData();
     if (table && data) {
-        const int levels = std::min(PrivateUserDefault::getLevelStore(kMarketResearch), recommendCount());
+        const int levels = std::min(PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kMarketResearch)),
+                                    recommendCount());
         for (int level = 1; level <= levels; ++level) {
             const std::vector<int> set = data->getItemNumbersByLevel(level);
             if (std::find(set.begin(), set.end(), no) != set.end()) table->updateCellAtIndex(level - 1);

@@ -8,7 +8,6 @@
 namespace P = PrivateUserDefault;
 
 namespace {
-constexpr int kRecipeMode = 1;
 }  // namespace
 
 bool RecipeOrder::isItem(int no)
@@ -19,7 +18,7 @@ bool RecipeOrder::isItem(int no)
 
 bool RecipeOrder::isPossessed(int no)
 {
-    return P::getPossessRecipe(kRecipeMode, no) == 1;
+    return P::getPossessRecipe(RecipeMode::kStandard, no) == 1;
 }
 
 int RecipeOrder::lockType(int no)
@@ -84,7 +83,7 @@ RecipeOrder::Purchase RecipeOrder::purchase()
     if (!Wallet::canPayCoins(price)) return Purchase::kCoinsShort;
     // The recipe is written before the coins are taken: no stop between the two writes can
     // take the coins without giving the recipe.
-    P::setPossessRecipe(kRecipeMode, no, 1);
+    P::setPossessRecipe(RecipeMode::kStandard, no, 1);
     Wallet::addCoins(-price);
     cancelPurchase();
     return Purchase::kBought;

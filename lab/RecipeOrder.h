@@ -1,13 +1,15 @@
 #pragma once
 
+#include "catalogue/OnigiriData.h"
+
 // The choices the item card makes in the save store: the research candidate (with the running
 // research's item parked while the player looks at another item's order card) and the coin-only
 // recipe offered for purchase. Plain store rules, tested without any screen.
 class RecipeOrder {
 public:
     // Lock types of the catalogue: researched in the lab, or bought with coins only.
-    static constexpr int kLockTypeResearch = 1;
-    static constexpr int kLockTypeCoins = 2;
+    static constexpr int kLockTypeResearch = lockTypeNumber(LockType::kResearch);
+    static constexpr int kLockTypeCoins = lockTypeNumber(LockType::kCoins);
 
     // Whether `no` is an item of the catalogue (1..N).
     static bool isItem(int no);

@@ -17,7 +17,6 @@ namespace P = PrivateUserDefault;
 
 namespace {
 
-constexpr int kRankCertain = 1, kRankHalf = 2, kRankQuarter = 3;
 constexpr int kLastItem = 100;
 constexpr int kFifthItemIndex = 4;
 constexpr int kTutorialSets[] = {1, 2};
@@ -39,12 +38,12 @@ int savingOf(float d, float speed)
 
 bool ResearchClock::isSuccessfulDraw(int rank, int draw)
 {
-    switch (rank) {
-        case kRankCertain:
+    switch (static_cast<SuccessRank>(rank)) {
+        case SuccessRank::kCertain:
             return true;
-        case kRankHalf:
+        case SuccessRank::kHalf:
             return draw % 2 == 0;
-        case kRankQuarter:
+        case SuccessRank::kQuarter:
             return draw % 4 == 0;
         default:
             return false;

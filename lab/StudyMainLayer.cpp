@@ -37,7 +37,6 @@ const char* const kReplaceMessage = "現在の研究を\nキャンセルして\n
 const char* const kCoinQuestion = "ゆげみコイン%d枚で\n成功率を100%%にしますか？";
 const char* const kYes = "はい";
 const char* const kNo = "いいえ";
-constexpr int kWindowStyle = 1;
 
 int64_t now()
 {
@@ -184,7 +183,7 @@ void StudyMainLayer::touchedOrderRecipe22(Node*)
         menuOKCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, kWindowStyle, kYes,
+    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, KitConstants::kWindowStyle, kYes,
                                   alertHandler(this, &StudyMainLayer::menuOKCallback), kNo,
                                   alertHandler(this, &StudyMainLayer::menuCancelCallback));
 }
@@ -195,7 +194,7 @@ void StudyMainLayer::touchedOrderRecipe33(Node*)
         menuUseCoinItemCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, kWindowStyle, kYes,
+    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, KitConstants::kWindowStyle, kYes,
                                   alertHandler(this, &StudyMainLayer::menuUseCoinItemCallback), kNo,
                                   alertHandler(this, &StudyMainLayer::menuCancelCallback));
 }

@@ -9,11 +9,13 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "objectives/ListScreenFrame.h"
+#include "objectives/MigrantLayerTags.h"
 #include "objectives/OfferWallMusic.h"
 #include "objectives/PaperScroll.h"
 #include "objectives/RewardTapRule.h"
 
 using namespace engine;
+using namespace MigrantLayerTags;
 
 namespace {
 const char* kButtonSound = "SE_Button_1.mp3";
@@ -39,9 +41,9 @@ Ptr<MenuItemImage> pictureButton(const char* name)
 
 bool isButtonOf(int page, int button)
 {
-    if (page == MigrantLayer::kTagRewardMenu)
-        return button == MigrantLayer::kTagTapJoyButton || button == MigrantLayer::kTagAppDriverMenuButton;
-    return page == MigrantLayer::kTagAppDriverPage && button == MigrantLayer::kTagAppDriverButton;
+    if (page == MigrantLayerTags::kTagRewardMenu)
+        return button == MigrantLayerTags::kTagTapJoyButton || button == MigrantLayerTags::kTagAppDriverMenuButton;
+    return page == MigrantLayerTags::kTagAppDriverPage && button == MigrantLayerTags::kTagAppDriverButton;
 }
 }  // namespace
 

@@ -14,7 +14,7 @@ struct Geometry;
 // wall. The layer decides the taps itself (a scroll view moves the page under it): a drag of
 // more than 10 points is no tap, and a button only takes taps on its middle band while it is
 // in view. The second wall opens at most once in 10 seconds.
-class MigrantLayer : public engine::Layer, public engine::ScrollViewDelegate, public MigrantLayerTags {
+class MigrantLayer : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     static constexpr int kTouchPriority = 1;
     static constexpr float kAppDriverPauseSeconds = 10;

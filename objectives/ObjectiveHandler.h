@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ObjectiveData.h"
+
 // The rules of the ten daily objectives. Five daily counters (sales collected, distinct sets
 // collected, researches started, reward deliveries, a tweet) live in the save store; when a
 // counter reaches an objective's target for the first time in the day, the objective is marked
@@ -21,7 +23,7 @@ public:
         kTypeMigrantNumber = 3,
         kTypeIsTweet = 4,
     };
-    static constexpr int kObjectiveCount = 10;
+    static constexpr int kObjectiveCount = ObjectiveData::kObjectiveCount;
     // Every objective's present pays this many coins.
     static constexpr int kPresentCoins = 1;
     // A day records at most this many distinct sets.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitConstants.h"
 #include "kit/WindowAlertLayer.h"
 
 // The short notice shown in place of an offer wall when the activity has none (the desktop
@@ -14,7 +15,7 @@ public:
         kTagMenu = 7,
     };
     static constexpr const char* kMessage = "オファーは\nこのバージョンでは\nご利用いただけません";
-    static constexpr int kWindowStyle = 1;
+    static constexpr int kWindowStyle = KitConstants::kWindowStyle;
 
     // Lets the activity's "no offer wall" callback open the notice.
     static void install();

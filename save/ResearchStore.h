@@ -2,6 +2,11 @@
 
 // The lab's department levels, the recipes the player owns, the research now running and the
 // recipe about to be bought, in the save store.
+
+// The first index of a recipe flag's key ("Yugemi_PossessRecipe_1_007"): every recipe of the
+// game is of the one standard mode.
+enum class RecipeMode { kStandard = 1 };
+
 namespace PrivateUserDefault {
 
 int getLevelStudy(int index);
@@ -12,6 +17,18 @@ int getPossessRecipe(int mode, int no);
 void setPossessRecipe(int mode, int no, int value);
 // Writes 0 to a recipe flag without any of setPossessRecipe's side effects (first boot only).
 void initPossessRecipe(int mode, int no);
+inline int getPossessRecipe(RecipeMode mode, int no)
+{
+    return getPossessRecipe(static_cast<int>(mode), no);
+}
+inline void setPossessRecipe(RecipeMode mode, int no, int value)
+{
+    setPossessRecipe(static_cast<int>(mode), no, value);
+}
+inline void initPossessRecipe(RecipeMode mode, int no)
+{
+    initPossessRecipe(static_cast<int>(mode), no);
+}
 int getStudyRecipeNo();
 void setStudyRecipeNo(int value);
 int getStudyRecipeSuccess();

@@ -4,6 +4,9 @@
 // store.
 namespace PrivateUserDefault {
 
+// The value of an unlock flag (the getFunction... accessors) once its feature is open.
+inline constexpr int kUnlocked = 1;
+
 int getTutorialStage();
 void setTutorialStage(int value);
 int getTutorialProgress(int first, int second);

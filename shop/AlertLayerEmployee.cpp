@@ -29,7 +29,6 @@ constexpr Color4 kWhiteVeil{255, 255, 255, 200};
 constexpr Color3 kText{70, 35, 10};
 constexpr Color3 kQuestionColour{140, 20, 20};
 constexpr float kTextSize = 18;
-constexpr int kWindowStyle = 1;
 constexpr float kMargin = 6;
 // The frame's top sits this far under the window's top edge.
 constexpr float kFrameDrop = 14;
@@ -63,7 +62,8 @@ bool AlertLayerEmployee::init(Workplace place, const StaffRow& staff, int row, N
 {
     place_ = place;
     twoButtons_ = static_cast<bool>(cancel);
-    if (!initWindow(kWhiteVeil, target, kWindowStyle, std::move(ok), std::move(cancel), {kTagYes, kTagNo, kTagMenu}))
+    if (!initWindow(kWhiteVeil, target, KitConstants::kWindowStyle, std::move(ok), std::move(cancel),
+                    {kTagYes, kTagNo, kTagMenu}))
         return false;
     buildStaff(staff, row + 1);
     buildButtons();

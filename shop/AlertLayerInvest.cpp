@@ -5,6 +5,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 #include "kit/TutorialGuide.h"
 #include "shop/AlertLayerInvestTags.h"
@@ -22,7 +23,6 @@ constexpr Color3 kHighlight{220, 60, 0};
 constexpr Color3 kPriceColour{200, 0, 0};
 constexpr float kTextSize = 18;
 constexpr float kCaptionSize = 14;
-constexpr int kWindowStyle = 1;
 constexpr float kGap = 4;
 // The heading stands in the window's upper third, this far under its top edge.
 constexpr float kHeadingDrop = 20;
@@ -76,7 +76,8 @@ bool AlertLayerInvest::init(Workplace place, int department, int price, Node* ta
     twoButtons_ = static_cast<bool>(cancel);
     place_ = place;
     department_ = department;
-    if (!initWindow(kWhiteVeil, target, kWindowStyle, std::move(ok), std::move(cancel), {kTagYes, kTagNo, kTagMenu}))
+    if (!initWindow(kWhiteVeil, target, KitConstants::kWindowStyle, std::move(ok), std::move(cancel),
+                    {kTagYes, kTagNo, kTagMenu}))
         return false;
     buildTexts(place, department, price);
     buildButtons();

@@ -38,7 +38,6 @@ constexpr float kLineGap = 20;
 // Captions start and values end this far inside the window's sides.
 constexpr float kLineInset = 30;
 constexpr int kStarStyle = 2;
-constexpr int kStarOn = 1;
 }  // namespace
 
 Ptr<AlertLayerSales> AlertLayerSales::create(const std::string&, Node* target, int style, const std::string&,
@@ -181,7 +180,7 @@ void AlertLayerSales::buildLines()
     Ptr<Node> stars = StarSprite::create(kStarStyle, static_cast<float>(rating));
     Node* starLine = addLine(kTagStarLine, "人気", stars, y);
     // The rating still travels with the set while its display is locked.
-    starLine->setVisible(PrivateUserDefault::getFunctionStar() == kStarOn);
+    starLine->setVisible(PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked);
     y -= kLineGap;
 
     Ptr<Label> takings =

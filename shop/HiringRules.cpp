@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Departments.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kStaffing = 3;
 constexpr int kSecondsPerMinute = 60;
 
 namespace P = PrivateUserDefault;
@@ -41,7 +41,7 @@ bool isRowAvailable(Workplace place, int row)
 {
     if (row < 0 || !StaffTable::row(place, row + 1)) return false;
     if (place == Workplace::kLab) return row < kOpenLabRows;
-    return row + 1 <= P::getLevelStore(kStaffing);
+    return row + 1 <= P::getLevelStore(departmentKind(ShopDepartment::kStaffing));
 }
 
 std::optional<int> getCost(Workplace place, int row)

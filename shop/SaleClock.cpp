@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/StoreData.h"
+#include "common/Departments.h"
 #include "common/GameConstants.h"
 #include "engine/store/StoreTransaction.h"
 #include "save/SaleStore.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kSecondsPerSetByLevel[] = {30, 30, 180, 240, 360, 480};  // levels 1..6
 constexpr float kRatingFactors[] = {2.0f, 1.5f, 1.0f, 0.5f, 0.2f};     // ratings 1..5
-constexpr int kShopExpansion = 1, kSalesPromotion = 2;
 
 StoreData* storeTable()
 {
@@ -136,11 +136,12 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
         }
     }
 
-    const int level = PrivateUserDefault::getLevelStore(kShopExpansion);
+    const int level = PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kShopExpansion));
     StoreData* table = storeTable();
     const int count = table ? static_cast<int>(table->getShelfCountByStoreLevel(level)) : 0;
-    const float speed =
-        table ? table->getSpeedParamaterByStoreLevel(PrivateUserDefault::getLevelStore(kSalesPromotion)) : 1.0f;
+    const float speed = table ? table->getSpeedParamaterByStoreLevel(
+                                    PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kSalesPromotion)))
+                              : 1.0f;
     const int rating = PrivateUserDefault::getStoreWorkOnigiriPopularity();
     const float factor = ratingFactor(rating, PrivateUserDefault::getFunctionStar() == 1);
     const int duration = saleDuration(count, secondsPerSet(level), speed, factor);

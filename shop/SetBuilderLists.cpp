@@ -5,6 +5,7 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "save/SaleStore.h"
@@ -14,13 +15,12 @@
 #include "shop/StoreSetOnigiriLayerTags.h"
 
 using namespace engine;
-using Tags = StoreSetOnigiriLayerTags;
+namespace Tags = StoreSetOnigiriLayerTags;
 
 namespace {
 const char* const kListFrame = "tmp_maki_top_1.png";
 const char* const kRowPicture = "tmp_maki_in.png";
 const char* const kTabBar = "main_btn_back.png";
-constexpr int kMarketResearch = 4;
 
 int recommendCount()
 {
@@ -113,7 +113,8 @@ void SetBuilderLists::refreshRecommendRowsWith(int no)
     auto* list = dynamic_cast<TableView*>(screen_.getChildByTag(Tags::kTagRecommendList));
     RecommendData* data = RecommendData::sharedRecommendData();
     if (!list || !data) return;
-    int levels = std::min(PrivateUserDefault::getLevelStore(kMarketResearch), recommendCount());
+    int levels =
+        std::min(PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kMarketResearch)), recommendCount());
     for (int level = 1; level <= levels; ++level) {
         std::vector<int> set = data->getItemNumbersByLevel(level);
         if (std::find(set.begin(), set.end(), no) != set.end()) list->updateCellAtIndex(level - 1);

@@ -10,7 +10,7 @@
 #include "shop/StoreSetOnigiriLayerTags.h"
 
 using namespace engine;
-using Tags = StoreSetOnigiriLayerTags;
+namespace Tags = StoreSetOnigiriLayerTags;
 
 namespace {
 const char* const kFrame = "shop_frame_1.png";
@@ -18,7 +18,6 @@ const char* const kQuestionStar = "tmp_star_2_q.png";
 const char* const kMoneyUnit = "両";
 constexpr float kMargin = 4;
 constexpr float kBoxFontSize = 14;
-constexpr int kStarOn = 1;
 }  // namespace
 
 void SetBuilderPanel::build(Size win)
@@ -55,7 +54,7 @@ void SetBuilderPanel::build(Size win)
         question->setPosition(box.size.width - 12, 0);
         starBox->addChild(question, Tags::kTagStarQuestion, Tags::kTagStarQuestion);
     }
-    starBox->setVisible(PrivateUserDefault::getFunctionStar() == kStarOn);
+    starBox->setVisible(PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked);
     screen_.addChild(starBox, Tags::kTagStarBox, Tags::kTagStarBox);
 
     // The price box, in the lower half.

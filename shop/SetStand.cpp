@@ -14,7 +14,7 @@
 #include "shop/StoreSetOnigiriLayerTags.h"
 
 using namespace engine;
-using Tags = StoreSetOnigiriLayerTags;
+namespace Tags = StoreSetOnigiriLayerTags;
 
 namespace {
 const char* const kStand = "shop_stand.png";

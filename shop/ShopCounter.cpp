@@ -1,6 +1,7 @@
 #include "shop/ShopCounter.h"
 
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "common/GameConstants.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
@@ -21,10 +22,9 @@ using engine::Node;
 using engine::Point;
 using engine::Ptr;
 using engine::Size;
-using Tags = StoreMainLayerTags;
+namespace Tags = StoreMainLayerTags;
 
 namespace {
-constexpr int kShopExpansion = 1;
 // Heights above the guests' counter line, in points: the goods stand on the counter's top, clear
 // of the guests' heads; the make button (or, when sold out, the register) stands on the shelf
 // beside the shopkeeper, above the goods. The shopkeeper's feet stand behind the goods.
@@ -41,7 +41,7 @@ std::string hireFrame(int level, int frame)
 
 void ShopCounter::build(Size win, Handlers handlers)
 {
-    const int level = PrivateUserDefault::getLevelStore(kShopExpansion);
+    const int level = PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kShopExpansion));
     if (Ptr<engine::Sprite> wall = ShopPictures::sprite(ShopPictures::numbered("shop_sell_back_%d_b.png", level))) {
         ShopPictures::fillWindow(wall.get(), win);
         floor_.addChild(wall, Tags::kTagCounterBack, Tags::kTagCounterBack);

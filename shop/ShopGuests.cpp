@@ -9,7 +9,7 @@ using engine::Node;
 using engine::Point;
 using engine::Ptr;
 using engine::Size;
-using Tags = StoreMainLayerTags;
+namespace Tags = StoreMainLayerTags;
 
 namespace {
 // The guests' walking speeds (points per second), and how far below the counter line they stop.

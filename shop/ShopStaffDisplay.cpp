@@ -15,7 +15,7 @@
 
 using engine::Node;
 using engine::Ptr;
-using Tags = StoreMainLayerTags;
+namespace Tags = StoreMainLayerTags;
 
 namespace {
 constexpr int kStaffWorking = 1, kStaffAway = 2;

@@ -13,7 +13,7 @@ using engine::Node;
 using engine::Point;
 using engine::Ptr;
 using engine::Size;
-using Tags = StoreMainLayerTags;
+namespace Tags = StoreMainLayerTags;
 
 namespace StarShowPlayer {
 

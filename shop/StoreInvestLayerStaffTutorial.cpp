@@ -4,6 +4,7 @@
 // recommended-order stage's handlers are in StoreInvestLayerTutorial.cpp.
 
 #include "catalogue/OnigiriData.h"
+#include "common/Departments.h"
 #include "engine/scene/MenuItem.h"
 #include "kit/GameShell.h"
 #include "kit/TutorialBadges.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kStaff = Tutorial::kStaff;
 constexpr int kLargestShop = Tutorial::kLargestShop;
 constexpr int kPresentStep = 1;
-// The shop's departments by their place in the chart.
-constexpr int kPromotion = 1, kStaffing = 2;
 constexpr int kFirstEmployee = 1;
 
 bool allRecipesOwned()
@@ -57,8 +56,10 @@ TutorialFacts StoreInvestLayer::tutorialFacts() const
     TutorialFacts facts;
     facts.chartGrowing = chartGrowing_;
     // The staff stage invests one level of sales promotion: the table must have one to offer.
-    facts.pointable = InvestRules::level(place_, kPromotion) < InvestRules::kMaxLevel &&
-                      InvestRules::getCost(place_, kPromotion, true).has_value() && departmentButton(kPromotion);
+    facts.pointable =
+        InvestRules::level(place_, departmentIndex(ShopDepartment::kSalesPromotion)) < InvestRules::kMaxLevel &&
+        InvestRules::getCost(place_, departmentIndex(ShopDepartment::kSalesPromotion), true).has_value() &&
+        departmentButton(departmentIndex(ShopDepartment::kSalesPromotion));
     facts.allRecipesOwned = allRecipesOwned();
     // The investment stages: the guided department raised and grown; the lab free.
     facts.departmentRaised = !chartGrowing_ && level(guidedDepartment()) > InvestRules::kMinLevel;
@@ -76,9 +77,9 @@ bool StoreInvestLayer::tutorialControlAt(TutorialControl control, Point& at) con
 {
     switch (control) {
         case TutorialControl::kPromotionButton:
-            return TutorialGuide::visibleCentre(departmentButton(kPromotion), at);
+            return TutorialGuide::visibleCentre(departmentButton(departmentIndex(ShopDepartment::kSalesPromotion)), at);
         case TutorialControl::kStaffingButton:
-            return TutorialGuide::visibleCentre(departmentButton(kStaffing), at);
+            return TutorialGuide::visibleCentre(departmentButton(departmentIndex(ShopDepartment::kStaffing)), at);
         case TutorialControl::kGuidedDepartment:
             return TutorialGuide::visibleCentre(departmentButton(guidedDepartment()), at);
         case TutorialControl::kLabTab: {
@@ -99,7 +100,8 @@ void StoreInvestLayer::showTutorialEffect(const TutorialLine& line)
     if (line.runsHandler()) TutorialBadges::removeAll(*this, kTagTutorialBadge);
     if (line.effect != TutorialEffect::kOpenPromotionAndStaffing) return;
     TutorialBadges::removeAll(*this, kTagTutorialBadge);
-    for (int department : {kPromotion, kStaffing}) {
+    for (int department :
+         {departmentIndex(ShopDepartment::kSalesPromotion), departmentIndex(ShopDepartment::kStaffing)}) {
         PrivateUserDefault::setFunctionStoreInvestItem(department + 1, 1);
         auto* button = dynamic_cast<engine::MenuItem*>(departmentButton(department));
         if (!button) continue;
@@ -135,7 +137,8 @@ AlertHandler StoreInvestLayer::tutorialHandler(const TutorialStep& step)
 
 int StoreInvestLayer::staffPresentAmount()
 {
-    const int promotion = InvestRules::getCost(Workplace::kShop, kPromotion, true).value_or(0);
+    const int promotion =
+        InvestRules::getCost(Workplace::kShop, departmentIndex(ShopDepartment::kSalesPromotion), true).value_or(0);
     const std::optional<StaffRow> employee = StaffTable::row(Workplace::kShop, kFirstEmployee);
     return promotion + (employee ? employee->price : 0);
 }
@@ -163,7 +166,7 @@ void StoreInvestLayer::touchedTutorial_7_1_3(Node*)
     TutorialBadges::removeAll(*this, kTagTutorialBadge);
     // The step waited for the last chart to grow; its settling time need not hold this tap back.
     animating_ = false;
-    touchedInvest(departmentButton(kPromotion));
+    touchedInvest(departmentButton(departmentIndex(ShopDepartment::kSalesPromotion)));
 }
 
 void StoreInvestLayer::touchedTutorial_7_1_9(Node*)

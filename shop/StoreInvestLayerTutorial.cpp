@@ -2,6 +2,7 @@
 // stage's visit (5) and of the recommended-order stage's start (6); the screen's due step and controls are in
 // StoreInvestLayerStaffTutorial.cpp.
 
+#include "common/Departments.h"
 #include "engine/scene/MenuItem.h"
 #include "kit/AlertLayer.h"
 #include "kit/GameShell.h"
@@ -23,15 +24,13 @@ constexpr int kLabInvest = Tutorial::kLabInvest;
 constexpr int kShopInvest = Tutorial::kShopInvest;
 // The step of each investment stage that gives its present and chooses the department.
 constexpr int kPresentStep = 2;
-// "店舗拡張" in the shop, "味" in the lab.
-constexpr int kShopExpansion = 0;
-constexpr int kTaste = 3;
 
 }  // namespace
 
 int StoreInvestLayer::guidedDepartment() const
 {
-    return place_ == Workplace::kShop ? kShopExpansion : kTaste;
+    return place_ == Workplace::kShop ? departmentIndex(ShopDepartment::kShopExpansion)
+                                      : departmentIndex(LabDepartment::kTaste);
 }
 
 // --- the investment stages ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "shop/StoreLayer.h"
 
+#include "common/Departments.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
@@ -15,8 +16,6 @@
 using engine::Ptr;
 
 namespace {
-
-constexpr int kShopExpansion = 1;
 
 std::string backgroundName(int level)
 {
@@ -114,7 +113,8 @@ StoreMainLayer* StoreLayer::getStoreMainLayer() const
 void StoreLayer::changeBackImage()
 {
     removeChildByTag(kTagBackground);
-    Ptr<engine::Sprite> back = picture(backgroundName(PrivateUserDefault::getLevelStore(kShopExpansion)));
+    Ptr<engine::Sprite> back =
+        picture(backgroundName(PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kShopExpansion))));
     if (!back) return;
     ShopPictures::fillWindow(back.get(), engine::Director::instance().visibleSize());
     addChild(back, kTagBackground, kTagBackground);

@@ -37,10 +37,9 @@ constexpr float kRankBadgeScale = 0.5f;
 constexpr float kTextShare = 0.3f;
 // The detail button counts as touched in its box enlarged to 150 %.
 constexpr float kDetailHitScale = 1.5f;
-constexpr int kLockTypeRecipe = 1;
-constexpr int kLockTypeCoins = 2;
+constexpr int kLockTypeRecipe = lockTypeNumber(LockType::kResearch);
+constexpr int kLockTypeCoins = lockTypeNumber(LockType::kCoins);
 constexpr int kPossessMode = 1;
-constexpr int kStarOn = 1;
 
 Rect scaledAboutCentre(const Rect& r, float s)
 {
@@ -60,7 +59,7 @@ bool isPossessed(int no)
 }
 bool starShown()
 {
-    return PrivateUserDefault::getFunctionStar() == kStarOn;
+    return PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "common/GameConstants.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
@@ -30,10 +31,10 @@ using engine::Size;
 using ShopPictures::button;
 using ShopPictures::numbered;
 using ShopPictures::sprite;
+using namespace StoreMainLayerTags;
 
 namespace {
 
-constexpr int kShopExpansion = 1;
 constexpr float kTopBarHeight = 44;
 constexpr float kTabBarHeight = 60;
 constexpr float kTimerFontSize = 18;
@@ -82,7 +83,7 @@ bool StoreMainLayer::init()
 
 void StoreMainLayer::buildSigns(Size win)
 {
-    const int level = PrivateUserDefault::getLevelStore(kShopExpansion);
+    const int level = PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kShopExpansion));
     float y = win.height - kTopBarHeight;
     if (Ptr<engine::Sprite> name = sprite(numbered("shop_name_%d.png", level))) {
         y -= name->contentSize().height / 2 + 4;

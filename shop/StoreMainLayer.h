@@ -19,7 +19,7 @@ class GuestSprite;
 // sale, the counter (ShopCounter), two guests (ShopGuests) and the staff corner
 // (ShopStaffDisplay). The screen runs the per-frame order and the collection of the takings.
 // The sale itself lives in the save store only (SaleClock); the pieces draw what it says.
-class StoreMainLayer : public engine::Layer, public StoreMainLayerTags {
+class StoreMainLayer : public engine::Layer {
 public:
     static constexpr float kCollectDelay = 1.05f;
     static constexpr const char* kCollectKey = "scheduleCollect";

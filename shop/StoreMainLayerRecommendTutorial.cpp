@@ -1,17 +1,16 @@
 // The shop floor's handlers of the recommend stage: market research and the star display
 // opened, the set builder opened for the recommended set, and the stage's end once it sells.
 
+#include "common/Departments.h"
 #include "save/TutorialStore.h"
 #include "shop/StoreMainLayer.h"
 #include "tutorial/TutorialStage.h"
 
 using engine::Node;
+using namespace StoreMainLayerTags;
 
 namespace {
 constexpr int kRecommend = Tutorial::kRecommend;
-// The market research department's key (Yugemi_FunctionStoreInvest_4).
-constexpr int kMarketResearchKey = 4;
-constexpr int kStarOn = 1;
 }  // namespace
 
 void StoreMainLayer::touchedTutorial_5_1(Node*)
@@ -21,8 +20,8 @@ void StoreMainLayer::touchedTutorial_5_1(Node*)
     // The investment screen it opens is the shop's: open for good, should an earlier stage
     // have been cut short before it opened it.
     PrivateUserDefault::setFunctionStoreInvest(1);
-    PrivateUserDefault::setFunctionStoreInvestItem(kMarketResearchKey, 1);
-    PrivateUserDefault::setFunctionStar(kStarOn);
+    PrivateUserDefault::setFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch), 1);
+    PrivateUserDefault::setFunctionStar(PrivateUserDefault::kUnlocked);
     touchedExtension(this);
 }
 

@@ -10,6 +10,7 @@
 #include "tutorial/TutorialStageEnds.h"
 
 using engine::Node;
+using namespace StoreMainLayerTags;
 
 namespace {
 constexpr int kStaff = Tutorial::kStaff;

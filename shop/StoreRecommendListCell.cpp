@@ -6,6 +6,7 @@
 #include "catalogue/OnigiriSprite.h"
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -50,13 +51,11 @@ constexpr float kBoxHeightShare = 0.13f;
 // Every recommended set rates four stars.
 constexpr float kRecommendStars = 4;
 constexpr int kStarStyle = 2;
-constexpr int kMarketResearch = 4;
-constexpr int kLockTypeResearch = 1;
-constexpr int kRecipeMode = 1;
+constexpr int kLockTypeResearch = lockTypeNumber(LockType::kResearch);
 
 bool isPossessed(int no)
 {
-    return PrivateUserDefault::getPossessRecipe(kRecipeMode, no) == 1;
+    return PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, no) == 1;
 }
 
 int lockType(int no)
@@ -97,8 +96,8 @@ std::vector<int> StoreRecommendListCell::getSortedRecommendArray(int row)
 
 bool StoreRecommendListCell::isRowUnlocked(int row)
 {
-    return PrivateUserDefault::getFunctionStoreInvestItem(kMarketResearch) == 1 &&
-           row < PrivateUserDefault::getLevelStore(kMarketResearch);
+    return PrivateUserDefault::getFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch)) == 1 &&
+           row < PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kMarketResearch));
 }
 
 bool StoreRecommendListCell::isLocked() const

@@ -4,6 +4,7 @@
 
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
+#include "common/Departments.h"
 #include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Menu.h"
@@ -21,6 +22,7 @@
 #include "shop/StoreMainLayer.h"
 
 using namespace engine;
+using namespace StoreSetOnigiriLayerTags;
 
 namespace {
 const char* const kBackground = "shop_sell_back_1_b.png";
@@ -35,12 +37,9 @@ const char* const kWarningMessage = "現在の販売を\nキャンセルして\n
 const char* const kYes = "はい";
 const char* const kNo = "いいえ";
 // The window picture of the sale confirmation.
-constexpr int kWindowStyle = 1;
 
 constexpr float kMargin = 4;
 constexpr float kSwitchScale = 0.75f;
-constexpr int kStarOn = 1;
-constexpr int kMarketResearch = 4;
 }  // namespace
 
 Ptr<StoreSetOnigiriLayer> StoreSetOnigiriLayer::create()
@@ -142,7 +141,8 @@ void StoreSetOnigiriLayer::buildButtons(Size win)
                                  : saleLeft - s.width * kSwitchScale;
         float y = frame ? frame->boundingBox().midY() : titleBox.minY() - kMargin - s.height * kSwitchScale / 2;
         menu->setPosition((boxesRight + saleLeft) / 2, y);
-        toRecommend->setVisible(PrivateUserDefault::getFunctionStoreInvestItem(kMarketResearch) != 0);
+        toRecommend->setVisible(
+            PrivateUserDefault::getFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch)) != 0);
         toItems->setVisible(false);
         addChild(menu, kTagSwitchMenu, kTagSwitchMenu);
     }
@@ -170,7 +170,8 @@ void StoreSetOnigiriLayer::touchedSale(Node*)
     PrivateUserDefault::setStoreWorkOnigiriPopularity(getStar());
     for (int i = 1; i <= GameConstants::kSetSize; ++i)
         if (PrivateUserDefault::getStoreWorkOnigiriNo(i) <= 0) return;
-    AlertLayerSales::create("", this, kWindowStyle, kYes, alertHandler(this, &StoreSetOnigiriLayer::touchedSale2), kNo,
+    AlertLayerSales::create("", this, KitConstants::kWindowStyle, kYes,
+                            alertHandler(this, &StoreSetOnigiriLayer::touchedSale2), kNo,
                             alertHandler(this, &StoreSetOnigiriLayer::menuSaleCancelCallback));
 }
 
@@ -207,7 +208,7 @@ void StoreSetOnigiriLayer::showMainScreen(bool saleStarted)
     for (Node* n = parent(); n && !tab; n = n->parent()) tab = dynamic_cast<StoreLayer*>(n);
     // Without its tab the builder simply leaves; a tab that cannot build the main screen keeps it.
     if (tab && !tab->createNextLayer(StoreLayer::kTagStoreMainLayer)) return;
-    if (tab && saleStarted && PrivateUserDefault::getFunctionStar() == kStarOn) {
+    if (tab && saleStarted && PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked) {
         int rating = PrivateUserDefault::getStoreWorkOnigiriPopularity();
         if (StoreMainLayer* main = tab->getStoreMainLayer(); main && rating > 0) main->showStarAnimation(rating);
     }

@@ -28,7 +28,7 @@ class StoreRecommendListCell;
 // recommended sets (SetBuilderLists). Tapping an owned item places it on the stand (always
 // sorted by item number), tapping a placed item takes it off, and the sale button asks to put
 // the five on sale.
-class StoreSetOnigiriLayer : public engine::Layer, public StoreSetOnigiriLayerTags {
+class StoreSetOnigiriLayer : public engine::Layer {
 public:
     static engine::Ptr<StoreSetOnigiriLayer> create();
     StoreSetOnigiriLayer();

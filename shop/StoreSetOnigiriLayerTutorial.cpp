@@ -19,6 +19,7 @@
 
 using engine::Node;
 using engine::Point;
+using namespace StoreSetOnigiriLayerTags;
 
 namespace {
 constexpr int kOpening = Tutorial::kOpening;

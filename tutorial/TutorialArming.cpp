@@ -4,6 +4,7 @@
 
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
+#include "common/Departments.h"
 #include "save/ResearchStore.h"
 #include "save/StoreListeners.h"
 #include "save/TutorialStore.h"
@@ -18,8 +19,6 @@ using namespace Tutorial;
 // Owned-recipe counts that arm a stage once exceeded.
 constexpr int kLabInvestRecipes = 3, kShopInvestRecipes = 6, kRecommendRecipes = 9, kAllRecipesRecipes = 99;
 constexpr int kSalesBeforeCoins = 2;
-constexpr int kShopExpansion = 1, kMarketResearch = 4;
-constexpr int kRecipeMode = 1;
 
 void arm(int stage)
 {
@@ -40,7 +39,7 @@ bool firstRecommendSetOwnedButLast()
     std::vector<int> set = r ? r->getItemNumbersByLevel(1) : std::vector<int>{};
     if (set.empty()) return false;
     for (size_t i = 0; i + 1 < set.size(); ++i)
-        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, set[i]) == 0) return false;
+        if (PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, set[i]) == 0) return false;
     return true;
 }
 
@@ -70,9 +69,9 @@ void afterRecipesChanged()
 
 void afterShopLevelChanged(int kind, int level)
 {
-    if (kind == kMarketResearch && level > 1) arm(kRecommendOrder);
-    if (kind == kShopExpansion && level > 2) arm(kStaff);
-    if (kind == kShopExpansion && level > 9) arm(kLargestShop);
+    if (kind == departmentKind(ShopDepartment::kMarketResearch) && level > 1) arm(kRecommendOrder);
+    if (kind == departmentKind(ShopDepartment::kShopExpansion) && level > 2) arm(kStaff);
+    if (kind == departmentKind(ShopDepartment::kShopExpansion) && level > 9) arm(kLargestShop);
 }
 
 void afterStageFinished(int stage)

@@ -5,6 +5,7 @@
 
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
+#include "common/Departments.h"
 #include "engine/core/Log.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
@@ -12,11 +13,8 @@
 namespace TutorialTargets {
 
 namespace {
-constexpr int kCoinOnly = 2;
-constexpr int kRecipeMode = 1;
-constexpr int kResearched = 1;
-constexpr int kCertain = 1;
-constexpr int kMarketResearch = 4;
+constexpr int kCoinOnly = lockTypeNumber(LockType::kCoins);
+constexpr int kResearched = lockTypeNumber(LockType::kResearch);
 
 int firstCoinOnlyItem()
 {
@@ -38,7 +36,7 @@ int coinOnlyItem()
         told = true;
         return 0;
     }
-    return PrivateUserDefault::getPossessRecipe(kRecipeMode, no) == 0 ? no : 0;
+    return PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, no) == 0 ? no : 0;
 }
 
 int recommendOrderItem()
@@ -46,13 +44,15 @@ int recommendOrderItem()
     OnigiriData* items = OnigiriData::sharedOnigiriData();
     RecommendData* sets = RecommendData::sharedRecommendData();
     if (items && sets) {
-        const int levels = std::min(PrivateUserDefault::getLevelStore(kMarketResearch), sets->getCountOfReccomend());
+        const int levels = std::min(PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kMarketResearch)),
+                                    sets->getCountOfReccomend());
         for (int level = 1; level <= levels; ++level) {
             std::vector<int> set = sets->getItemNumbersByLevel(level);
             std::sort(set.begin(), set.end());
             for (int no : set)
                 if (items->getOnigiriLocktype(no).asInt() == kResearched &&
-                    PrivateUserDefault::getPossessRecipe(kRecipeMode, no) == 0 && items->getRecipePer(no) == kCertain)
+                    PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, no) == 0 &&
+                    items->getRecipePer(no) == rankNumber(SuccessRank::kCertain))
                     return no;
         }
     }
@@ -78,7 +78,7 @@ bool isFirstRecommendSetOwned()
     const std::vector<int> set = sets ? sets->getItemNumbersByLevel(1) : std::vector<int>{};
     if (set.empty()) return false;
     for (int no : set)
-        if (PrivateUserDefault::getPossessRecipe(kRecipeMode, no) != 1) return false;
+        if (PrivateUserDefault::getPossessRecipe(RecipeMode::kStandard, no) != 1) return false;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_ShopFrameDuringSale(benchmark::State& state)
     }
     for (auto _ : state) {
         // The star show lasts 6.5 s; start it again whenever it has ended.
-        if (!screen->getChildByTag(StoreMainLayer::kTagStar)) screen->showStarAnimation(kStars);
+        if (!screen->getChildByTag(StoreMainLayerTags::kTagStar)) screen->showStarAnimation(kStars);
         shop.driver->runFrames(1);
         shop.frame->renderFrame();
         benchmark::DoNotOptimize(shop.frame->pixel(0, 0));

@@ -15,6 +15,7 @@
 #include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/lab/LabFixture.h"
 
 namespace {
@@ -67,8 +68,8 @@ TEST_F(LabScenarioTest, OrderWaitReceiveAndSell)
     }
     driver_->runFrames(12);
     ASSERT_EQ(builder->placedItems(), (std::vector<int>{1, 1, 2, 2, 2}));
-    press(builder->getChildByTag(StoreSetOnigiriLayer::kTagSaleMenu)
-              ->getChildByTag(StoreSetOnigiriLayer::kTagSaleButton));
+    press(builder->getChildByTag(StoreSetOnigiriLayerTags::kTagSaleMenu)
+              ->getChildByTag(StoreSetOnigiriLayerTags::kTagSaleButton));
     pressOverlay(OverlayTags::kConfirmWindow, AlertLayerSales::kTagMenu, AlertLayerSales::kTagYes);
     EXPECT_TRUE(SaleClock::hasSale());
     EXPECT_EQ(P::getStoreOnigiriNo(3), 2);

@@ -10,6 +10,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "objectives/MigrantLayer.h"
+#include "objectives/MigrantLayerTags.h"
 #include "objectives/OfferWallNotice.h"
 #include "save/TutorialStore.h"
 #include "tests/support/GameSession.h"
@@ -68,30 +69,30 @@ protected:
 
     void openSecondWallPage()
     {
-        press(on(MigrantLayer::kTagAppDriverMenuButton, 0.5f));
-        ASSERT_EQ(page()->tag(), MigrantLayer::kTagAppDriverPage);
+        press(on(MigrantLayerTags::kTagAppDriverMenuButton, 0.5f));
+        ASSERT_EQ(page()->tag(), MigrantLayerTags::kTagAppDriverPage);
     }
 };
 
 TEST_F(RewardTabTest, PaperHangsBetweenTheRollersWithBothOffersInView)
 {
     MigrantLayer* layer = tab();
-    Rect top = layer->getChildByTag(MigrantLayer::kTagTopRoller)->boundingBox();
-    Rect bottom = layer->getChildByTag(MigrantLayer::kTagBottomRoller)->boundingBox();
-    Rect paper = layer->getChildByTag(MigrantLayer::kTagPaper)->boundingBox();
+    Rect top = layer->getChildByTag(MigrantLayerTags::kTagTopRoller)->boundingBox();
+    Rect bottom = layer->getChildByTag(MigrantLayerTags::kTagBottomRoller)->boundingBox();
+    Rect paper = layer->getChildByTag(MigrantLayerTags::kTagPaper)->boundingBox();
     EXPECT_FLOAT_EQ(paper.minY(), bottom.midY());
     EXPECT_FLOAT_EQ(paper.maxY(), top.midY());
     EXPECT_FLOAT_EQ(scroll()->viewSize().height, top.minY() - bottom.maxY());
-    ASSERT_EQ(page()->tag(), MigrantLayer::kTagRewardMenu);
+    ASSERT_EQ(page()->tag(), MigrantLayerTags::kTagRewardMenu);
     Rect view = scroll()->worldBoundingBox();
-    for (int tag : {MigrantLayer::kTagTapJoyButton, MigrantLayer::kTagAppDriverMenuButton}) {
+    for (int tag : {MigrantLayerTags::kTagTapJoyButton, MigrantLayerTags::kTagAppDriverMenuButton}) {
         ASSERT_NE(button(tag), nullptr) << tag;
         EXPECT_TRUE(view.contains({box(tag).minX(), box(tag).minY()}) &&
                     view.contains({box(tag).maxX(), box(tag).maxY()}))
             << "button " << tag << " is not wholly in view";
     }
     // The first offer above the second.
-    EXPECT_GT(box(MigrantLayer::kTagTapJoyButton).minY(), box(MigrantLayer::kTagAppDriverMenuButton).maxY());
+    EXPECT_GT(box(MigrantLayerTags::kTagTapJoyButton).minY(), box(MigrantLayerTags::kTagAppDriverMenuButton).maxY());
 }
 
 TEST_F(RewardTabTest, DragOfMoreThanTenPointsOpensNothingAndTheNextTouchTapsAgain)
@@ -108,7 +109,7 @@ TEST_F(RewardTabTest, DragOfMoreThanTenPointsOpensNothingAndTheNextTouchTapsAgai
         {"there and back", {{0, 0}, {6, 0}, {0, 0}, {0, 0}}, false},
         {"lifted eleven points away", {{0, 0}, {11, 0}}, false},
     };
-    Point centre = on(MigrantLayer::kTagTapJoyButton, 0.5f);
+    Point centre = on(MigrantLayerTags::kTagTapJoyButton, 0.5f);
     for (const Case& c : cases) {
         std::vector<Point> path;
         for (Point o : c.offsets) path.push_back({centre.x + o.x, centre.y + o.y});
@@ -121,10 +122,10 @@ TEST_F(RewardTabTest, DragOfMoreThanTenPointsOpensNothingAndTheNextTouchTapsAgai
 
 TEST_F(RewardTabTest, OfferShowsItsPressedLookWhileTheFingerMayStillTap)
 {
-    auto* offer = dynamic_cast<engine::MenuItem*>(button(MigrantLayer::kTagTapJoyButton));
+    auto* offer = dynamic_cast<engine::MenuItem*>(button(MigrantLayerTags::kTagTapJoyButton));
     ASSERT_NE(offer, nullptr);
     auto& touches = engine::Director::instance().touchDispatcher();
-    Point centre = on(MigrantLayer::kTagTapJoyButton, 0.5f);
+    Point centre = on(MigrantLayerTags::kTagTapJoyButton, 0.5f);
     touches.touchDown(centre);
     EXPECT_TRUE(offer->isSelected());
     touches.touchMove({centre.x, centre.y + 12});
@@ -146,13 +147,13 @@ TEST_F(RewardTabTest, OnlyTheMiddleBandOfAnOfferButtonTakesTaps)
     const Case cases[] = {{0.03f, false}, {0.17f, false}, {0.20f, true}, {0.5f, true},
                           {0.86f, true},  {0.90f, false}, {0.97f, false}};
     for (const Case& c : cases) {
-        press(on(MigrantLayer::kTagTapJoyButton, c.share));
+        press(on(MigrantLayerTags::kTagTapJoyButton, c.share));
         EXPECT_EQ(opened(kFirstWall), c.taps ? 1 : 0) << "at " << c.share << " of the height";
     }
-    press(on(MigrantLayer::kTagAppDriverMenuButton, 0.1f));
-    EXPECT_EQ(page()->tag(), MigrantLayer::kTagRewardMenu);
-    press(on(MigrantLayer::kTagAppDriverMenuButton, 0.5f));
-    EXPECT_EQ(page()->tag(), MigrantLayer::kTagAppDriverPage);
+    press(on(MigrantLayerTags::kTagAppDriverMenuButton, 0.1f));
+    EXPECT_EQ(page()->tag(), MigrantLayerTags::kTagRewardMenu);
+    press(on(MigrantLayerTags::kTagAppDriverMenuButton, 0.5f));
+    EXPECT_EQ(page()->tag(), MigrantLayerTags::kTagAppDriverPage);
     EXPECT_TRUE(has(sounds(), "effect SE_Button_1.mp3"));
 }
 
@@ -160,7 +161,7 @@ TEST_F(RewardTabTest, SecondWallButtonTakesTapsOnlyOnItsPartInView)
 {
     openSecondWallPage();
     // The page is taller than the view and shows its top: the button waits below the view.
-    Point hidden = on(MigrantLayer::kTagAppDriverButton, 0.5f);
+    Point hidden = on(MigrantLayerTags::kTagAppDriverButton, 0.5f);
     ASSERT_LT(hidden.y, viewBottom());
     press(hidden);
     EXPECT_EQ(opened(kSecondWall), 0);
@@ -170,8 +171,8 @@ TEST_F(RewardTabTest, SecondWallButtonTakesTapsOnlyOnItsPartInView)
     Point grip{scroll()->worldBoundingBox().midX(), scroll()->worldBoundingBox().midY()};
     driver_->drag(grip, {grip.x, grip.y + viewBottom() - hidden.y}, 6);
     driver_->runFrames(1);
-    Point below = on(MigrantLayer::kTagAppDriverButton, 0.22f);
-    Point visible = on(MigrantLayer::kTagAppDriverButton, 0.8f);
+    Point below = on(MigrantLayerTags::kTagAppDriverButton, 0.22f);
+    Point visible = on(MigrantLayerTags::kTagAppDriverButton, 0.8f);
     ASSERT_LT(below.y, viewBottom());
     ASSERT_GT(visible.y, viewBottom());
     press(below);
@@ -184,7 +185,7 @@ TEST_F(RewardTabTest, SecondWallOpensOnceForTwoTapsWithinTenSecondsAndAgainAfter
 {
     openSecondWallPage();
     scroll()->setContentOffset({0, 0});
-    Point centre = on(MigrantLayer::kTagAppDriverButton, 0.5f);
+    Point centre = on(MigrantLayerTags::kTagAppDriverButton, 0.5f);
     ASSERT_GT(centre.y, viewBottom());
     press(centre);
     EXPECT_EQ(opened(kSecondWall), 1);
@@ -205,7 +206,7 @@ TEST_F(RewardTabTest, FirstWallSilencesTheMusicUntilTheNoticeInItsPlaceCloses)
     P::setTutorialStage(2);
     P::setTutorialProgress(2, 5, 1);
     ASSERT_TRUE(TutorialDue::isPurchaseYesDue());
-    press(on(MigrantLayer::kTagTapJoyButton, 0.5f));
+    press(on(MigrantLayerTags::kTagTapJoyButton, 0.5f));
     EXPECT_EQ(opened(kFirstWall), 1);
     EXPECT_TRUE(has(sounds(), "volume 0"));
     // What the desktop activity answers when asked for an offer wall; twice, as after two
@@ -222,7 +223,7 @@ TEST_F(RewardTabTest, FirstWallSilencesTheMusicUntilTheNoticeInItsPlaceCloses)
     EXPECT_EQ(message->getString(), OfferWallNotice::kMessage);
     EXPECT_EQ(main()->getChildByTag(HelloWorld::kTagBalloon), nullptr);
     // The notice covers the tab: a tap on the offer does nothing now.
-    press(on(MigrantLayer::kTagTapJoyButton, 0.5f));
+    press(on(MigrantLayerTags::kTagTapJoyButton, 0.5f));
     EXPECT_EQ(opened(kFirstWall), 0);
     EXPECT_FALSE(has(sounds(), "volume 1"));
 
@@ -234,8 +235,8 @@ TEST_F(RewardTabTest, FirstWallSilencesTheMusicUntilTheNoticeInItsPlaceCloses)
 
 TEST_F(RewardTabTest, LeavingTheTabBringsTheMusicBack)
 {
-    press(on(MigrantLayer::kTagTapJoyButton, 0.5f));
-    press(on(MigrantLayer::kTagTapJoyButton, 0.5f));
+    press(on(MigrantLayerTags::kTagTapJoyButton, 0.5f));
+    press(on(MigrantLayerTags::kTagTapJoyButton, 0.5f));
     EXPECT_EQ(count(sounds(), "volume 0"), 2);
     tap(kShopTab);
     EXPECT_EQ(tab(), nullptr);

@@ -16,11 +16,13 @@
 #include "shop/SetPricing.h"
 #include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/shop/BuilderFixture.h"
 
 namespace {
 
 using Builder = StoreSetOnigiriLayer;
+namespace BuilderTags = StoreSetOnigiriLayerTags;
 using Row = StoreRecommendListCell;
 namespace P = PrivateUserDefault;
 
@@ -40,7 +42,7 @@ protected:
     }
     engine::TableView* sets() const
     {
-        return dynamic_cast<engine::TableView*>(builder()->getChildByTag(Builder::kTagRecommendList));
+        return dynamic_cast<engine::TableView*>(builder()->getChildByTag(BuilderTags::kTagRecommendList));
     }
     // Scrolls row `r` to the top of the list and returns it.
     Row* row(int r)

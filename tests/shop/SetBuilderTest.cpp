@@ -22,12 +22,14 @@
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/shop/BuilderFixture.h"
 #include "tests/support/FrameDifference.h"
 
 namespace {
 
 using Builder = StoreSetOnigiriLayer;
+namespace BuilderTags = StoreSetOnigiriLayerTags;
 
 int price(int no)
 {
@@ -39,17 +41,20 @@ protected:
     engine::MenuItem* saleButton() const
     {
         return static_cast<engine::MenuItem*>(
-            builder()->getChildByTag(Builder::kTagSaleMenu)->getChildByTag(Builder::kTagSaleButton));
+            builder()->getChildByTag(BuilderTags::kTagSaleMenu)->getChildByTag(BuilderTags::kTagSaleButton));
     }
     std::string priceText() const
     {
         return static_cast<engine::Label*>(
-                   builder()->getChildByTag(Builder::kTagPriceBox)->getChildByTag(Builder::kTagPriceLabel))
+                   builder()->getChildByTag(BuilderTags::kTagPriceBox)->getChildByTag(BuilderTags::kTagPriceLabel))
             ->getString();
     }
     bool questionStarShown() const
     {
-        return builder()->getChildByTag(Builder::kTagStarBox)->getChildByTag(Builder::kTagStarQuestion)->isVisible();
+        return builder()
+            ->getChildByTag(BuilderTags::kTagStarBox)
+            ->getChildByTag(BuilderTags::kTagStarQuestion)
+            ->isVisible();
     }
     engine::Node* overlay(int tag) const { return HelloWorld::sharedHelloWorldLayer()->getChildByTag(tag); }
     // Places the items through the list, the way a player taps them.
@@ -268,13 +273,13 @@ TEST_F(SetBuilderTest, TheListShowsTwoWholeRowsAndNothingElseOverlapsOnTheScreen
         return n && inner ? n->getChildByTag(inner) : n;
     };
     std::vector<engine::Node*> parts{
-        part(Builder::kTagTitle),
-        part(Builder::kTagBackMenu, Builder::kTagBackButton),
-        part(Builder::kTagStand),
-        part(Builder::kTagFrame),
-        part(Builder::kTagListTopFrame),
+        part(BuilderTags::kTagTitle),
+        part(BuilderTags::kTagBackMenu, BuilderTags::kTagBackButton),
+        part(BuilderTags::kTagStand),
+        part(BuilderTags::kTagFrame),
+        part(BuilderTags::kTagListTopFrame),
         list,
-        part(Builder::kTagListBottomFrame),
+        part(BuilderTags::kTagListBottomFrame),
         shell()->getChildByTag(GameLayer::kTagTabBack),
         shell()->getChildByTag(GameLayer::kTagTaskMenu)->getChildByTag(GameLayer::kTagTaskButton)};
     for (engine::Node* n : parts) ASSERT_NE(n, nullptr);
@@ -289,11 +294,11 @@ TEST_F(SetBuilderTest, TheListShowsTwoWholeRowsAndNothingElseOverlapsOnTheScreen
                 << parts[j]->tag() << ")";
 
     // On the frame: the rating, the price, the list switch and the sale button side by side.
-    std::vector<engine::Node*> onFrame{part(Builder::kTagStarBox, Builder::kTagStarSprite),
-                                       part(Builder::kTagPriceBox, Builder::kTagPriceLabel),
-                                       part(Builder::kTagSwitchMenu, Builder::kTagToRecommendButton),
-                                       part(Builder::kTagSaleMenu, Builder::kTagSaleButton)};
-    engine::Rect frame = part(Builder::kTagFrame)->worldBoundingBox();
+    std::vector<engine::Node*> onFrame{part(BuilderTags::kTagStarBox, BuilderTags::kTagStarSprite),
+                                       part(BuilderTags::kTagPriceBox, BuilderTags::kTagPriceLabel),
+                                       part(BuilderTags::kTagSwitchMenu, BuilderTags::kTagToRecommendButton),
+                                       part(BuilderTags::kTagSaleMenu, BuilderTags::kTagSaleButton)};
+    engine::Rect frame = part(BuilderTags::kTagFrame)->worldBoundingBox();
     for (size_t i = 0; i < onFrame.size(); ++i) {
         ASSERT_NE(onFrame[i], nullptr);
         ASSERT_TRUE(onFrame[i]->isVisible());
@@ -372,7 +377,7 @@ TEST_F(SetBuilderTest, LockedStarsHideTheRatingButItIsStillStored)
     ownItems(30);
     PrivateUserDefault::setFunctionStar(0);
     openBuilder();
-    EXPECT_FALSE(builder()->getChildByTag(Builder::kTagStarBox)->isVisible());
+    EXPECT_FALSE(builder()->getChildByTag(BuilderTags::kTagStarBox)->isVisible());
     place({1, 2, 3, 4, 5});
     tap("1/3/7/8/1");
     EXPECT_GT(PrivateUserDefault::getStoreWorkOnigiriPopularity(), 0);
@@ -384,18 +389,18 @@ TEST_F(SetBuilderTest, LockedStarsHideTheRatingButItIsStillStored)
 TEST_F(SetBuilderTest, RecommendSwitchShowsOnlyWithMarketResearch)
 {
     openBuilder();
-    engine::Node* switches = builder()->getChildByTag(Builder::kTagSwitchMenu);
-    EXPECT_FALSE(switches->getChildByTag(Builder::kTagToRecommendButton)->isVisible());
+    engine::Node* switches = builder()->getChildByTag(BuilderTags::kTagSwitchMenu);
+    EXPECT_FALSE(switches->getChildByTag(BuilderTags::kTagToRecommendButton)->isVisible());
     builder()->removeFromParent();
 
     PrivateUserDefault::setFunctionStoreInvestItem(4, 1);
     openBuilder();
-    switches = builder()->getChildByTag(Builder::kTagSwitchMenu);
-    ASSERT_TRUE(switches->getChildByTag(Builder::kTagToRecommendButton)->isVisible());
+    switches = builder()->getChildByTag(BuilderTags::kTagSwitchMenu);
+    ASSERT_TRUE(switches->getChildByTag(BuilderTags::kTagToRecommendButton)->isVisible());
     tap("1/3/7/9/1");
     EXPECT_FALSE(builder()->isItemListShown());
     EXPECT_FALSE(builder()->itemList()->isVisible());
-    EXPECT_TRUE(switches->getChildByTag(Builder::kTagToItemsButton)->isVisible());
+    EXPECT_TRUE(switches->getChildByTag(BuilderTags::kTagToItemsButton)->isVisible());
     tap("1/3/7/9/2");
     EXPECT_TRUE(builder()->isItemListShown());
     EXPECT_TRUE(builder()->itemList()->isVisible());

@@ -17,6 +17,7 @@
 #include "shop/StarShow.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "tests/shop/ShopFloorFixture.h"
 
 namespace {
@@ -185,13 +186,13 @@ TEST_F(ShopFloorTest, StarsAppearMiddleFirstAndFlyIntoTheTimer)
     for (int f = 0; f < 24 * 6; ++f) {
         driver_->runFrames(1);
         for (int i = 0; i < 3; ++i) {
-            engine::Node* star = screen()->getChildByTag(StoreMainLayer::kTagStar + i);
+            engine::Node* star = screen()->getChildByTag(StoreMainLayerTags::kTagStar + i);
             if (star && star->opacity() > 0 && firstShown[i] < 0) firstShown[i] = f;
         }
     }
     EXPECT_LT(firstShown[1], firstShown[0]) << "the middle star first";
     EXPECT_LT(firstShown[0], firstShown[2]);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(screen()->getChildByTag(StoreMainLayer::kTagStar + i), nullptr) << "gone";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(screen()->getChildByTag(StoreMainLayerTags::kTagStar + i), nullptr) << "gone";
     const auto played = sounds();
     EXPECT_EQ(count(played, "effect SE_Button_5.mp3"), 3);
     EXPECT_EQ(count(played, "effect SE_Star.mp3"), 3);

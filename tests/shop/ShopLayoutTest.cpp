@@ -12,6 +12,7 @@
 #include "save/StaffStore.h"
 #include "shop/GuestSprite.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "tests/shop/ShopFloorFixture.h"
 #include "tests/support/FrameDifference.h"
 
@@ -56,13 +57,13 @@ protected:
     Node* child(int tag) const { return screen()->getChildByTag(tag); }
     Node* button(int tag) const
     {
-        Node* menu = child(StoreMainLayer::kTagMenu);
+        Node* menu = child(StoreMainLayerTags::kTagMenu);
         return menu ? menu->getChildByTag(tag) : nullptr;
     }
     std::vector<Node*> goods() const
     {
         std::vector<Node*> out;
-        if (Node* menu = child(StoreMainLayer::kTagItemMenu))
+        if (Node* menu = child(StoreMainLayerTags::kTagItemMenu))
             for (const auto& item : menu->children()) out.push_back(item.get());
         return out;
     }
@@ -70,9 +71,9 @@ protected:
     std::vector<Node*> thingsOverTheCounter() const
     {
         std::vector<Node*> out;
-        for (int k = 0; k < StoreMainLayer::kGuestCount; ++k)
+        for (int k = 0; k < StoreMainLayerTags::kGuestCount; ++k)
             if (Node* g = screen()->guest(k)) out.push_back(g);
-        if (Node* menu = child(StoreMainLayer::kTagMenu))
+        if (Node* menu = child(StoreMainLayerTags::kTagMenu))
             for (const auto& b : menu->children()) out.push_back(b.get());
         return out;
     }
@@ -97,7 +98,7 @@ protected:
         for (int f = 0; f < seconds * 24 && !HasFailure(); f += 2) {
             driver_->runFrames(2);
             expectGoodsInView(when);
-            for (int k = 0; k < StoreMainLayer::kGuestCount; ++k)
+            for (int k = 0; k < StoreMainLayerTags::kGuestCount; ++k)
                 if (GuestSprite* g = screen()->guest(k)) stood = stood || g->moveState == GuestSprite::kStateWait;
         }
         return stood;
@@ -116,8 +117,8 @@ TEST_F(ShopLayoutTest, NoGuestRegisterOrButtonHidesAQuarterOfAPieceDuringTheSale
         ASSERT_EQ(goods().size(), 5u);
         EXPECT_TRUE(watch(95, "during the sale")) << "no guest came up to the counter";
         driver_->runFrames(24 * 6);
-        ASSERT_TRUE(button(StoreMainLayer::kTagRegister)->isVisible()) << "sold out";
-        ASSERT_TRUE(button(StoreMainLayer::kTagCollectButton)->isVisible());
+        ASSERT_TRUE(button(StoreMainLayerTags::kTagRegister)->isVisible()) << "sold out";
+        ASSERT_TRUE(button(StoreMainLayerTags::kTagCollectButton)->isVisible());
         watch(8, "sold out");
     }
     RecordProperty("mostCoveredShare", std::to_string(mostCovered_));
@@ -128,7 +129,7 @@ TEST_F(ShopLayoutTest, TheShopkeeperAndHiredStaffShowAtLeastHalfTheirHeightAbove
     for (int staff : {0, kHiredStaffLevel}) {
         SCOPED_TRACE("staff level " + std::to_string(staff));
         openShopAt(1, 600, staff);
-        Node* person = child(StoreMainLayer::kTagPerson);
+        Node* person = child(StoreMainLayerTags::kTagPerson);
         ASSERT_NE(person, nullptr);
         EXPECT_EQ(person->describe(), "shop_hire_" + std::to_string(staff) + "_1.png");
         // Every row of the picture in which any of its pixels reaches the screen.
@@ -137,8 +138,8 @@ TEST_F(ShopLayoutTest, TheShopkeeperAndHiredStaffShowAtLeastHalfTheirHeightAbove
         EXPECT_GE(shown.shareOfRowsShown(), 0.5) << shown.rowsShown << " of " << shown.rows << " rows show";
         EXPECT_LT(shown.rowsShown, shown.rows) << "the counter hides the feet: the person stands behind it";
         // The goods stand in front of the person, on the counter.
-        EXPECT_GT(child(StoreMainLayer::kTagItemMenu)->zOrder(), person->zOrder());
-        EXPECT_GT(child(StoreMainLayer::kTagCounter)->zOrder(), person->zOrder());
+        EXPECT_GT(child(StoreMainLayerTags::kTagItemMenu)->zOrder(), person->zOrder());
+        EXPECT_GT(child(StoreMainLayerTags::kTagCounter)->zOrder(), person->zOrder());
     }
 }
 
@@ -153,8 +154,9 @@ TEST_F(ShopLayoutTest, TheSignsKeepApartFromEachOtherAndFromTheButtons)
         SCOPED_TRACE(c.when);
         openShopAt(10, c.saleSeconds, kHiredStaffLevel, c.staffStartedAgo);
         std::vector<Node*> signs;
-        for (int tag : {StoreMainLayer::kTagShopName, StoreMainLayer::kTagLevelSign, StoreMainLayer::kTagSoldOut,
-                        StoreMainLayer::kTagTimer, StoreMainLayer::kTagStaffTimer, StoreMainLayer::kTagStaffHome})
+        for (int tag :
+             {StoreMainLayerTags::kTagShopName, StoreMainLayerTags::kTagLevelSign, StoreMainLayerTags::kTagSoldOut,
+              StoreMainLayerTags::kTagTimer, StoreMainLayerTags::kTagStaffTimer, StoreMainLayerTags::kTagStaffHome})
             if (Node* n = child(tag); n && n->isVisible()) signs.push_back(n);
         EXPECT_GE(signs.size(), 4u);
         for (size_t i = 0; i < signs.size(); ++i)
@@ -165,7 +167,7 @@ TEST_F(ShopLayoutTest, TheSignsKeepApartFromEachOtherAndFromTheButtons)
             for (Node* b : thingsOverTheCounter()) {
                 if (!b->isVisible() || screen()->guest(0) == b || screen()->guest(1) == b) continue;
                 // The went-home sign hangs on its own button.
-                if (sign->tag() == StoreMainLayer::kTagStaffHome && b->tag() == StoreMainLayer::kTagStaffButton)
+                if (sign->tag() == StoreMainLayerTags::kTagStaffHome && b->tag() == StoreMainLayerTags::kTagStaffButton)
                     continue;
                 EXPECT_FALSE(overlap(sign->worldBoundingBox(), b->worldBoundingBox()))
                     << sign->describe() << " and " << b->describe();

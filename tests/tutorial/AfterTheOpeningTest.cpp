@@ -11,7 +11,9 @@
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/tutorial/OpeningFixture.h"
 
 namespace {
@@ -25,7 +27,8 @@ protected:
     // Whether the builder opened from the make button.
     bool openBuilder()
     {
-        if (!touch(inMenu(storeTab()->getStoreMainLayer(), StoreMainLayer::kTagMenu, StoreMainLayer::kTagMakeButton)))
+        if (!touch(inMenu(storeTab()->getStoreMainLayer(), StoreMainLayerTags::kTagMenu,
+                          StoreMainLayerTags::kTagMakeButton)))
             return false;
         return storeTab()->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer) != nullptr;
     }
@@ -49,7 +52,8 @@ protected:
             touch(row->getOnigiriMenuItem(0, 0));
             driver_->runFrames(8);
         }
-        ASSERT_TRUE(touch(inMenu(builder, StoreSetOnigiriLayer::kTagSaleMenu, StoreSetOnigiriLayer::kTagSaleButton)));
+        ASSERT_TRUE(
+            touch(inMenu(builder, StoreSetOnigiriLayerTags::kTagSaleMenu, StoreSetOnigiriLayerTags::kTagSaleButton)));
         ASSERT_TRUE(touch(inMenu(main()->getChildByTag(OverlayTags::kConfirmWindow), AlertLayerSales::kTagMenu,
                                  AlertLayerSales::kTagYes)));
         ASSERT_TRUE(SaleClock::hasSale());
@@ -59,8 +63,8 @@ protected:
     {
         driver_->sleep(SaleClock::getTimerSale(now()) + 1);
         driver_->runFrames(2);
-        ASSERT_TRUE(touch(
-            inMenu(storeTab()->getStoreMainLayer(), StoreMainLayer::kTagMenu, StoreMainLayer::kTagCollectButton)));
+        ASSERT_TRUE(touch(inMenu(storeTab()->getStoreMainLayer(), StoreMainLayerTags::kTagMenu,
+                                 StoreMainLayerTags::kTagCollectButton)));
         driver_->runFrames(30);
         ASSERT_NE(main()->getChildByTag(ResultLayer::kTagResult), nullptr);
         driver_->touch({160, 240});

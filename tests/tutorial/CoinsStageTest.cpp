@@ -18,7 +18,9 @@
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/tutorial/OpeningFixture.h"
 
 namespace {
@@ -50,8 +52,8 @@ protected:
     {
         shell()->changeLayer(GameLayer::kTagStoreLayer);
         driver_->runFrames(2);
-        ASSERT_TRUE(
-            touch(inMenu(storeTab()->getStoreMainLayer(), StoreMainLayer::kTagMenu, StoreMainLayer::kTagMakeButton)));
+        ASSERT_TRUE(touch(
+            inMenu(storeTab()->getStoreMainLayer(), StoreMainLayerTags::kTagMenu, StoreMainLayerTags::kTagMakeButton)));
         auto* builder =
             dynamic_cast<StoreSetOnigiriLayer*>(storeTab()->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer));
         ASSERT_NE(builder, nullptr);
@@ -62,7 +64,8 @@ protected:
             driver_->runFrames(8);
         }
         ASSERT_EQ(P::getTutorialProgress(kCoins, 0), 0) << "armed before its milestone";
-        ASSERT_TRUE(touch(inMenu(builder, StoreSetOnigiriLayer::kTagSaleMenu, StoreSetOnigiriLayer::kTagSaleButton)));
+        ASSERT_TRUE(
+            touch(inMenu(builder, StoreSetOnigiriLayerTags::kTagSaleMenu, StoreSetOnigiriLayerTags::kTagSaleButton)));
         ASSERT_TRUE(touch(inMenu(main()->getChildByTag(OverlayTags::kConfirmWindow), AlertLayerSales::kTagMenu,
                                  AlertLayerSales::kTagYes)));
         ASSERT_TRUE(SaleClock::hasSale());

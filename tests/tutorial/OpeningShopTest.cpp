@@ -19,6 +19,7 @@
 #include "shop/StoreLayer.h"
 #include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tests/tutorial/OpeningFixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(OpeningShopTest, WhileTheOpeningRunsOnlyWhatTheBalloonAsksForWorks)
     // The first talk covers the floor: touching the make button only answers the talk.
     followUntil([&] { return balloon() != nullptr; });
     engine::Node* make =
-        floor()->getChildByTag(StoreMainLayer::kTagMenu)->getChildByTag(StoreMainLayer::kTagMakeButton);
+        floor()->getChildByTag(StoreMainLayerTags::kTagMenu)->getChildByTag(StoreMainLayerTags::kTagMakeButton);
     touchNode(make);
     EXPECT_NE(floor(), nullptr);
     EXPECT_EQ(builder(), nullptr);

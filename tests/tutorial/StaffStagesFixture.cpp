@@ -15,6 +15,7 @@
 #include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
+#include "shop/StoreMainLayerTags.h"
 
 namespace P = PrivateUserDefault;
 
@@ -51,7 +52,7 @@ void StaffStagesFixture::investInShopExtension()
     StoreMainLayer* floor = storeTab() ? storeTab()->getStoreMainLayer() : nullptr;
     ASSERT_NE(floor, nullptr);
     engine::Node* invest =
-        floor->getChildByTag(StoreMainLayer::kTagMenu)->getChildByTag(StoreMainLayer::kTagInvestButton);
+        floor->getChildByTag(StoreMainLayerTags::kTagMenu)->getChildByTag(StoreMainLayerTags::kTagInvestButton);
     driver_->touch(invest->worldBoundingBox().center());
     driver_->runFrames(2);
     auto* screen = dynamic_cast<StoreInvestLayer*>(storeTab()->getChildByTag(StoreLayer::kTagStoreInvestLayer));
