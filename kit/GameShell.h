@@ -13,6 +13,10 @@ public:
     // The tabs of the tab bar.
     enum class TabKind { kShop, kLab, kRecipeBook, kRewards };
 
+    // The heights in points of the top bar and of the tab bar, which the tab screens keep clear.
+    static constexpr float kTopBarHeight = 44;
+    static constexpr float kTabBarHeight = 60;
+
     virtual ~GameShell() = default;
     // Shows or hides the top bar's counters (by `gauge`) and the task button (by `task`).
     virtual void setVisibleGauge(bool gauge, bool task) = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "kit/GameShell.h"
 #include "kit/KitConstants.h"
 #include "lab/RecipeLayerTags.h"
 #include "save/TutorialStore.h"
@@ -19,7 +20,6 @@ namespace Tags = RecipeLayerTags;
 
 namespace {
 
-constexpr float kTopBarHeight = 44;
 constexpr float kMargin = 4;
 constexpr float kPercentSize = 20;
 constexpr engine::Color3 kPlateText{90, 40, 10};
@@ -38,8 +38,9 @@ Rect addBackgroundAndTitle(engine::Node* layer, const char* titleName)
         layer->addChild(back, Tags::kBackground, Tags::kBackground);
     }
     Ptr<engine::Sprite> title = engine::Sprite::createWithFrameName(titleName);
-    if (!title) return Rect(0, win.height - kTopBarHeight - kMargin, win.width, 0);
-    title->setPosition(win.width / 2, win.height - kTopBarHeight - kMargin - title->contentSize().height / 2);
+    if (!title) return Rect(0, win.height - GameShell::kTopBarHeight - kMargin, win.width, 0);
+    title->setPosition(win.width / 2,
+                       win.height - GameShell::kTopBarHeight - kMargin - title->contentSize().height / 2);
     layer->addChild(title, Tags::kTitle, Tags::kTitle);
     return title->boundingBox();
 }

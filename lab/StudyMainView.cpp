@@ -10,6 +10,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "kit/GameShell.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "save/StaffStore.h"
@@ -24,8 +25,6 @@ namespace Tags = StudyMainLayerTags;
 namespace {
 
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
-constexpr float kTopBarHeight = 44;
-constexpr float kTabBarHeight = 60;
 constexpr float kMargin = 4;
 constexpr float kTimerFontSize = 18;
 constexpr float kStaffTimerFontSize = 12;
@@ -105,10 +104,10 @@ void buildCommon(StudyMainLayer* lab, Size win)
         veil->setOpacity(0);
         lab->addChild(veil, Tags::kVeil, Tags::kVeil);
     }
-    float panelBottom = win.height - kTopBarHeight;
+    float panelBottom = win.height - GameShell::kTopBarHeight;
     if (Ptr<engine::Sprite> panel = sprite("study_lv_0.png")) {
         const Size s = panel->contentSize();
-        panel->setPosition(win.width / 2, win.height - kTopBarHeight - kMargin - s.height / 2);
+        panel->setPosition(win.width / 2, win.height - GameShell::kTopBarHeight - kMargin - s.height / 2);
         panelBottom = panel->boundingBox().minY();
         lab->addChild(panel, Tags::kPanel, Tags::kPanel);
         if (Ptr<engine::Sprite> title = sprite("study_name.png")) {
@@ -146,7 +145,7 @@ void buildCommon(StudyMainLayer* lab, Size win)
         lab->addChild(timer, Tags::kTimer, Tags::kTimer);
     }
 
-    const float bottom = CommonFunction::getAdHeight() + kTabBarHeight;
+    const float bottom = CommonFunction::getAdHeight() + GameShell::kTabBarHeight;
     if (Ptr<engine::MenuItemImage> order =
             button("study_btn_make.png", [lab](engine::Node* s) { lab->touchedOrderRecipe(s); })) {
         order->setPosition(win.width / 2, bottom + order->contentSize().height / 2 + kMargin * 6);
@@ -169,7 +168,7 @@ void buildWork(StudyMainLayer* lab, Size win)
 
     // The researcher stands on the tab bar at the left, the assistant at his right, and the
     // steam rises from his pot.
-    const float floor = CommonFunction::getAdHeight() + kTabBarHeight + kMargin;
+    const float floor = CommonFunction::getAdHeight() + GameShell::kTabBarHeight + kMargin;
     Rect researcherBox{win.width * kResearcherX, floor, 0, 0};
     Point steamAt{win.width / 2, floor};
     if (Ptr<engine::Sprite> researcher = sprite("study_work_1.png")) {
@@ -210,7 +209,7 @@ void buildWork(StudyMainLayer* lab, Size win)
     }
 
     engine::Node* menu = menuOf(lab);
-    const float bottom = CommonFunction::getAdHeight() + kTabBarHeight;
+    const float bottom = CommonFunction::getAdHeight() + GameShell::kTabBarHeight;
     if (Ptr<engine::MenuItemImage> order =
             button("study_btn_make_3.png", [lab](engine::Node* s) { lab->touchedOrderRecipe(s); })) {
         const Size s = order->contentSize();

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/StoreTransaction.h"
 #include "kit/AlertHandler.h"
+#include "kit/GameShell.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
@@ -35,8 +36,6 @@ using namespace StoreMainLayerTags;
 
 namespace {
 
-constexpr float kTopBarHeight = 44;
-constexpr float kTabBarHeight = 60;
 constexpr float kTimerFontSize = 18;
 constexpr float kStaffTimerFontSize = 12;
 constexpr float kHomeSignTilt = 20;
@@ -84,7 +83,7 @@ bool StoreMainLayer::init()
 void StoreMainLayer::buildSigns(Size win)
 {
     const int level = PrivateUserDefault::getLevelStore(departmentKind(ShopDepartment::kShopExpansion));
-    float y = win.height - kTopBarHeight;
+    float y = win.height - GameShell::kTopBarHeight;
     if (Ptr<engine::Sprite> name = sprite(numbered("shop_name_%d.png", level))) {
         y -= name->contentSize().height / 2 + 4;
         name->setPosition(win.width / 2, y);
@@ -113,7 +112,7 @@ void StoreMainLayer::buildButtons(Size win)
     Ptr<engine::Menu> menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, kTagMenu, kTagMenu);
-    const float row = win.height - kTopBarHeight - 40;
+    const float row = win.height - GameShell::kTopBarHeight - 40;
 
     if (Ptr<engine::MenuItemSprite> invest = button("shop_up.png", [this](engine::Node* s) { touchedExtension(s); })) {
         invest->setPosition(win.width * 0.15f, row);
@@ -151,7 +150,7 @@ void StoreMainLayer::buildButtons(Size win)
         }
     }
 
-    const float bottom = CommonFunction::getAdHeight() + kTabBarHeight;
+    const float bottom = CommonFunction::getAdHeight() + GameShell::kTabBarHeight;
     auto make = [this](engine::Node* s) { touchedMakeRiceBall(s); };
     if (!setInShop_) {
         if (Ptr<engine::MenuItemSprite> b = button("shop_btn_make_1.png", make)) {
