@@ -48,7 +48,7 @@ bool mainSceneShowing()
 
 void storeNow()
 {
-    PrivateUserDefault::setPreviousTime(static_cast<int>(engine::Director::instance().wallClock().now()));
+    PrivateUserDefault::setPreviousTime(engine::Director::instance().wallClock().now());
 }
 }  // namespace
 

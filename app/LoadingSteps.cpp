@@ -133,7 +133,7 @@ void firstBootStep(int step, int64_t now)
     const int r = recommendCount(), h = r / 2;
     switch (step) {
         case 0:
-            P::setPreviousTime(static_cast<int>(now));
+            P::setPreviousTime(now);
             P::setSalesCount(0);
             P::setTotalSales(P::getRewardMoneyBeforeFirstBoot());
             break;

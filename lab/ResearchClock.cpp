@@ -97,7 +97,7 @@ bool ResearchClock::isSuccess()
 
 int64_t ResearchClock::plannedEnd()
 {
-    return static_cast<int64_t>(P::getStudyRecipeCompTime()) - P::getStudyRecipeSpeedUpTime();
+    return P::getStudyRecipeCompTime() - P::getStudyRecipeSpeedUpTime();
 }
 
 float ResearchClock::getTimerStudy(int64_t now)
@@ -154,8 +154,8 @@ ResearchClock::Start ResearchClock::startResearch(bool useCoin, int64_t now)
     // The research is written before the coins are taken, so that no stop between the writes
     // can take coins for a research that was never stored.
     P::setStudyRecipeSuccess(success ? 1 : 0);
-    P::setStudyRecipeSetTime(static_cast<int>(now));
-    P::setStudyRecipeCompTime(static_cast<int>(now + CommonFunction::getStudyRecipeTime(no)));
+    P::setStudyRecipeSetTime(now);
+    P::setStudyRecipeCompTime(now + CommonFunction::getStudyRecipeTime(no));
     P::setStudyRecipeSpeedUpTime(0);
     // A research parked while its replacement was chosen is gone now; left parked, it would
     // take the new research's place at the next start.
@@ -179,7 +179,7 @@ void ResearchClock::studyRecipeClear()
 
 bool ResearchClock::repairStoredResearch(int64_t now)
 {
-    const int start = P::getStudyRecipeSetTime();
+    const int64_t start = P::getStudyRecipeSetTime();
     if (start < 0) {
         studyRecipeClear();
         return false;
@@ -192,12 +192,12 @@ bool ResearchClock::repairStoredResearch(int64_t now)
         return true;
     }
     const int duration = CommonFunction::getStudyRecipeTime(no);
-    int begin = start;
+    int64_t begin = start;
     if (begin > now) {
-        begin = static_cast<int>(now);
+        begin = now;
         P::setStudyRecipeSetTime(begin);
     }
-    const int64_t planned = static_cast<int64_t>(P::getStudyRecipeCompTime()) - begin;
+    const int64_t planned = P::getStudyRecipeCompTime() - begin;
     if (planned < 0 || planned > duration) P::setStudyRecipeCompTime(begin + duration);
     if (P::getStudyRecipeSpeedUpTime() < 0) P::setStudyRecipeSpeedUpTime(0);
     return false;

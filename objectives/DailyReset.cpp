@@ -18,7 +18,7 @@ void resetDay(int64_t now)
     for (int i = 0; i < kObjectiveSlots; ++i) P::setDailySalesSet(i, "");
     // Writing 0 opens no present.
     for (int i = 0; i < kObjectiveSlots; ++i) P::setAttainObjective(i, 0);
-    P::setDailyResetTime(static_cast<int>(now));
+    P::setDailyResetTime(now);
 }
 
 }  // namespace DailyReset

@@ -28,13 +28,13 @@ void PrivateUserDefault::setObjectivePresentOwed(int index, int presents)
 {
     setValue(key("ObjectivePresentOwed", index), presents);
 }
-int PrivateUserDefault::getDailyResetTime()
+int64_t PrivateUserDefault::getDailyResetTime()
 {
-    return getValue(key("DailyResetTime"), 0);
+    return getTimeValue(key("DailyResetTime"));
 }
-void PrivateUserDefault::setDailyResetTime(int value)
+void PrivateUserDefault::setDailyResetTime(int64_t value)
 {
-    setValue(key("DailyResetTime"), value);
+    setTimeValue(key("DailyResetTime"), value);
 }
 int PrivateUserDefault::getDailySalesNumber()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The daily objectives, their coin presents and the reward-point deliveries, in the save store.
@@ -13,8 +14,8 @@ void setAttainObjective(int index, int value);
 // closes and pays, none once the next start has paid what a kill left open.
 int getObjectivePresentOwed(int index);
 void setObjectivePresentOwed(int index, int presents);
-int getDailyResetTime();
-void setDailyResetTime(int value);
+int64_t getDailyResetTime();
+void setDailyResetTime(int64_t value);
 int getDailySalesNumber();
 void setDailySalesNumber(int value);
 int getDailySalesKinds();

@@ -1,5 +1,7 @@
 #include "save/PrivateUserDefault.h"
 
+#include <algorithm>
+
 #include "engine/store/KeyValueStore.h"
 
 std::string PrivateUserDefault::getKeyName(const std::string& name)
@@ -42,4 +44,15 @@ void PrivateUserDefault::setValue(const std::string& k, bool v)
 void PrivateUserDefault::setValue(const std::string& k, int v)
 {
     if (auto* store = engine::KeyValueStore::shared()) store->setInt(k, v);
+}
+
+int64_t PrivateUserDefault::getTimeValue(const std::string& k)
+{
+    auto* store = engine::KeyValueStore::shared();
+    const int64_t t = store ? store->getInt64(k, 0) : 0;
+    return std::clamp(t, -kTimeLimit, kTimeLimit);
+}
+void PrivateUserDefault::setTimeValue(const std::string& k, int64_t v)
+{
+    if (auto* store = engine::KeyValueStore::shared()) store->setInt64(k, v);
 }

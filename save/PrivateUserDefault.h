@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The game's only door to the save store: one typed getter and setter per saved value, so no
@@ -14,7 +15,7 @@
 //   ObjectiveStore.h  the daily objectives, their coin presents and the reward deliveries
 //   SettingsStore.h   the player's switches and the start-up bookkeeping
 //   StoreListeners.h  what the main scene, the catalogue and the tutorial hear of some writes
-// This header holds what they share: the key prefix and the raw typed values.
+// This header holds what they share: the key prefix, the raw typed values and times.
 namespace PrivateUserDefault {
 
 // "Yugemi_" + name.
@@ -27,5 +28,12 @@ void setValue(const std::string& key, const std::string& value);
 void setValue(const std::string& key, const char* value);
 void setValue(const std::string& key, bool value);
 void setValue(const std::string& key, int value);
+
+// Times (seconds since the epoch, and spans of them) in their full 64 bits. A stored time is
+// read within kTimeLimit of the epoch, so that no sum or difference of two times can overflow
+// whatever a damaged save holds; the clock never comes near it.
+inline constexpr int64_t kTimeLimit = 10000000000000000;  // about 317 million years
+int64_t getTimeValue(const std::string& key);
+void setTimeValue(const std::string& key, int64_t value);
 
 }  // namespace PrivateUserDefault

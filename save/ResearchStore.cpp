@@ -53,29 +53,29 @@ void PrivateUserDefault::setStudyRecipeSuccess(int value)
 {
     setValue(key("StudyRecipeSuccess"), value);
 }
-int PrivateUserDefault::getStudyRecipeSetTime()
+int64_t PrivateUserDefault::getStudyRecipeSetTime()
 {
-    return getValue(key("StudyRecipeSetTime"), 0);
+    return getTimeValue(key("StudyRecipeSetTime"));
 }
-void PrivateUserDefault::setStudyRecipeSetTime(int value)
+void PrivateUserDefault::setStudyRecipeSetTime(int64_t value)
 {
-    setValue(key("StudyRecipeSetTime"), value);
+    setTimeValue(key("StudyRecipeSetTime"), value);
 }
-int PrivateUserDefault::getStudyRecipeCompTime()
+int64_t PrivateUserDefault::getStudyRecipeCompTime()
 {
-    return getValue(key("StudyRecipeCompTime"), 0);
+    return getTimeValue(key("StudyRecipeCompTime"));
 }
-void PrivateUserDefault::setStudyRecipeCompTime(int value)
+void PrivateUserDefault::setStudyRecipeCompTime(int64_t value)
 {
-    setValue(key("StudyRecipeCompTime"), value);
+    setTimeValue(key("StudyRecipeCompTime"), value);
 }
-int PrivateUserDefault::getStudyRecipeSpeedUpTime()
+int64_t PrivateUserDefault::getStudyRecipeSpeedUpTime()
 {
-    return getValue(key("StudyRecipeSpeedUpTime"), 0);
+    return getTimeValue(key("StudyRecipeSpeedUpTime"));
 }
-void PrivateUserDefault::setStudyRecipeSpeedUpTime(int value)
+void PrivateUserDefault::setStudyRecipeSpeedUpTime(int64_t value)
 {
-    setValue(key("StudyRecipeSpeedUpTime"), value);
+    setTimeValue(key("StudyRecipeSpeedUpTime"), value);
 }
 int PrivateUserDefault::getBuyRecipeNo()
 {

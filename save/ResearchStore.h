@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The lab's department levels, the recipes the player owns, the research now running and the
 // recipe about to be bought, in the save store.
 
@@ -33,12 +35,12 @@ int getStudyRecipeNo();
 void setStudyRecipeNo(int value);
 int getStudyRecipeSuccess();
 void setStudyRecipeSuccess(int value);
-int getStudyRecipeSetTime();
-void setStudyRecipeSetTime(int value);
-int getStudyRecipeCompTime();
-void setStudyRecipeCompTime(int value);
-int getStudyRecipeSpeedUpTime();
-void setStudyRecipeSpeedUpTime(int value);
+int64_t getStudyRecipeSetTime();
+void setStudyRecipeSetTime(int64_t value);
+int64_t getStudyRecipeCompTime();
+void setStudyRecipeCompTime(int64_t value);
+int64_t getStudyRecipeSpeedUpTime();
+void setStudyRecipeSpeedUpTime(int64_t value);
 int getBuyRecipeNo();
 void setBuyRecipeNo(int value);
 int getSaveRecipeNo();

@@ -80,29 +80,29 @@ void PrivateUserDefault::setStoreFavoriteOnigiriPopularity(int index, int value)
 {
     setValue(key("StoreFavoriteOnigiriPopularity", index), value);
 }
-int PrivateUserDefault::getStoreOnigiriSetTime()
+int64_t PrivateUserDefault::getStoreOnigiriSetTime()
 {
-    return getValue(key("StoreOnigiriSetTime"), 0);
+    return getTimeValue(key("StoreOnigiriSetTime"));
 }
-void PrivateUserDefault::setStoreOnigiriSetTime(int value)
+void PrivateUserDefault::setStoreOnigiriSetTime(int64_t value)
 {
-    setValue(key("StoreOnigiriSetTime"), value);
+    setTimeValue(key("StoreOnigiriSetTime"), value);
 }
-int PrivateUserDefault::getStoreOnigiriCompTime()
+int64_t PrivateUserDefault::getStoreOnigiriCompTime()
 {
-    return getValue(key("StoreOnigiriCompTime"), 0);
+    return getTimeValue(key("StoreOnigiriCompTime"));
 }
-void PrivateUserDefault::setStoreOnigiriCompTime(int value)
+void PrivateUserDefault::setStoreOnigiriCompTime(int64_t value)
 {
-    setValue(key("StoreOnigiriCompTime"), value);
+    setTimeValue(key("StoreOnigiriCompTime"), value);
 }
-int PrivateUserDefault::getStoreOnigiriSpeedUpTime()
+int64_t PrivateUserDefault::getStoreOnigiriSpeedUpTime()
 {
-    return getValue(key("StoreOnigiriSpeedUpTime"), 0);
+    return getTimeValue(key("StoreOnigiriSpeedUpTime"));
 }
-void PrivateUserDefault::setStoreOnigiriSpeedUpTime(int value)
+void PrivateUserDefault::setStoreOnigiriSpeedUpTime(int64_t value)
 {
-    setValue(key("StoreOnigiriSpeedUpTime"), value);
+    setTimeValue(key("StoreOnigiriSpeedUpTime"), value);
 }
 int PrivateUserDefault::getStoreOnigiriNo(int index)
 {

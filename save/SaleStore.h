@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Money, takings, the shop's department levels and the sets of the sale cycle (on sale, being
 // put together, sold last), in the save store. Money and coins are changed through
 // save/Wallet.h; these are its raw values.
@@ -25,12 +27,12 @@ int getStoreFavoriteOnigiriPrice(int index);
 void setStoreFavoriteOnigiriPrice(int index, int value);
 int getStoreFavoriteOnigiriPopularity(int index);
 void setStoreFavoriteOnigiriPopularity(int index, int value);
-int getStoreOnigiriSetTime();
-void setStoreOnigiriSetTime(int value);
-int getStoreOnigiriCompTime();
-void setStoreOnigiriCompTime(int value);
-int getStoreOnigiriSpeedUpTime();
-void setStoreOnigiriSpeedUpTime(int value);
+int64_t getStoreOnigiriSetTime();
+void setStoreOnigiriSetTime(int64_t value);
+int64_t getStoreOnigiriCompTime();
+void setStoreOnigiriCompTime(int64_t value);
+int64_t getStoreOnigiriSpeedUpTime();
+void setStoreOnigiriSpeedUpTime(int64_t value);
 int getStoreOnigiriNo(int index);
 void setStoreOnigiriNo(int index, int value);
 int getStoreOnigiriPrice();

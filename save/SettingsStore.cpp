@@ -29,13 +29,13 @@ void PrivateUserDefault::setIsFirstBoot(int value)
 {
     setValue(key("IsFirstBoot"), value);
 }
-int PrivateUserDefault::getPreviousTime()
+int64_t PrivateUserDefault::getPreviousTime()
 {
-    return getValue(key("PreviousTime"), 0);
+    return getTimeValue(key("PreviousTime"));
 }
-void PrivateUserDefault::setPreviousTime(int value)
+void PrivateUserDefault::setPreviousTime(int64_t value)
 {
-    setValue(key("PreviousTime"), value);
+    setTimeValue(key("PreviousTime"), value);
 }
 int PrivateUserDefault::getLoadingDescriptionIndex()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The player's switches and the start-up bookkeeping, in the save store.
 namespace PrivateUserDefault {
 
@@ -10,8 +12,8 @@ bool getNotification();
 void setNotification(bool value);
 int getIsFirstBoot();
 void setIsFirstBoot(int value);
-int getPreviousTime();
-void setPreviousTime(int value);
+int64_t getPreviousTime();
+void setPreviousTime(int64_t value);
 int getLoadingDescriptionIndex();
 void setLoadingDescriptionIndex(int value);
 

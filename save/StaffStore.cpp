@@ -13,13 +13,13 @@ void PrivateUserDefault::setManageEmployeeSetLevel(int value)
 {
     setValue(key("ManageEmployeeSetLevel"), value);
 }
-int PrivateUserDefault::getManageEmployeeSetTime()
+int64_t PrivateUserDefault::getManageEmployeeSetTime()
 {
-    return getValue(key("ManageEmployeeSetTime"), 0);
+    return getTimeValue(key("ManageEmployeeSetTime"));
 }
-void PrivateUserDefault::setManageEmployeeSetTime(int value)
+void PrivateUserDefault::setManageEmployeeSetTime(int64_t value)
 {
-    setValue(key("ManageEmployeeSetTime"), value);
+    setTimeValue(key("ManageEmployeeSetTime"), value);
 }
 int PrivateUserDefault::getResearchWorkerSetLevel()
 {
@@ -29,11 +29,11 @@ void PrivateUserDefault::setResearchWorkerSetLevel(int value)
 {
     setValue(key("ResearchWorkerSetLevel"), value);
 }
-int PrivateUserDefault::getResearchWorkerSetTime()
+int64_t PrivateUserDefault::getResearchWorkerSetTime()
 {
-    return getValue(key("ResearchWorkerSetTime"), 0);
+    return getTimeValue(key("ResearchWorkerSetTime"));
 }
-void PrivateUserDefault::setResearchWorkerSetTime(int value)
+void PrivateUserDefault::setResearchWorkerSetTime(int64_t value)
 {
-    setValue(key("ResearchWorkerSetTime"), value);
+    setTimeValue(key("ResearchWorkerSetTime"), value);
 }

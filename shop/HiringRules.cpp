@@ -92,7 +92,7 @@ int getTimeEmployeeSpeedUp(int64_t now)
     const int level = P::getManageEmployeeSetLevel();
     const int64_t start = P::getManageEmployeeSetTime();
     if (level < 1 || start <= 0) return 0;
-    const int64_t saleEnd = static_cast<int64_t>(P::getStoreOnigiriCompTime()) - P::getStoreOnigiriSpeedUpTime();
+    const int64_t saleEnd = P::getStoreOnigiriCompTime() - P::getStoreOnigiriSpeedUpTime();
     return savingUntil(start, workEnd(Workplace::kShop, level, start), workSpeed(Workplace::kShop, level),
                        P::getStoreOnigiriSetTime(), saleEnd, now);
 }
@@ -102,7 +102,7 @@ int getTimeResearchWorkerSpeedUp(int64_t now)
     const int level = P::getResearchWorkerSetLevel();
     const int64_t start = P::getResearchWorkerSetTime();
     if (level < 1 || start <= 0) return 0;
-    const int64_t researchEnd = static_cast<int64_t>(P::getStudyRecipeCompTime()) - P::getStudyRecipeSpeedUpTime();
+    const int64_t researchEnd = P::getStudyRecipeCompTime() - P::getStudyRecipeSpeedUpTime();
     return savingUntil(start, workEnd(Workplace::kLab, level, start), workSpeed(Workplace::kLab, level),
                        P::getStudyRecipeSetTime(), researchEnd, now);
 }
@@ -112,7 +112,7 @@ bool hire(Workplace place, int row, int64_t now)
     const std::optional<StaffRow> r = StaffTable::row(place, row + 1);
     if (!r || !isRowAvailable(place, row) || !canPay(place, row)) return false;
     const int level = row + 1;
-    const int start = static_cast<int>(now);
+    const int64_t start = now;
     if (place == Workplace::kShop) {
         if (isSomebodyHired(place))
             P::setStoreOnigiriSpeedUpTime(P::getStoreOnigiriSpeedUpTime() + std::abs(getTimeEmployeeSpeedUp(now)));

@@ -99,15 +99,15 @@ int SaleClock::getTimeEmployeeSpeedUp()
 {
     const int level = PrivateUserDefault::getManageEmployeeSetLevel();
     if (level < 1) return 0;
-    const int64_t saleEnd = static_cast<int64_t>(PrivateUserDefault::getStoreOnigiriCompTime()) -
-                            PrivateUserDefault::getStoreOnigiriSpeedUpTime();
+    const int64_t saleEnd =
+        PrivateUserDefault::getStoreOnigiriCompTime() - PrivateUserDefault::getStoreOnigiriSpeedUpTime();
     return staffSaving(PrivateUserDefault::getManageEmployeeSetTime(), getTimeEmployeeComp(), staffSpeed(level),
                        PrivateUserDefault::getStoreOnigiriSetTime(), saleEnd);
 }
 
 float SaleClock::getTimerSale(int64_t now)
 {
-    const int64_t left = static_cast<int64_t>(PrivateUserDefault::getStoreOnigiriCompTime()) -
+    const int64_t left = PrivateUserDefault::getStoreOnigiriCompTime() -
                          PrivateUserDefault::getStoreOnigiriSpeedUpTime() - now - getTimeEmployeeSpeedUp();
     return static_cast<float>(left);
 }
@@ -146,8 +146,8 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
     const float factor = ratingFactor(rating, PrivateUserDefault::getFunctionStar() == 1);
     const int duration = saleDuration(count, secondsPerSet(level), speed, factor);
 
-    PrivateUserDefault::setStoreOnigiriSetTime(static_cast<int>(now));
-    PrivateUserDefault::setStoreOnigiriCompTime(static_cast<int>(now + duration));
+    PrivateUserDefault::setStoreOnigiriSetTime(now);
+    PrivateUserDefault::setStoreOnigiriCompTime(now + duration);
     PrivateUserDefault::setStoreOnigiriSpeedUpTime(0);
     PrivateUserDefault::setStoreOnigiriCount(count);
     PrivateUserDefault::setStoreOnigiriLevel(level);

@@ -11,22 +11,22 @@ namespace {
 namespace P = PrivateUserDefault;
 
 struct Process {
-    int (*start)();
-    void (*setStart)(int);
-    int (*end)();
-    void (*setEnd)(int);
-    int (*savedSeconds)();
+    int64_t (*start)();
+    void (*setStart)(int64_t);
+    int64_t (*end)();
+    void (*setEnd)(int64_t);
+    int64_t (*savedSeconds)();
 };
 
 void shorten(const Process& p, int64_t now)
 {
     if (p.start() <= 0) return;
     // The end the timer shows, seconds already saved by a speed-up taken off.
-    const int64_t shownEnd = static_cast<int64_t>(p.end()) - p.savedSeconds();
+    const int64_t shownEnd = p.end() - p.savedSeconds();
     const int64_t shift = now + TutorialScript::kShortenedSeconds - shownEnd;
     if (shift >= 0) return;
-    p.setStart(static_cast<int>(p.start() + shift));
-    p.setEnd(static_cast<int>(p.end() + shift));
+    p.setStart(p.start() + shift);
+    p.setEnd(p.end() + shift);
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ int KeyValueStore::getInt(const std::string& key, int defaultValue) const
     return static_cast<int>(v->integer);
 }
 
+int64_t KeyValueStore::getInt64(const std::string& key, int64_t defaultValue) const
+{
+    StoredValue scratch;
+    const StoredValue* v = lookup(key, scratch);
+    if (!v) return defaultValue;
+    if (v->type == Type::Text) {
+        reportMismatch(key, "an integer");
+        return defaultValue;
+    }
+    return v->integer;
+}
+
 bool KeyValueStore::getBool(const std::string& key, bool defaultValue) const
 {
     StoredValue scratch;
@@ -118,6 +130,11 @@ bool KeyValueStore::write(const std::string& key, StoredValue value)
 }
 
 bool KeyValueStore::setInt(const std::string& key, int value)
+{
+    return write(key, StoredValue{Type::Integer, value, {}});
+}
+
+bool KeyValueStore::setInt64(const std::string& key, int64_t value)
 {
     return write(key, StoredValue{Type::Integer, value, {}});
 }

@@ -48,6 +48,8 @@ public:
     ~KeyValueStore();
 
     int getInt(const std::string& key, int defaultValue) const;
+    // Any stored integer, in its full 64 bits (times past 2038 among them).
+    int64_t getInt64(const std::string& key, int64_t defaultValue) const;
     bool getBool(const std::string& key, bool defaultValue) const;
     std::string getString(const std::string& key, const std::string& defaultValue) const;
     bool has(const std::string& key) const;
@@ -56,6 +58,7 @@ public:
     // commit failed, inside one the store has already failed. Either way the value is kept in
     // memory and committed by a later successful commit.
     bool setInt(const std::string& key, int value);
+    bool setInt64(const std::string& key, int64_t value);
     bool setBool(const std::string& key, bool value);
     bool setString(const std::string& key, const std::string& value);
     bool remove(const std::string& key);

@@ -263,9 +263,10 @@ void ScriptRunner::addBuiltins()
         bool written = false;
         if (type == "int") {
             long long v = 0;
-            if (c.size() != 3 || !ScriptText::parseInt(value, v) || v < INT_MIN || v > INT_MAX)
-                return bad(c, "set " + key + " int: not a 32-bit integer: " + value);
-            written = d.store().setInt(key, static_cast<int>(v));
+            // 64 bits: times past 2038 are integers too.
+            if (c.size() != 3 || !ScriptText::parseInt(value, v))
+                return bad(c, "set " + key + " int: not a 64-bit integer: " + value);
+            written = d.store().setInt64(key, v);
         } else if (type == "bool") {
             if (c.size() != 3 || (value != "true" && value != "false" && value != "1" && value != "0"))
                 return bad(c, "set " + key + " bool: expected true or false, got " + value);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "bridge/NativeInterface.h"
 #include "engine/store/KeyValueStore.h"
 #include "save/ObjectiveStore.h"
+#include "save/PrivateUserDefault.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/SettingsStore.h"
+#include "save/StaffStore.h"
 #include "save/StoreListeners.h"
 #include "save/TutorialStore.h"
 #include "tests/support/GameFixture.h"
@@ -123,3 +128,31 @@ TEST_F(SaveStoreTest, RewardMoneyNeverWrapsAround)
 }
 
 }  // namespace
+
+TEST_F(SaveStoreTest, TimesKeepAllTheirBitsAndTodaysSavesReadAsTheyAre)
+{
+    auto* store = engine::KeyValueStore::shared();
+    // A time written by a build of 32-bit times reads as it was, and written back it is the
+    // same integer in the file.
+    store->setInt("Yugemi_StoreOnigiriSetTime", 1766502300);
+    EXPECT_EQ(P::getStoreOnigiriSetTime(), 1766502300);
+    P::setStoreOnigiriSetTime(1766502300);
+    EXPECT_EQ(engine::KeyValueStore::formatEntry(*store->find("Yugemi_StoreOnigiriSetTime")),
+              "Yugemi_StoreOnigiriSetTime=1766502300");
+
+    struct Case {
+        int64_t written;
+        int64_t read;
+    };
+    // Past 2^31, 2^32 and 2^40 as they are; a damaged save's absurd times within the limit.
+    for (Case c : {Case{2200000000, 2200000000}, Case{4294967296, 4294967296}, Case{1099511627776, 1099511627776},
+                   Case{INT64_MAX, P::kTimeLimit}, Case{INT64_MIN, -P::kTimeLimit}}) {
+        SCOPED_TRACE(c.written);
+        for (auto [set, get] : {std::pair{&P::setStudyRecipeCompTime, &P::getStudyRecipeCompTime},
+                                std::pair{&P::setDailyResetTime, &P::getDailyResetTime},
+                                std::pair{&P::setResearchWorkerSetTime, &P::getResearchWorkerSetTime}}) {
+            set(c.written);
+            EXPECT_EQ(get(), c.read);
+        }
+    }
+}
