@@ -187,13 +187,17 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
         engine::logLine("window", "ignoring " + geometry.path().string() + " (" + problem + "); opening centred");
 
     // A test's clock: it moves only when the test says so.
+    // The benchmarks' baseline: every frame drawn, as before the window learnt to draw on change.
+    if (const char* every = std::getenv("YUGEMI_DRAW_EVERY_FRAME")) windowOptions.drawEveryFrame = every[0] == '1';
     std::unique_ptr<SteeredClock> steered;
+    engine::DesktopWindow* shown = nullptr;
     if (options.clockStart) {
-        steered = std::make_unique<SteeredClock>(*options.clockStart, STDIN_FILENO, stdout, [] {
+        steered = std::make_unique<SteeredClock>(*options.clockStart, STDIN_FILENO, stdout, [&shown] {
             const WaitedEvents& events = WaitedEvents::shared();
             return std::string("looking=") + (events.isLookedAt() ? "1" : "0") +
                    " watching=" + (events.isWatching() ? "1" : "0") +
-                   " background=" + (engine::Director::instance().isAnimating() ? "0" : "1");
+                   " background=" + (engine::Director::instance().isAnimating() ? "0" : "1") +
+                   " presented=" + std::to_string(shown ? shown->framesPresented() : 0);
         });
         director.setWallClock(steered->clock());
         windowOptions.eachTurn = [&steered](bool frameFollows) { steered->turn(frameFollows); };
@@ -203,7 +207,9 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     {
         AttentionTracker app(makeApplication(), activity);
         engine::DesktopWindow window;
+        shown = &window;
         code = window.run(app, windowOptions);
+        shown = nullptr;
         // A failure is logged with its reason by the file itself.
         if (window.lastPlacement()) geometry.write(*window.lastPlacement());
         engine::Director::reset();

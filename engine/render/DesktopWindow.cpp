@@ -198,7 +198,7 @@ int DesktopWindow::run(Application& app, const Options& options)
             last = now;
             d.drawFrame(dt);
         }
-        if (!minimised_) drawFrame();
+        if (!minimised_) presentIfChanged(options.drawEveryFrame);
         // Sleep away what is left of this frame's slot; the slots keep a steady 24 a second.
         double interval = Director::instance().animationInterval();
         behind += interval - secondsSince(now, SDL_GetPerformanceCounter());
@@ -251,6 +251,11 @@ bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application&
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateFrameSize();
             notePlacement();
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            redraw_ = true;
             break;
         case SDL_WINDOWEVENT_MOVED:
             notePlacement();
@@ -270,6 +275,7 @@ bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application&
                 app.applicationWillEnterForeground();
             }
             updateFrameSize();
+            redraw_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             app.applicationWillResignActive();
@@ -308,6 +314,12 @@ void DesktopWindow::handleMouse(const SDL_Event& event)
     }
 }
 
+void DesktopWindow::presentIfChanged(bool always)
+{
+    if (!always && !redraw_ && Node::pictureChanges() == drawnChanges_) return;
+    drawFrame();
+}
+
 void DesktopWindow::drawFrame()
 {
     int w = 0, h = 0;
@@ -328,6 +340,10 @@ void DesktopWindow::drawFrame()
     canvas_->drawTree(d.sceneToDraw(), kBarColour);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    // What drawing itself noted (pictures loaded, text laid out) is in the picture shown.
+    drawnChanges_ = Node::pictureChanges();
+    redraw_ = false;
+    ++presented_;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
         // Called at the start of every turn of the loop, before its events: with true when the
         // turn runs a frame, false while the frame loop stands still (in the background).
         std::function<void(bool frameFollows)> eachTurn;
+        // Draws and presents every frame, changed or not (the baseline of the benchmarks).
+        bool drawEveryFrame = false;
     };
 
     DesktopWindow() = default;
@@ -46,6 +48,10 @@ public:
     // After run: the window's last size and position out of fullscreen, and whether it was
     // fullscreen when it closed. Nothing when it never opened.
     const std::optional<WindowPlacement>& lastPlacement() const { return placement_; }
+    // Frames drawn and presented so far. A frame is drawn only when its picture would differ
+    // from the last one shown (the scene graph changed) or the window needs it again (shown,
+    // exposed, resized).
+    uint64_t framesPresented() const { return presented_; }
 
 private:
     bool open(const Options& options);
@@ -58,6 +64,8 @@ private:
     bool handle(const SDL_Event& event, Application& app);
     bool handleWindowEvent(const SDL_WindowEvent& event, Application& app);
     void handleMouse(const SDL_Event& event);
+    // Draws and presents the frame when its picture changed or the window needs it again.
+    void presentIfChanged(bool always);
     void drawFrame();
 
     SDL_Window* window_ = nullptr;
@@ -66,6 +74,9 @@ private:
     std::optional<WindowPlacement> placement_;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool redraw_ = true;         // the window needs its picture again, changed or not
+    uint64_t drawnChanges_ = 0;  // Node::pictureChanges() of the picture shown
+    uint64_t presented_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void Director::reset()
 void Director::runWithScene(const Ptr<Scene>& scene)
 {
     if (!scene || !stack_.empty()) return;
+    Node::notePictureChange();
     stack_.push_back(scene);
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
@@ -70,6 +71,7 @@ void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds)
         runWithScene(scene);
         return;
     }
+    Node::notePictureChange();
     if (transition_) finishTransition();
     Ptr<Scene> old = stack_.back();
     if (fadeSeconds > 0) {
@@ -88,6 +90,7 @@ void Director::replaceScene(const Ptr<Scene>& scene, float fadeSeconds)
 void Director::pushScene(const Ptr<Scene>& scene)
 {
     if (!scene) return;
+    Node::notePictureChange();
     if (!stack_.empty()) stack_.back()->onExit();
     stack_.push_back(scene);
     scene->onEnter();
@@ -97,6 +100,7 @@ void Director::pushScene(const Ptr<Scene>& scene)
 void Director::popScene()
 {
     if (stack_.size() < 2) return;
+    Node::notePictureChange();
     Ptr<Scene> top = stack_.back();
     stack_.pop_back();
     top->onExit();
@@ -130,6 +134,7 @@ void Director::finishTransition()
 {
     Ptr<Scene> t = transition_;
     transition_.reset();
+    Node::notePictureChange();
     auto* fade = static_cast<FadeTransition*>(t.get());
     if (Scene* out = fade->outgoing()) {
         if (out->isRunning()) out->onExit();
@@ -163,6 +168,7 @@ void Director::drawFrame(float dt)
 
 void Director::setFrameSize(float w, float h)
 {
+    if (!(frameSize_ == Size{w, h})) Node::notePictureChange();
     frameSize_ = {w, h};
 }
 

@@ -39,6 +39,7 @@ void FadeTransition::update(float dt)
 {
     if (finished_) return;
     elapsed_ += dt;
+    notePictureChange();
     float half = duration_ / 2;
     float alpha = elapsed_ < half ? elapsed_ / half : 1.0f - (elapsed_ - half) / half;
     if (alpha < 0) alpha = 0;

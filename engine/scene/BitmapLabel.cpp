@@ -41,6 +41,7 @@ float BitmapLabel::advanceOf(const std::string& character) const
 
 void BitmapLabel::layout()
 {
+    notePictureChange();
     lines_.clear();
     if (!text_.empty()) {
         lines_.emplace_back();

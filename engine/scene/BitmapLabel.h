@@ -23,7 +23,7 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setAlignment(TextAlignment alignment) { align_ = alignment; }
+    void setAlignment(TextAlignment alignment) { changeTo(align_, alignment); }
     TextAlignment alignment() const { return align_; }
     const BitmapFont& font() const { return *font_; }
 

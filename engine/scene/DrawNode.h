@@ -24,7 +24,11 @@ public:
     // A line from `a` to `b`, `radius` points to each side, with square ends.
     void drawSegment(Point a, Point b, float radius, Color4 color);
     void drawDot(Point centre, float radius, Color4 color);
-    void clear() { triangles_.clear(); }
+    void clear()
+    {
+        if (!triangles_.empty()) notePictureChange();
+        triangles_.clear();
+    }
 
     size_t triangleCount() const { return triangles_.size() / 3; }
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;

@@ -207,16 +207,17 @@ void Label::setMaxWidth(float width)
 
 void Label::setHorizontalAlignment(TextAlignment a)
 {
-    align_ = a;
+    changeTo(align_, a);
 }
 
 void Label::setVerticalAlignment(VerticalTextAlignment a)
 {
-    valign_ = a;
+    changeTo(valign_, a);
 }
 
 void Label::layout()
 {
+    notePictureChange();
     TextMetrics& metrics = TextMetrics::current();
     auto measure = [&](float pointSize) {
         lines_ = text_.empty() ? std::vector<std::string>{} : wrapText(text_, font_, pointSize, box_.width);

@@ -30,6 +30,7 @@ void Node::setZOrder(int z)
 {
     z_ = z;
     orderOfArrival_ = nextArrival++;
+    notePictureChange();
     if (parent_) parent_->childrenChanged();
 }
 
@@ -55,6 +56,7 @@ void Node::insertChild(const Ptr<Node>& child, int z, int tag)
     child->parent_ = this;
     children_.push_back(child);
     ++changes;
+    notePictureChange();
     childrenChanged();
     if (running_) {
         child->onEnter();
@@ -72,6 +74,7 @@ void Node::detachChild(size_t index, bool cleanup)
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     ++changes;
+    notePictureChange();
     childrenChanged();
 }
 

@@ -61,34 +61,38 @@ public:
 
     // --- transform ------------------------------------------------------------------------
     Point position() const { return position_; }
-    void setPosition(Point p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Point p) { changeTo(position_, p); }
+    void setPosition(float x, float y) { changeTo(position_, Point{x, y}); }
     Point anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Point a) { anchor_ = a; }
+    void setAnchorPoint(Point a) { changeTo(anchor_, a); }
     // Layers and scenes place their lower-left corner at the position; the anchor stays the pivot.
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
-    void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
+    void setIgnoreAnchorForPosition(bool v) { changeTo(ignoreAnchor_, v); }
     Size contentSize() const { return size_; }
-    virtual void setContentSize(Size s) { size_ = s; }
+    virtual void setContentSize(Size s) { changeTo(size_, s); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s)
+    {
+        changeTo(scaleX_, s);
+        changeTo(scaleY_, s);
+    }
+    void setScaleX(float s) { changeTo(scaleX_, s); }
+    void setScaleY(float s) { changeTo(scaleY_, s); }
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { changeTo(rotation_, degrees); }
     bool isVisible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { changeTo(visible_, v); }
 
     // --- colour ---------------------------------------------------------------------------
     uint8_t opacity() const { return opacity_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(uint8_t o) { changeTo(opacity_, o); }
     Color3 color() const { return color_; }
-    virtual void setColor(Color3 c) { color_ = c; }
+    virtual void setColor(Color3 c) { changeTo(color_, c); }
     // Whether this node's opacity and colour also apply to its children.
     bool cascadesColor() const { return cascade_; }
-    void setCascadesColor(bool v) { cascade_ = v; }
+    void setCascadesColor(bool v) { changeTo(cascade_, v); }
 
     // Parent-space transform of this node (position, rotation, scale about the anchor).
     Transform nodeToParentTransform() const;
@@ -141,6 +145,12 @@ public:
     // Counts every child added or removed anywhere: a renderer looks at the pictures in use
     // again only when the tree has changed.
     static uint64_t treeChanges();
+    // Counts every change anywhere that can alter a drawn picture: a node added, removed,
+    // moved, shown, hidden, retinted or re-textured, a text, a running particle system or
+    // transition. A window draws a frame only when it has moved since the frame it drew last.
+    static uint64_t pictureChanges() { return pictureChanges_; }
+    // Notes such a change; every setter that alters what a node draws calls it.
+    static void notePictureChange() { ++pictureChanges_; }
 
     // Effective state for this node's own drawing given the inherited state.
     DrawState ownDrawState(const DrawState& inherited) const;
@@ -148,6 +158,14 @@ public:
 
 protected:
     virtual void childrenChanged() {}
+    // Sets `field` to `value`, noting a change of the picture when it differs.
+    template <typename T>
+    static void changeTo(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        notePictureChange();
+    }
     // The picture files this node itself draws from.
     virtual void addPictures(PictureUses& into) const {}
 
@@ -171,6 +189,7 @@ private:
     Color3 color_ = kWhite;
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
+    static inline uint64_t pictureChanges_ = 0;
 };
 
 // The untagged value.

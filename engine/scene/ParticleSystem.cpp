@@ -133,7 +133,10 @@ bool ParticleSystem::init(const ParticleConfig& config, const SpriteFrame& pictu
 void ParticleSystem::setTotalParticles(int n)
 {
     config_.maxParticles = std::max(0, n);
-    if (particleCount() > config_.maxParticles) particles_.resize(static_cast<size_t>(config_.maxParticles));
+    if (particleCount() > config_.maxParticles) {
+        particles_.resize(static_cast<size_t>(config_.maxParticles));
+        notePictureChange();
+    }
 }
 
 void ParticleSystem::stopSystem()
@@ -144,6 +147,7 @@ void ParticleSystem::stopSystem()
 
 void ParticleSystem::resetSystem()
 {
+    if (!particles_.empty()) notePictureChange();
     particles_.clear();
     active_ = true;
     burstDone_ = false;
@@ -188,6 +192,8 @@ void ParticleSystem::emit()
 
 void ParticleSystem::update(float dt)
 {
+    // Particles on show move: the picture changes while any is alive or about to be born.
+    if (!particles_.empty() || active_) notePictureChange();
     // Age and move the particles out, dropping the dead.
     for (Particle& p : particles_) {
         p.age += dt;

@@ -38,17 +38,17 @@ bool ProgressBar::init(const Ptr<Sprite>& sprite)
 
 void ProgressBar::setPercentage(float percent)
 {
-    percentage_ = std::clamp(percent, 0.0f, 100.0f);
+    changeTo(percentage_, std::clamp(percent, 0.0f, 100.0f));
 }
 
 void ProgressBar::setMidpoint(Point m)
 {
-    midpoint_ = clampUnit(m);
+    changeTo(midpoint_, clampUnit(m));
 }
 
 void ProgressBar::setBarChangeRate(Point r)
 {
-    rate_ = clampUnit(r);
+    changeTo(rate_, clampUnit(r));
 }
 
 Rect ProgressBar::shownRect() const

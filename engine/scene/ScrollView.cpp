@@ -24,7 +24,7 @@ bool ScrollView::init(Size viewSize, const Ptr<Node>& container)
 
 void ScrollView::setViewSize(Size s)
 {
-    viewSize_ = s;
+    changeTo(viewSize_, s);
     Node::setContentSize(s);
 }
 

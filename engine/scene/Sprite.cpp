@@ -55,6 +55,8 @@ bool Sprite::initWithFrame(const SpriteFrame& frame)
 
 void Sprite::setDisplayFrame(const SpriteFrame& frame)
 {
+    if (frame.name != frame_.name || frame.texture != frame_.texture || !(frame.sourcePixels == frame_.sourcePixels))
+        notePictureChange();
     frame_ = frame;
     hasFrame_ = frame.isValid();
     rectPoints_ = {0, 0, frame.sizePoints.width, frame.sizePoints.height};
@@ -67,7 +69,7 @@ void Sprite::setTextureRect(const Rect& pointsInFrame)
     Rect r = pointsInFrame.intersection(whole);
     if (r.size.width < 0) r.size.width = 0;
     if (r.size.height < 0) r.size.height = 0;
-    rectPoints_ = r;
+    changeTo(rectPoints_, r);
     setContentSize(r.size);
 }
 

@@ -35,10 +35,10 @@ public:
 
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f) { changeTo(flipX_, f); }
+    void setFlipY(bool f) { changeTo(flipY_, f); }
     // Additive blending (for glows).
-    void setAdditive(bool a) { additive_ = a; }
+    void setAdditive(bool a) { changeTo(additive_, a); }
     bool isAdditive() const { return additive_; }
 
     void draw(Canvas& canvas, const Transform& world, const DrawState& state) override;

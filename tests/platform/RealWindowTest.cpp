@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,13 @@ protected:
         if (!game_.writeLine("advance " + std::to_string(seconds))) return "";
         return game_.readLine(120s);
     }
+    // The frames the window has presented so far, from the game's answer; -1 without one.
+    long long presented()
+    {
+        std::string answer = steer(0);
+        size_t at = answer.find("presented=");
+        return at == std::string::npos ? -1 : std::atoll(answer.c_str() + at + 10);
+    }
     // Asks the game until its answer holds `state` (e.g. "looking=0"); false when it never does.
     bool awaitState(const std::string& state)
     {
@@ -173,7 +181,7 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
              builderFrame = RgbImage::load(builder);
     ASSERT_FALSE(titleFrame.empty() || shopFrame.empty() || builderFrame.empty()) << "no headless frames";
 
-    startWindow();
+    startWindow({}, std::time(nullptr));
     ImageDifference d = awaitPicture(titleFrame, kTitleShare, 20s);
     EXPECT_LE(d.differingShare, kTitleShare) << "title, mean difference " << d.meanDifference;
     click(160, 240);
@@ -182,6 +190,11 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
     click(160, 162);  // the make button, where the headless tree has it
     d = awaitPicture(builderFrame, kStillShare, 30s);
     EXPECT_LE(d.differingShare, kStillShare) << "set builder, mean difference " << d.meanDifference;
+    // The set builder stands still: the window presents no frame while it does.
+    long long before = presented();
+    EXPECT_GT(before, 0);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(presented(), before);
 
     EXPECT_EQ(closeWindow(), 0) << log();
     // The window kept its place for the next run, and the game its first boot.
