@@ -1,6 +1,7 @@
 #include "kit/TutorialBadges.h"
 
 #include "engine/action/Actions.h"
+#include "engine/scene/MenuItem.h"
 #include "kit/NewSprite.h"
 
 using namespace engine;
@@ -25,6 +26,14 @@ void fadeKey(Node* key)
 {
     if (!key || !key->isVisible()) return;
     key->runAction(Sequence::create(FadeOut::create(kKeyFadeSeconds), Hide::create()));
+}
+
+void open(Node& screen, MenuItem* control, Node* key, int tag)
+{
+    if (!control) return;
+    control->setEnabled(true);
+    fadeKey(key);
+    add(screen, control, tag);
 }
 
 }  // namespace TutorialBadges

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Node;
-}
+class MenuItem;
+}  // namespace engine
 
 // The tutorial's marks on a control it has just opened: a "new" badge over the control and
 // its key picture fading away.
@@ -18,5 +19,8 @@ void add(engine::Node& screen, const engine::Node* control, int tag);
 void removeAll(engine::Node& screen, int tag);
 // The key picture fades out and then hides; nothing when it is not shown.
 void fadeKey(engine::Node* key);
+// The control opens: it is enabled, its key fades and a badge tagged `tag` comes over it.
+// Nothing when the control is not there.
+void open(engine::Node& screen, engine::MenuItem* control, engine::Node* key, int tag);
 
 }  // namespace TutorialBadges

@@ -87,7 +87,7 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
 {
     const TutorialLine& line = TutorialScript::lineFor(step, count_ + 1);
     Point at{};
-    if (line.control != TutorialControl::kNone && !(locate && locate(line.control, at))) return nullptr;
+    if (line.control != TutorialControls::kNone && !(locate && locate(line.control, at))) return nullptr;
     ++count_;
     if (step.startsStage) Tutorial::startStage(step.stage);
     BaseAlertLayer::create();
@@ -96,7 +96,7 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
     // The arrow is a hint: without its target the balloon still shows. A control too near the
     // top edge for an arrow above it (the top bar's) gets one below it, turned to point up.
     Point target;
-    if (shown && line.arrowAt != TutorialControl::kNone && locate && locate(line.arrowAt, target)) {
+    if (shown && line.arrowAt != TutorialControls::kNone && locate && locate(line.arrowAt, target)) {
         const bool roomAbove = target.y + kArrowLift < Director::instance().visibleSize().height;
         shown->createBlueArrow({target.x, roomAbove ? target.y + kArrowLift : target.y - kArrowLift}, kArrowRoom,
                                !roomAbove);
@@ -110,6 +110,12 @@ AlertLayer* TutorialGuide::point(const TutorialStep& step, Node* owner, Point at
     BaseAlertLayer::create();
     const TutorialLine& line = TutorialScript::lineFor(step, 1);
     return build(line, TutorialScript::textOf(line, TutorialFacts{}), owner, at, std::move(handler));
+}
+
+void TutorialGuide::open(int stage, int step, TutorialOpening opening, TutorialGuide* guide)
+{
+    if (opening == TutorialOpening::kMarkDone) Tutorial::markDone(stage, step);
+    if (opening != TutorialOpening::kNone && guide) guide->resetTapCount();
 }
 
 AlertLayer* TutorialGuide::build(const TutorialLine& line, const std::string& text, Node* owner, Point at,

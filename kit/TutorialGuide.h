@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
+#include <span>
 
 #include "engine/core/Geometry.h"
 #include "kit/AlertHandler.h"
@@ -12,29 +12,56 @@ class Node;
 }
 class AlertLayer;
 
-// One step handler of a screen or dialog: `handler` runs for that step and variant.
+// How a row of a screen's handler table begins, before the row's own work.
+enum class TutorialOpening {
+    kNone,        // the row does all itself (a present opened, a timer shortened, a scroll begun)
+    kMarkDone,    // the row's step is marked done, then the tap counter reset (a dialog has none)
+    kResetCount,  // only the tap counter is reset: the step stays due, or the stage ends undone
+};
+
+// One row of a screen's or dialog's handler table: what the balloon of that step and variant
+// runs when it is answered. `run` may be null where the opening is all the row does.
 template <class Owner>
-struct TutorialHandlerEntry {
+struct TutorialHandlerRow {
     int stage;
     int step;
     int variant;
-    void (Owner::*handler)(engine::Node*);
+    TutorialOpening opening;
+    void (*run)(Owner& owner);
 };
 
-// The handler of `owner` that `step` runs, from the owner's table; empty when it has none.
-template <class Owner, size_t N>
-AlertHandler tutorialHandlerFor(Owner* owner, const TutorialStep& step, const TutorialHandlerEntry<Owner> (&entries)[N])
-{
-    for (const TutorialHandlerEntry<Owner>& e : entries)
-        if (e.stage == step.stage && e.step == step.step && e.variant == step.variant)
-            return alertHandler(owner, e.handler);
-    return nullptr;
-}
+// One row of a screen's locator: where `control` is on the screen, false while it is not there.
+template <class Owner>
+struct TutorialControlRow {
+    TutorialControl control;
+    bool (*locate)(const Owner& owner, engine::Point& at);
+};
+
+// When a screen asks for its due step.
+enum class TutorialAsking {
+    // Every frame: nothing new comes while a balloon shows, except a step that ends a "・・・"
+    // wait, whose handler runs at once without a balloon.
+    kEveryFrame,
+    // When the screen is built, after a change and after each talk: the due step's balloon
+    // takes the place of any shown, and answering a talk asks again (the owner's createTutorial).
+    kOnEvent,
+};
+
+// What a screen taking part in the tutorial gives the guide, from its one tutorial file.
+template <class Owner>
+struct TutorialScreen {
+    TutorialAsking asking;
+    std::span<const TutorialControlRow<Owner>> controls;
+    std::span<const TutorialHandlerRow<Owner>> handlers;
+    // What a balloon just shown sets off on the screen besides itself (its line's effect, a
+    // badge); null where nothing does.
+    void (*shown)(Owner& owner, const TutorialStep& step, const TutorialLine& line) = nullptr;
+};
 
 // What a screen or dialog taking part in the tutorial shares: the tap counter of its talk
 // series and the balloons of its due steps, on the main game scene over the touch blocker.
-// The screen finds its due step (TutorialScript), says where its controls are and which of its
-// touchedTutorial_ handlers a step runs; this draws.
+// The screen says what it reports of itself (TutorialFacts), where its controls are and what
+// each of its steps runs, in tables (TutorialScreen); this finds the due step and draws.
 class TutorialGuide {
 public:
     // Where the screen's control is on the screen; false while it is not there.
@@ -67,14 +94,68 @@ public:
     // screen's locator answers for a control.
     static bool visibleCentre(const engine::Node* node, engine::Point& at);
 
+    // The skeleton every screen's createTutorial runs: the step due at `place` given `facts`,
+    // its handler from the screen's table, its balloon, then what showing it sets off. True when
+    // a balloon was shown.
+    template <class Owner>
+    bool ask(Owner& owner, TutorialPlace place, const TutorialFacts& facts, const TutorialScreen<Owner>& screen);
+
+    // The handler that `rows` give `step` on `owner`, opening as its row says (`guide` holds
+    // the tap counter; null for a dialog); empty when no row answers the step.
+    template <class Owner>
+    static AlertHandler handlerFor(Owner& owner, const TutorialStep& step,
+                                   std::span<const TutorialHandlerRow<Owner>> rows, TutorialGuide* guide = nullptr);
+
     int tapCount() const { return count_; }
     // The line of `step` shown last (after show()).
     const TutorialLine& shownLine(const TutorialStep& step) const { return TutorialScript::lineFor(step, count_); }
     void resetTapCount() { count_ = 0; }
 
 private:
+    static void open(int stage, int step, TutorialOpening opening, TutorialGuide* guide);
     static AlertLayer* build(const TutorialLine& line, const std::string& text, engine::Node* owner, engine::Point at,
                              AlertHandler handler);
 
     int count_ = 0;
 };
+
+template <class Owner>
+AlertHandler TutorialGuide::handlerFor(Owner& owner, const TutorialStep& step,
+                                       std::span<const TutorialHandlerRow<Owner>> rows, TutorialGuide* guide)
+{
+    for (const TutorialHandlerRow<Owner>& row : rows) {
+        if (row.stage != step.stage || row.step != step.step || row.variant != step.variant) continue;
+        return [target = &owner, stage = row.stage, stepNo = row.step, opening = row.opening, run = row.run,
+                guide](engine::Node*) {
+            open(stage, stepNo, opening, guide);
+            if (run) run(*target);
+        };
+    }
+    return nullptr;
+}
+
+template <class Owner>
+bool TutorialGuide::ask(Owner& owner, TutorialPlace place, const TutorialFacts& facts,
+                        const TutorialScreen<Owner>& screen)
+{
+    const bool everyFrame = screen.asking == TutorialAsking::kEveryFrame;
+    const TutorialStep* step = TutorialScript::dueStep(place, facts, everyFrame && isBalloonShown());
+    if (!step) return false;
+    AlertHandler handler = handlerFor(owner, *step, screen.handlers, this);
+    if (everyFrame && step->endsWait) {
+        removeBalloon();
+        if (handler) handler(&owner);
+        return false;
+    }
+    if (!everyFrame) removeBalloon();
+    const Locator locate = [&owner, &screen](TutorialControl control, engine::Point& at) {
+        for (const TutorialControlRow<Owner>& row : screen.controls)
+            if (row.control == control) return row.locate(owner, at);
+        return false;
+    };
+    AlertHandler again;
+    if (!everyFrame) again = [target = &owner](engine::Node*) { target->createTutorial(); };
+    if (!show(*step, &owner, facts, locate, std::move(handler), std::move(again))) return false;
+    if (screen.shown) screen.shown(owner, *step, shownLine(*step));
+    return true;
+}

@@ -9,9 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
-#include "tutorial/TutorialDue.h"
 
 using namespace engine;
 
@@ -25,7 +23,6 @@ const char* const kYesPicture = "tmp_btn_yes.png";
 const char* const kNoPicture = "tmp_btn_no.png";
 // The buttons' row sits a quarter of the window's height below its centre.
 constexpr float kButtonRowDrop = 0.25f;
-// The tutorial step that waits for the first yes of a confirmation window.
 }  // namespace
 
 bool WindowAlertLayer::initWindow(Color4 veil, Node* target, int style, AlertHandler okHandler,
@@ -108,27 +105,6 @@ void WindowAlertLayer::buildButtons()
     // a tutorial balloon's button (an overlay button) still comes before both.
     menu->setTouchPriority(KitConstants::kPriorityWindow);
     addChild(menu, tags_.menu, tags_.menu);
-}
-
-void WindowAlertLayer::armTutorial()
-{
-    if (!TutorialDue::isPurchaseYesDue()) return;
-    Node* menu = getChildByTag(tags_.menu);
-    Node* yes = menu ? menu->getChildByTag(tags_.yes) : nullptr;
-    if (!yes) return;
-    // The window covers the screen from the origin, so the button's place in the window is its
-    // place on the screen.
-    Point over{menu->position().x + yes->position().x, menu->position().y + yes->position().y};
-    AlertLayer::create("", this, AlertLayer::kPositionTop, true, false, false, kYesPicture,
-                       alertHandler(this, &WindowAlertLayer::touchedTutorial_2_6), over, 1);
-}
-
-void WindowAlertLayer::touchedTutorial_2_6(Node*)
-{
-    TutorialDue::markPurchaseYesDone();
-    Node* menu = getChildByTag(tags_.menu);
-    Node* yes = menu ? menu->getChildByTag(tags_.yes) : nullptr;
-    menuAlertOK(yes ? yes : this);
 }
 
 bool WindowAlertLayer::onTouchBegan(const Touch&)

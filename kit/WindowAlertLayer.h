@@ -20,8 +20,6 @@ public:
     // Plays the button sound and closes the window; the no button's sender then calls the
     // cancel handler with the window.
     void menuAlertClose(engine::Node* sender);
-    // The tutorial balloon's yes: marks the step done and presses the window's yes button.
-    void touchedTutorial_2_6(engine::Node* sender = nullptr);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void cleanup() override;
@@ -42,11 +40,14 @@ protected:
     engine::Label* addMessage(int tag, const std::string& text, float wrapWidth, float lift, engine::Color3 color);
     // The yes and no buttons in their menu, below the window's centre.
     void buildButtons();
-    // When the tutorial waits for the player's first yes, a balloon points at the yes button.
+    // When the tutorial waits for the player's first yes, a balloon points at the yes button
+    // (WindowAlertLayerTutorial.cpp).
     void armTutorial();
     engine::Sprite* window() const;
 
 private:
+    friend struct WindowAlertLayerTutorial;
+
     engine::Ptr<engine::Node> target_;  // kept alive while the window may still call it
     AlertHandler okHandler_;
     AlertHandler cancelHandler_;

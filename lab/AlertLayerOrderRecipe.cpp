@@ -10,10 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "kit/TutorialGuide.h"
 #include "lab/AlertLayerOrderRecipeTags.h"
 #include "save/TutorialStore.h"
-#include "tutorial/TutorialStage.h"
 
 using engine::Node;
 using engine::Point;
@@ -140,35 +138,6 @@ void AlertLayerOrderRecipe::buildButtons(bool withCoin, int coinPrice)
     // tutorial balloon's button still comes before both.
     menu->setTouchPriority(KitConstants::kPriorityWindow);
     addChild(menu, Tags::kMenu, Tags::kMenu);
-}
-
-void AlertLayerOrderRecipe::createTutorial()
-{
-    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kOrderDialog);
-    Node* menu = getChildByTag(Tags::kMenu);
-    Node* yes = menu ? menu->getChildByTag(Tags::kYesButton) : nullptr;
-    if (!step || !yes) return;
-    static const TutorialHandlerEntry<AlertLayerOrderRecipe> entries[] = {
-        {Tutorial::kOpening, 104, 0, &AlertLayerOrderRecipe::touchedTutorial_1_104},
-        {Tutorial::kRecommendOrder, 6, 0, &AlertLayerOrderRecipe::touchedTutorial_6_6},
-    };
-    // The dialog covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, menu->convertToWorldSpace(yes->position()),
-                         tutorialHandlerFor(this, *step, entries));
-}
-
-void AlertLayerOrderRecipe::touchedTutorial_1_104(Node*)
-{
-    Tutorial::markDone(Tutorial::kOpening, 104);
-    Node* menu = getChildByTag(Tags::kMenu);
-    menuOK(menu ? menu->getChildByTag(Tags::kYesButton) : this);
-}
-
-void AlertLayerOrderRecipe::touchedTutorial_6_6(Node*)
-{
-    Tutorial::markDone(Tutorial::kRecommendOrder, 6);
-    Node* menu = getChildByTag(Tags::kMenu);
-    menuOK(menu ? menu->getChildByTag(Tags::kYesButton) : this);
 }
 
 void AlertLayerOrderRecipe::menuCoin(Node*)

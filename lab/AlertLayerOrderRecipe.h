@@ -24,10 +24,9 @@ public:
               AlertHandler okHandler, AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayerOrderRecipe"; }
 
-    // When the tutorial waits for this order, a balloon points at the yes button.
+    // When the tutorial waits for this order, a balloon points at the yes button
+    // (AlertLayerOrderRecipeTutorial.cpp).
     void createTutorial();
-    void touchedTutorial_1_104(engine::Node* sender);
-    void touchedTutorial_6_6(engine::Node* sender);
     void menuCoin(engine::Node* sender);
     void menuOK(engine::Node* sender);
     void menuCancel(engine::Node* sender);

@@ -43,14 +43,9 @@ public:
     // The sparkle of a new recipe at `point`.
     void createNewSprite(engine::Point point);
     void closeOnigiriDetailLayer();
-    // When the tutorial waits for this card, a balloon points at its order button or outlines it.
+    // When the tutorial waits for this card, a balloon points at its order button or outlines it
+    // (OnigiriDetailLayerTutorial.cpp).
     void createTutorial();
-    void touchedTutorial_1_103(engine::Node* sender);
-    void touchedTutorial_1_108(engine::Node* sender);
-    void touchedTutorial_1_202(engine::Node* sender);
-    void touchedTutorial_2_5(engine::Node* sender);
-    void touchedTutorial_2_7(engine::Node* sender);
-    void touchedTutorial_6_5(engine::Node* sender);
     // What a touch off the buttons does: the card closes, handing back to where it came from.
     void dismiss();
     // The order dialog's question with a research of `seconds` as hours, minutes and seconds.
@@ -61,6 +56,8 @@ public:
     void cleanup() override;
 
 private:
+    friend struct OnigiriDetailLayerTutorial;
+
     void buildCard(bool possessed, int lockType);
     void addButton(const char* picture, int tag);
     void order();

@@ -26,22 +26,6 @@ public:
     // Shows the balloon of the tutorial step that is due on the list, if any, in place of any
     // older balloon; the list's talks call it again when answered.
     void createTutorial(engine::Node* sender = nullptr);
-    void touchedTutorial_1_102(engine::Node* sender);
-    void touchedTutorial_1_201(engine::Node* sender);
-    void touchedTutorial_1_203(engine::Node* sender);
-    void touchedTutorial_1_204_1(engine::Node* sender);
-    void touchedTutorial_1_204_2(engine::Node* sender);
-    void touchedTutorial_1_205(engine::Node* sender);
-    void touchedTutorial_2_4_1(engine::Node* sender);
-    void touchedTutorial_2_4_2(engine::Node* sender);
-    void touchedTutorial_2_4_4(engine::Node* sender);
-    void touchedTutorial_2_8(engine::Node* sender);
-    void touchedTutorial_3_6(engine::Node* sender);
-    void touchedTutorial_6_3(engine::Node* sender);
-    void touchedTutorial_6_4(engine::Node* sender);
-    void touchedTutorial_6_4_2(engine::Node* sender);
-    // The list has scrolled to the coins stage's item: the step's pointer may come.
-    void scheduleTapCount_3();
     int tutorialTapCount() const { return tutorial_.tapCount(); }
 
     void setHedderForRecipe();
@@ -82,21 +66,8 @@ private:
     void buildLists(float top);
     engine::Ptr<engine::TableView> buildList(int tag, engine::Rect area);
     void showPercent();
-    TutorialFacts tutorialFacts() const;
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    // The tile of the first row's k-th item (from 0) in the grid, when that row is built.
-    engine::Node* firstRowTile(int k) const;
-    // The grid's tile of item `no` while it shows inside the list; null otherwise.
-    engine::Node* itemTile(int no) const;
-    // The first item's tile of the first recommended set, while that list shows.
-    engine::Node* firstSetTile() const;
-    // The tile of item `no` in an open recommended set, while it shows in the list; else null.
-    engine::Node* recommendTile(int no) const;
-    // Scrolls the grid so that the row of item `no` is at its top (over `seconds`, or at once).
-    void scrollToItem(int no, float seconds);
-    // Built while the coins stage waits for the bought recipe's card: the card opens again.
-    bool reopenBoughtCardForTutorial();
+    // The list's part in the tutorial (RecipeLayerTutorial.cpp).
+    friend struct RecipeLayerTutorial;
 
     int type_ = kTypeBook;
     bool gridShown_ = true;

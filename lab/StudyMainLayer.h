@@ -29,22 +29,7 @@ public:
     void update(float dt) override;
     // Shows the balloon of the tutorial step that is due on the lab, if any.
     void createTutorial();
-    void touchedTutorial_1_101(engine::Node* sender);
-    void touchedTutorial_1_105_1(engine::Node* sender);
-    void touchedTutorial_1_105_2(engine::Node* sender);
-    void touchedTutorial_1_106(engine::Node* sender);
-    void touchedTutorial_1_107(engine::Node* sender);
-    void touchedTutorial_1_109(engine::Node* sender);
-    // the assistant stage and the finale (StudyMainLayerStaffTutorial.cpp)
-    void touchedTutorial_8_1(engine::Node* sender);
-    void touchedTutorial_8_5(engine::Node* sender);
-    void touchedTutorial_11_1(engine::Node* sender);
-    void touchedTutorial_2_3(engine::Node* sender);
-    void touchedTutorial_3_1(engine::Node* sender);
-    void touchedTutorial_6_1(engine::Node* sender);
-    void touchedTutorial_6_2(engine::Node* sender);
-    void touchedTutorial_6_7(engine::Node* sender);
-    void touchedTutorial_3_5(engine::Node* sender);
+
     void updateSale(float dt);
     void updateStaff(float dt);
 
@@ -93,14 +78,8 @@ private:
     void setButtonsEnabled(bool enabled);
     void showSerif();
     void removeSerif();
-    TutorialFacts tutorialFacts() const;
-    // While the lab-investment stage waits on the order list, a closed list opens again; true when it did.
-    bool reopenOrderListForTutorial(const TutorialFacts& facts);
-    // The investment button opens: its key fades away.
-    void unlockInvestment();
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    void showTutorialEffect(const TutorialLine& line);
+    // The lab's part in the tutorial (StudyMainLayerTutorial.cpp).
+    friend struct StudyMainLayerTutorial;
 
     StudyStaffDisplay staff_{*this};
     StudyBook book_{*this};

@@ -9,13 +9,11 @@
 #include "kit/AlertLayerExclamation.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "kit/TutorialGuide.h"
 #include "shop/AlertLayerEmployeeTags.h"
 #include "shop/EmployeeCell.h"
 #include "shop/HiringRules.h"
 #include "shop/StaffTexts.h"
 #include "shop/TextFit.h"
-#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 using namespace AlertLayerEmployeeTags;
@@ -163,39 +161,4 @@ void AlertLayerEmployee::menuAlertClose2(Node*)
 {
     Node* no = button(kTagNo);
     menuAlertClose(no ? no : this);
-}
-
-void AlertLayerEmployee::createTutorial()
-{
-    // Only a hire that can be made is pointed at: the one-button form just closes.
-    Node* yes = button(kTagYes);
-    if (!twoButtons_ || !yes) return;
-    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kHiringDialog);
-    if (!step) return;
-    // The staff stage hires in the shop, the assistant stage in the lab.
-    const Workplace expected = step->stage == Tutorial::kStaff ? Workplace::kShop : Workplace::kLab;
-    if (place_ != expected) return;
-    static const TutorialHandlerEntry<AlertLayerEmployee> entries[] = {
-        // the staff and assistant stages
-        {Tutorial::kStaff, 6, 0, &AlertLayerEmployee::touchedTutorial_7_6},
-        {Tutorial::kAssistant, 4, 0, &AlertLayerEmployee::touchedTutorial_8_4},
-    };
-    AlertHandler handler = tutorialHandlerFor(this, *step, entries);
-    if (!handler) return;
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()), std::move(handler));
-}
-
-void AlertLayerEmployee::touchedTutorial_7_6(Node*)
-{
-    Tutorial::markDone(Tutorial::kStaff, 6);
-    Node* yes = button(kTagYes);
-    menuAlertYes(yes ? yes : this);
-}
-
-void AlertLayerEmployee::touchedTutorial_8_4(Node*)
-{
-    Tutorial::markDone(Tutorial::kAssistant, 4);
-    Node* yes = button(kTagYes);
-    menuAlertYes(yes ? yes : this);
 }

@@ -36,9 +36,6 @@ public:
     void menuAlertClose2(engine::Node* sender);
     // When the tutorial waits for this hire, a balloon points at the yes button.
     void createTutorial();
-    // The staff and assistant stages' hires: the step is done and yes is pressed.
-    void touchedTutorial_7_6(engine::Node* sender);
-    void touchedTutorial_8_4(engine::Node* sender);
 
     bool isTwoButtonForm() const { return twoButtons_; }
     Workplace place() const { return place_; }
@@ -47,6 +44,9 @@ protected:
     void menuAlertYes(engine::Node* sender) override;
 
 private:
+    // The hiring dialog's part in the tutorial (AlertLayerEmployeeTutorial.cpp).
+    friend struct AlertLayerEmployeeTutorial;
+
     void buildStaff(const StaffRow& staff, int level);
     engine::Node* button(int tag) const;
 

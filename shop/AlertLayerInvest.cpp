@@ -7,9 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "kit/TutorialGuide.h"
 #include "shop/AlertLayerInvestTags.h"
-#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 using namespace AlertLayerInvestTags;
@@ -27,8 +25,6 @@ constexpr float kGap = 4;
 // The heading stands in the window's upper third, this far under its top edge.
 constexpr float kHeadingDrop = 20;
 constexpr float kWrapShare = 0.9f;
-// The shop's sales promotion, the staff stage's investment.
-constexpr int kPromotion = 1;
 
 const char* const kShopEffects[] = {"１度に沢山ゆげみが売れます。", "販売時間を短くできます。",
                                     "雇える店員の種類が増えます。", "「オススメセット」の種類が\n増えます。"};
@@ -123,50 +119,4 @@ Node* AlertLayerInvest::yesButton() const
 {
     Node* menu = getChildByTag(kTagMenu);
     return menu ? menu->getChildByTag(kTagYes) : nullptr;
-}
-
-void AlertLayerInvest::createTutorial()
-{
-    // Only an investment that can be made is pointed at: the one-button form just closes.
-    Node* yes = yesButton();
-    if (!twoButtons_ || !yes) return;
-    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kInvestDialog);
-    if (!step) return;
-    // The staff stage invests in the shop's sales promotion (department 1) only.
-    if (step->stage == Tutorial::kStaff && (place_ != Workplace::kShop || department_ != kPromotion)) return;
-    static const TutorialHandlerEntry<AlertLayerInvest> entries[] = {
-        // the staff stage
-        {Tutorial::kStaff, 2, 0, &AlertLayerInvest::touchedTutorial_7_2},
-        // the investment stages
-        {Tutorial::kLabInvest, 3, 0, &AlertLayerInvest::touchedTutorial_3_3},
-        {Tutorial::kShopInvest, 3, 0, &AlertLayerInvest::touchedTutorial_4_3},
-    };
-    AlertHandler handler = tutorialHandlerFor(this, *step, entries);
-    if (!handler) return;
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()), std::move(handler));
-}
-
-void AlertLayerInvest::touchedTutorial_7_2(Node*)
-{
-    Tutorial::markDone(Tutorial::kStaff, 2);
-    Node* yes = yesButton();
-    menuAlertOK(yes ? yes : this);
-}
-
-void AlertLayerInvest::pressYesForTutorial(int stage)
-{
-    Tutorial::markDone(stage, 3);
-    Node* yes = yesButton();
-    menuAlertOK(yes ? yes : this);
-}
-
-void AlertLayerInvest::touchedTutorial_3_3(Node*)
-{
-    pressYesForTutorial(Tutorial::kLabInvest);
-}
-
-void AlertLayerInvest::touchedTutorial_4_3(Node*)
-{
-    pressYesForTutorial(Tutorial::kShopInvest);
 }

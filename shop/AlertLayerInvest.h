@@ -26,19 +26,15 @@ public:
     bool isTwoButtonForm() const { return twoButtons_; }
     // When the tutorial waits for this investment, a balloon points at the yes button.
     void createTutorial();
-    // The staff stage's investment in sales promotion: the step is done and yes is pressed.
-    void touchedTutorial_7_2(engine::Node* sender);
-    // The investment stages' dialog steps.
-    void touchedTutorial_3_3(engine::Node* sender);
-    void touchedTutorial_4_3(engine::Node* sender);
 
     // The heading's template for a department name: room for four, two or one characters.
     static const char* headingTemplate(Workplace place, int department);
 
 private:
+    // The investment dialog's part in the tutorial (AlertLayerInvestTutorial.cpp).
+    friend struct AlertLayerInvestTutorial;
+
     void buildTexts(Workplace place, int department, int price);
-    // The step is done and the yes button is pressed.
-    void pressYesForTutorial(int stage);
 
     engine::Node* yesButton() const;
 

@@ -11,12 +11,10 @@
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 #include "kit/StarSprite.h"
-#include "kit/TutorialGuide.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/SetPricing.h"
 #include "shop/SetStand.h"
-#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 
@@ -68,42 +66,6 @@ bool AlertLayerSales::init(Node* target, int style, AlertHandler okHandler, Aler
     buildLines();
     buildButtons();
     return true;
-}
-
-namespace {
-Node* yesButton(Node& dialog)
-{
-    Node* menu = dialog.getChildByTag(AlertLayerSales::kTagMenu);
-    return menu ? menu->getChildByTag(AlertLayerSales::kTagYes) : nullptr;
-}
-}  // namespace
-
-void AlertLayerSales::pointForTutorial()
-{
-    const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kSaleConfirmation);
-    Node* yes = yesButton(*this);
-    if (!step || !yes) return;
-    static const TutorialHandlerEntry<AlertLayerSales> entries[] = {
-        {Tutorial::kOpening, 5, 0, &AlertLayerSales::touchedTutorial_1_5},
-        {Tutorial::kRecommend, 10, 0, &AlertLayerSales::touchedTutorial_5_10},
-    };
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()),
-                         tutorialHandlerFor(this, *step, entries));
-}
-
-void AlertLayerSales::touchedTutorial_1_5(Node*)
-{
-    Tutorial::markDone(Tutorial::kOpening, 5);
-    Node* yes = yesButton(*this);
-    menuAlertOK(yes ? yes : this);
-}
-
-void AlertLayerSales::touchedTutorial_5_10(Node*)
-{
-    Tutorial::markDone(Tutorial::kRecommend, 10);
-    Node* yes = yesButton(*this);
-    menuAlertOK(yes ? yes : this);
 }
 
 void AlertLayerSales::buildBoard()

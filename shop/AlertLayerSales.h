@@ -37,11 +37,10 @@ public:
     bool init(engine::Node* target, int style, AlertHandler okHandler, AlertHandler cancelHandler);
     std::string kind() const override { return "AlertLayerSales"; }
 
-    // The tutorial's pointer on yes: the step is done and yes is pressed.
-    void touchedTutorial_1_5(engine::Node* sender);
-    void touchedTutorial_5_10(engine::Node* sender);
-
 private:
+    // The confirmation's part in the tutorial (AlertLayerSalesTutorial.cpp).
+    friend struct AlertLayerSalesTutorial;
+
     // When the tutorial waits for this sale's yes, its balloon points at the yes button.
     void pointForTutorial();
     void buildBoard();

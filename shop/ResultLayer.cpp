@@ -4,11 +4,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "kit/TutorialGuide.h"
-#include "tutorial/TutorialStage.h"
 
 using namespace engine;
 
@@ -17,7 +14,6 @@ const char* const kWindow = "tmp_window_3.png";
 const char* const kCat = "shop_cat.png";
 const char* const kHeading = "売り上げ総額";
 const char* const kMoneyUnit = "両";
-const char* const kPresentSound = "SE_Recipe.mp3";
 constexpr Color4 kVeil{255, 255, 255, 200};
 constexpr Color3 kBrown{70, 35, 10};
 constexpr float kHeadingSize = 20;
@@ -85,34 +81,6 @@ bool ResultLayer::init(int amount, Node* target, AlertHandler callback)
     setTouchMode(KitConstants::kPriorityOverlayButtons, true);
     setTouchEnabled(true);
     return true;
-}
-
-void ResultLayer::pointForTutorial(TutorialPlace place)
-{
-    const TutorialStep* step = TutorialScript::dueDialogStep(place);
-    Node* window = getChildByTag(kTagWindow);
-    if (!step || !window) return;
-    // The takings of the first sale end their step; a present's pointer only closes it.
-    static const TutorialHandlerEntry<ResultLayer> entries[] = {
-        {Tutorial::kOpening, 8, 0, &ResultLayer::touchedTutorial_1_8},
-        {Tutorial::kOpening, 204, 2, &ResultLayer::closeResultLayer},
-        // the staff stage's present
-        {Tutorial::kStaff, 1, 2, &ResultLayer::closeResultLayer},
-        {Tutorial::kLabInvest, 2, 2, &ResultLayer::closeResultLayer},
-        {Tutorial::kShopInvest, 2, 2, &ResultLayer::closeResultLayer},
-    };
-    setTutorialLock(true);
-    CommonFunction::myEffectPlayWithFile(kPresentSound);
-    // The layer covers the screen from the origin: the window's place is its place on the screen.
-    if (AlertLayer* pointer =
-            TutorialGuide::point(*step, this, window->position(), tutorialHandlerFor(this, *step, entries)))
-        pointer->createCongratulations();
-}
-
-void ResultLayer::touchedTutorial_1_8(Node*)
-{
-    Tutorial::markDone(Tutorial::kOpening, 8);
-    closeResultLayer(this);
 }
 
 void ResultLayer::setHeading(const std::string& text)

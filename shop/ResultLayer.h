@@ -38,14 +38,14 @@ public:
     bool isTutorialLocked() const { return tutorialLock_; }
     void setHeading(const std::string& text);
 
-    // The tutorial's pointer on the takings of the first sale: the step is done and the result closes.
-    void touchedTutorial_1_8(engine::Node* sender);
-
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void cleanup() override;
 
 private:
+    // The result's part in the tutorial (ResultLayerTutorial.cpp).
+    friend struct ResultLayerTutorial;
+
     // When the tutorial waits for this result (the takings of its first sale, or a present), it
     // is held open and dressed as a present, and a balloon points at its window.
     void pointForTutorial(TutorialPlace place);

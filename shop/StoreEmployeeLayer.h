@@ -53,13 +53,7 @@ public:
     // built and after each of its talks.
     void createTutorial(engine::Node* sender = nullptr);
 
-    // --- the staff and assistant stages (StoreEmployeeLayerTutorial.cpp) ----------------------
-    void touchedTutorial_7_5(engine::Node* sender);
-    void touchedTutorial_7_5_9(engine::Node* sender);
-    void touchedTutorial_8_2_1(engine::Node* sender);
-    void touchedTutorial_8_2_2(engine::Node* sender);
-    void touchedTutorial_8_3(engine::Node* sender);
-    void touchedTutorial_8_3_9(engine::Node* sender);
+    // --- the staff and assistant stages' rows (StoreEmployeeLayerTutorial.cpp) ----------------
     // The row of the first assistant paid in coins; the first row when none is.
     static int firstCoinRow();
     // The coins that row costs; 0 when no assistant is paid in coins.
@@ -70,11 +64,8 @@ public:
 
 private:
     void buildList(float top);
-    TutorialFacts tutorialFacts() const;
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    // The hire button of `row`, scrolled into view first; null when the row is not built.
-    engine::Node* hireButton(int row, bool scroll) const;
+    // The hiring screen's part in the tutorial (StoreEmployeeLayerTutorial.cpp).
+    friend struct StoreEmployeeLayerTutorial;
     // Shows the hire button under `at` pressed and every other one not (none: no point).
     void showPressed(std::optional<engine::Point> at);
 

@@ -1,6 +1,6 @@
-// The hiring screen's part in the tutorial: its due step when it is built and after each
-// talk, where the hire buttons are, and the handlers of the staff stage (7, in the shop) and
-// the assistant stage (8, in the lab).
+// The hiring screen's part in the tutorial, in the shop (the staff stage) and in the lab (the
+// assistant stage): what it reports of itself, where its hire buttons are and what each of its
+// steps runs. It asks when it is built and after each talk.
 
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/Wallet.h"
@@ -18,14 +18,14 @@ using engine::Point;
 using engine::TableView;
 using engine::TableViewCell;
 using namespace StoreEmployeeLayerTags;
+namespace Control = TutorialControls;
+using Opening = TutorialOpening;
 
 namespace {
-constexpr int kStaff = Tutorial::kStaff;
-constexpr int kAssistant = Tutorial::kAssistant;
+using enum Tutorial::Stage;
 constexpr int kFirstRow = 0;
 constexpr int kPresentStep = 2;
 constexpr int kCoinLockType = 2;
-
 }  // namespace
 
 int StoreEmployeeLayer::firstCoinRow()
@@ -44,117 +44,97 @@ int StoreEmployeeLayer::firstCoinRowPrice()
     return staff && staff->lockType == kCoinLockType ? staff->price : 0;
 }
 
+struct StoreEmployeeLayerTutorial {
+    using Hiring = StoreEmployeeLayer;
+
+    static TutorialFacts facts(const Hiring& hiring)
+    {
+        TutorialFacts facts;
+        TableView* table = hiring.list();
+        facts.firstRowShown = table && table->cellAtIndex(kFirstRow);
+        // The row the stage hires must exist and be open.
+        const int row = hiring.place_ == Workplace::kShop ? kFirstRow : Hiring::firstCoinRow();
+        facts.pointable = table && row < table->numberOfCells() && HiringRules::isRowAvailable(hiring.place_, row) &&
+                          HiringRules::getCost(hiring.place_, row).has_value();
+        return facts;
+    }
+
+    // The hire button of `row`, scrolled into view first; null when the row is not built.
+    static Node* hireButton(const Hiring& hiring, int row, bool scroll)
+    {
+        TableView* table = hiring.list();
+        if (!table || row < 0 || row >= table->numberOfCells()) return nullptr;
+        if (scroll) {
+            // The row's top at the top of the list (as near as the list's ends allow).
+            const float top = table->viewSize().height - table->cellRect(row).maxY();
+            table->setContentOffset({0, top});
+        }
+        TableViewCell* cell = table->cellAtIndex(row);
+        return cell ? cell->getChildByTag(kTagHireButton) : nullptr;
+    }
+
+    static const TutorialScreen<Hiring>& screen()
+    {
+        static const TutorialControlRow<Hiring> controls[] = {
+            {Control::kFirstHireButton,
+             [](const Hiring& hiring, Point& at) {
+                 return TutorialGuide::visibleCentre(hireButton(hiring, kFirstRow, false), at);
+             }},
+            {Control::kCoinHireButton,
+             [](const Hiring& hiring, Point& at) {
+                 return TutorialGuide::visibleCentre(hireButton(hiring, Hiring::firstCoinRow(), true), at);
+             }},
+        };
+        static const TutorialHandlerRow<Hiring> handlers[] = {
+            // --- the staff stage ---
+            {kStaff, 5, 0, Opening::kMarkDone, [](Hiring& hiring) { hiring.touchedOK(kFirstRow); }},
+            {kStaff, 5, 9, Opening::kResetCount,
+             [](Hiring&) {
+                 TutorialStageEnds::abandonStaff("the hiring list has no first employee to hire");
+                 TutorialGuide::endStage(kStaff);
+             }},
+            // --- the assistant stage ---
+            {kAssistant, 2, 1, Opening::kNone, &giveAssistantPresent},
+            {kAssistant, 2, 2, Opening::kNone, &assistantPresentTaken},
+            {kAssistant, 3, 0, Opening::kMarkDone, [](Hiring& hiring) { hiring.touchedOK(Hiring::firstCoinRow()); }},
+            {kAssistant, 3, 9, Opening::kResetCount,
+             [](Hiring&) {
+                 TutorialStageEnds::abandonAssistant("the assistant list has no row to hire");
+                 TutorialGuide::endStage(kAssistant);
+             }},
+        };
+        static const TutorialScreen<Hiring> screen{TutorialAsking::kOnEvent, controls, handlers};
+        return screen;
+    }
+
+    // The coins of the first assistant paid in coins. The present pays when it is closed, in
+    // one commit with its key (assistantPresentTaken).
+    static void giveAssistantPresent(Hiring& hiring)
+    {
+        if (TutorialPresents::isGiven(kAssistant, kPresentStep)) {
+            assistantPresentTaken(hiring);
+            return;
+        }
+        if (PresentOnigiriCoinLayer::create(TutorialPresents::kAssistantTitle, Hiring::firstCoinRowPrice(),
+                                            PresentOnigiriCoinLayer::kTagTutorialGift, &hiring,
+                                            [target = &hiring](Node*) { assistantPresentTaken(*target); }))
+            return;
+        // Without its dialog the coins are still given, once.
+        Wallet::addCoins(Hiring::firstCoinRowPrice());
+        assistantPresentTaken(hiring);
+    }
+
+    static void assistantPresentTaken(Hiring& hiring)
+    {
+        Tutorial::markDone(kAssistant, kPresentStep);
+        hiring.tutorial_.resetTapCount();
+        TutorialPresents::markGiven(kAssistant, kPresentStep);
+        hiring.createTutorial();
+    }
+};
+
 void StoreEmployeeLayer::createTutorial(Node*)
 {
     const TutorialPlace place = place_ == Workplace::kShop ? TutorialPlace::kShopHiring : TutorialPlace::kLabHiring;
-    const TutorialFacts facts = tutorialFacts();
-    const TutorialStep* step = TutorialScript::dueStep(place, facts, false);
-    if (!step) return;
-    TutorialGuide::removeBalloon();
-    tutorial_.show(
-        *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); },
-        tutorialHandler(*step), alertHandler(this, &StoreEmployeeLayer::createTutorial));
-}
-
-TutorialFacts StoreEmployeeLayer::tutorialFacts() const
-{
-    TutorialFacts facts;
-    TableView* table = list();
-    facts.firstRowShown = table && table->cellAtIndex(kFirstRow);
-    // The row the stage hires must exist and be open.
-    const int row = place_ == Workplace::kShop ? kFirstRow : firstCoinRow();
-    facts.pointable = table && row < table->numberOfCells() && HiringRules::isRowAvailable(place_, row) &&
-                      HiringRules::getCost(place_, row).has_value();
-    return facts;
-}
-
-Node* StoreEmployeeLayer::hireButton(int row, bool scroll) const
-{
-    TableView* table = list();
-    if (!table || row < 0 || row >= table->numberOfCells()) return nullptr;
-    if (scroll) {
-        // The row's top at the top of the list (as near as the list's ends allow).
-        const float top = table->viewSize().height - table->cellRect(row).maxY();
-        table->setContentOffset({0, top});
-    }
-    TableViewCell* cell = table->cellAtIndex(row);
-    return cell ? cell->getChildByTag(kTagHireButton) : nullptr;
-}
-
-bool StoreEmployeeLayer::tutorialControlAt(TutorialControl control, Point& at) const
-{
-    switch (control) {
-        case TutorialControl::kFirstHireButton:
-            return TutorialGuide::visibleCentre(hireButton(kFirstRow, false), at);
-        case TutorialControl::kCoinHireButton:
-            return TutorialGuide::visibleCentre(hireButton(firstCoinRow(), true), at);
-        default:
-            return false;
-    }
-}
-
-AlertHandler StoreEmployeeLayer::tutorialHandler(const TutorialStep& step)
-{
-    static const TutorialHandlerEntry<StoreEmployeeLayer> entries[] = {
-        // the staff and assistant stages
-        {kStaff, 5, 0, &StoreEmployeeLayer::touchedTutorial_7_5},
-        {kStaff, 5, 9, &StoreEmployeeLayer::touchedTutorial_7_5_9},
-        {kAssistant, 2, 1, &StoreEmployeeLayer::touchedTutorial_8_2_1},
-        {kAssistant, 2, 2, &StoreEmployeeLayer::touchedTutorial_8_2_2},
-        {kAssistant, 3, 0, &StoreEmployeeLayer::touchedTutorial_8_3},
-        {kAssistant, 3, 9, &StoreEmployeeLayer::touchedTutorial_8_3_9},
-    };
-    return tutorialHandlerFor(this, step, entries);
-}
-
-void StoreEmployeeLayer::touchedTutorial_7_5(Node*)
-{
-    Tutorial::markDone(kStaff, 5);
-    tutorial_.resetTapCount();
-    touchedOK(kFirstRow);
-}
-
-void StoreEmployeeLayer::touchedTutorial_7_5_9(Node*)
-{
-    tutorial_.resetTapCount();
-    TutorialStageEnds::abandonStaff("the hiring list has no first employee to hire");
-    TutorialGuide::endStage(kStaff);
-}
-
-void StoreEmployeeLayer::touchedTutorial_8_2_1(Node*)
-{
-    if (TutorialPresents::isGiven(kAssistant, kPresentStep)) {
-        touchedTutorial_8_2_2(this);
-        return;
-    }
-    // The present pays when it is closed, in one commit with its key (touchedTutorial_8_2_2).
-    if (PresentOnigiriCoinLayer::create(TutorialPresents::kAssistantTitle, firstCoinRowPrice(),
-                                        PresentOnigiriCoinLayer::kTagTutorialGift, this,
-                                        [this](Node* s) { touchedTutorial_8_2_2(s); }))
-        return;
-    // Without its dialog the coins are still given, once.
-    Wallet::addCoins(firstCoinRowPrice());
-    touchedTutorial_8_2_2(this);
-}
-
-void StoreEmployeeLayer::touchedTutorial_8_2_2(Node*)
-{
-    Tutorial::markDone(kAssistant, kPresentStep);
-    tutorial_.resetTapCount();
-    TutorialPresents::markGiven(kAssistant, kPresentStep);
-    createTutorial();
-}
-
-void StoreEmployeeLayer::touchedTutorial_8_3(Node*)
-{
-    Tutorial::markDone(kAssistant, 3);
-    tutorial_.resetTapCount();
-    touchedOK(firstCoinRow());
-}
-
-void StoreEmployeeLayer::touchedTutorial_8_3_9(Node*)
-{
-    tutorial_.resetTapCount();
-    TutorialStageEnds::abandonAssistant("the assistant list has no row to hire");
-    TutorialGuide::endStage(kAssistant);
+    tutorial_.ask(*this, place, StoreEmployeeLayerTutorial::facts(*this), StoreEmployeeLayerTutorial::screen());
 }

@@ -44,27 +44,6 @@ public:
     void createTutorial(engine::Node* sender = nullptr);
     // After an investment's chart has grown: a step waiting for the investment goes on.
     void scheduleTapCount();
-    void touchedTutorial_3_2_1(engine::Node* sender);
-    void touchedTutorial_3_2_2(engine::Node* sender);
-    void touchedTutorial_3_2_3(engine::Node* sender);
-    void touchedTutorial_3_4(engine::Node* sender);
-    void touchedTutorial_4_2_1(engine::Node* sender);
-    void touchedTutorial_4_2_2(engine::Node* sender);
-    void touchedTutorial_4_2_3(engine::Node* sender);
-    void touchedTutorial_4_4(engine::Node* sender);
-    void touchedTutorial_5_2_2(engine::Node* sender);
-    void touchedTutorial_5_4(engine::Node* sender);
-    void touchedTutorial_6_1(engine::Node* sender);
-
-    // --- the staff stage and the largest shop (StoreInvestLayerStaffTutorial.cpp) ------------
-    void touchedTutorial_7_1_1(engine::Node* sender);
-    void touchedTutorial_7_1_2(engine::Node* sender);
-    void touchedTutorial_7_1_3(engine::Node* sender);
-    void touchedTutorial_7_1_9(engine::Node* sender);
-    void touchedTutorial_7_3(engine::Node* sender);
-    void touchedTutorial_10_1(engine::Node* sender);
-    // The staff stage's money present: the next level of sales promotion and the first employee.
-    static int staffPresentAmount();
 
     Workplace place() const { return place_; }
     int level(int department) const;
@@ -73,19 +52,8 @@ public:
     int tapCount() const { return tutorial_.tapCount(); }
 
 private:
-    TutorialFacts tutorialFacts() const;
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    void showTutorialEffect(const TutorialLine& line);
-    engine::Node* departmentButton(int department) const;
-    // The department the investment stages guide to: "店舗拡張" in the shop, "味" in the lab.
-    int guidedDepartment() const;
-    // Opens the money present for the guided department's next level; the stage goes on at once
-    // when it was given before or cannot be shown.
-    void openInvestPresent(int stage, AlertHandler paid);
-    void payInvestPresent(int stage);
-    // Marks the step that chose the department and presses its button.
-    void investGuided(int stage);
+    // The investment screen's part in the tutorial (StoreInvestLayerTutorial.cpp).
+    friend struct StoreInvestLayerTutorial;
 
     Workplace place_ = Workplace::kShop;
     InvestChart chart_{*this};

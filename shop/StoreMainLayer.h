@@ -33,24 +33,6 @@ public:
     void update(float dt) override;
     // Shows the balloon of the tutorial step that is due on the shop floor, if any.
     void createTutorial();
-    void touchedTutorial_1_1(engine::Node* sender);
-    void touchedTutorial_1_2(engine::Node* sender);
-    void touchedTutorial_1_6_1(engine::Node* sender);
-    void touchedTutorial_1_6_2(engine::Node* sender);
-    void touchedTutorial_1_7(engine::Node* sender);
-    void touchedTutorial_1_9(engine::Node* sender);
-    // the staff stage (StoreMainLayerStaffTutorial.cpp)
-    void touchedTutorial_7_4(engine::Node* sender);
-    void touchedTutorial_7_7(engine::Node* sender);
-    void touchedTutorial_2_1_1(engine::Node* sender);
-    void touchedTutorial_2_1_2(engine::Node* sender);
-    void touchedTutorial_2_1_3(engine::Node* sender);
-    void touchedTutorial_2_2(engine::Node* sender);
-    void touchedTutorial_4_1(engine::Node* sender);
-    // the recommend stage (StoreMainLayerRecommendTutorial.cpp)
-    void touchedTutorial_5_1(engine::Node* sender);
-    void touchedTutorial_5_5(engine::Node* sender);
-    void touchedTutorial_5_11(engine::Node* sender);
     int tutorialTapCount() const { return tutorial_.tapCount(); }
     void updateSale(float dt, bool first);
     void updateStaff(float dt, bool first);
@@ -88,12 +70,8 @@ public:
 private:
     void buildSigns(engine::Size win);
     void buildButtons(engine::Size win);
-    TutorialFacts tutorialFacts() const;
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    void showTutorialEffect(const TutorialLine& line);
-    // The investment button opens: its key fades away.
-    void unlockInvestment();
+    // The shop floor's part in the tutorial (StoreMainLayerTutorial.cpp).
+    friend struct StoreMainLayerTutorial;
 
     ShopCounter counter_{*this};
     ShopGuests guests_{*this};

@@ -1,7 +1,8 @@
-// The shop floor's part in the tutorial: its due step, where its controls are, and the step
-// handlers.
+// The shop floor's part in the tutorial: what it reports of itself, where its controls are,
+// what each of its steps runs, stage by stage, and what showing a balloon opens.
 
 #include "catalogue/OnigiriData.h"
+#include "common/Departments.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
@@ -14,17 +15,18 @@
 #include "shop/StoreMainLayer.h"
 #include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
+#include "tutorial/TutorialStageEnds.h"
 #include "tutorial/TutorialTargets.h"
 #include "tutorial/TutorialTimers.h"
 
 using engine::Node;
 using engine::Point;
 using namespace StoreMainLayerTags;
+namespace Control = TutorialControls;
+using Opening = TutorialOpening;
 
 namespace {
-constexpr int kOpening = Tutorial::kOpening;
-constexpr int kShopInvest = Tutorial::kShopInvest;
-constexpr int kCoins = Tutorial::kCoins;
+using enum Tutorial::Stage;
 // The coins stage's present is that of its first step; its talks end with its eighth.
 constexpr int kCoinPresentStep = 1;
 constexpr int kCoinsTalkSteps = 8;
@@ -36,194 +38,177 @@ int64_t now()
 {
     return engine::Director::instance().wallClock().now();
 }
-
 }  // namespace
+
+struct StoreMainLayerTutorial {
+    using Shop = StoreMainLayer;
+
+    static TutorialFacts facts()
+    {
+        TutorialFacts facts;
+        facts.saleStored = SaleClock::hasSale();
+        facts.saleLeft = SaleClock::getTimerSale(now());
+        facts.researchStored = TutorialTargets::isResearchStored();
+        facts.coinItemLeft = TutorialTargets::coinOnlyItem() != 0;
+        return facts;
+    }
+
+    // A coin present that carries the tutorial's pointer answers alone while it is open: the
+    // coins stage's own present, or an objective's present while that stage waits for one.
+    static bool isCoinPresentOpen()
+    {
+        Node* scene = mainGameSceneNode();
+        return scene && (scene->getChildByTag(PresentOnigiriCoinLayer::kTagTutorialGift) ||
+                         (scene->getChildByTag(PresentOnigiriCoinLayer::kTagObjectivePresent) &&
+                          PresentOnigiriCoinLayer::isTutorialGuideDue()));
+    }
+
+    static engine::MenuItemSprite* button(const Shop& shop, int tag)
+    {
+        return ShopPictures::menuItem(shop, kTagMenu, tag);
+    }
+
+    static bool centreOfButton(const Shop& shop, int tag, Point& at)
+    {
+        return TutorialGuide::visibleCentre(button(shop, tag), at);
+    }
+
+    static GameShell* shell(const Shop& shop) { return GameShell::enclosing(const_cast<Shop*>(&shop)); }
+
+    static void switchToLab(Shop& shop)
+    {
+        if (GameShell* found = shell(shop)) found->switchTab(GameShell::TabKind::kLab);
+    }
+
+    static const TutorialScreen<Shop>& screen()
+    {
+        static const TutorialControlRow<Shop> controls[] = {
+            {Control::kMakeButton,
+             [](const Shop& shop, Point& at) { return centreOfButton(shop, kTagMakeButton, at); }},
+            {Control::kInvestButton,
+             [](const Shop& shop, Point& at) { return centreOfButton(shop, kTagInvestButton, at); }},
+            {Control::kCollectButton,
+             [](const Shop& shop, Point& at) { return centreOfButton(shop, kTagCollectButton, at); }},
+            {Control::kLabTab,
+             [](const Shop& shop, Point& at) {
+                 GameShell* found = shell(shop);
+                 return found && found->tabButtonPosition(GameShell::TabKind::kLab, at);
+             }},
+            {Control::kStaffButton,
+             [](const Shop& shop, Point& at) { return centreOfButton(shop, kTagStaffButton, at); }},
+            {Control::kStaffTimeSign,
+             [](const Shop& shop, Point& at) {
+                 return TutorialGuide::visibleCentre(shop.getChildByTag(kTagStaffTimer), at);
+             }},
+            {Control::kTaskButton,
+             [](const Shop& shop, Point& at) {
+                 GameShell* found = shell(shop);
+                 return found && found->taskButtonPosition(at);
+             }},
+        };
+        static const TutorialHandlerRow<Shop> handlers[] = {
+            // --- the opening ---
+            {kOpening, 1, 0, Opening::kMarkDone, nullptr},
+            {kOpening, 2, 0, Opening::kMarkDone, [](Shop& shop) { shop.touchedMakeRiceBall(&shop); }},
+            {kOpening, 6, 1, Opening::kNone, [](Shop&) { TutorialTimers::shortenSale(now()); }},
+            {kOpening, 6, 2, Opening::kMarkDone, nullptr},
+            {kOpening, 7, 0, Opening::kMarkDone, [](Shop& shop) { shop.touchedCollect(&shop); }},
+            {kOpening, 9, 0, Opening::kMarkDone, &switchToLab},
+            // --- the coins stage ---
+            {kCoins, 1, 1, Opening::kNone, &giveCoinPresent},
+            {kCoins, 1, 2, Opening::kNone, &coinPresentTaken},
+            {kCoins, 1, 3, Opening::kResetCount,
+             [](Shop&) {
+                 for (int step = 1; step <= kCoinsTalkSteps; ++step) Tutorial::markDone(kCoins, step);
+                 TutorialGuide::endStage(kCoins);
+             }},
+            {kCoins, 2, 0, Opening::kMarkDone, &switchToLab},
+            // --- the shop's investment stage ---
+            {kShopInvest, 1, 0, Opening::kMarkDone,
+             [](Shop& shop) {
+                 PrivateUserDefault::setFunctionStoreInvest(1);
+                 PrivateUserDefault::setFunctionStoreInvestItem(kShopExtensionKey, 1);
+                 shop.touchedExtension(&shop);
+             }},
+            // --- the recommend stage: market research and the stars open, then the set builder ---
+            {kRecommend, 1, 0, Opening::kMarkDone,
+             [](Shop& shop) {
+                 // The investment screen it opens is the shop's: open for good, should an earlier
+                 // stage have been cut short before it opened it.
+                 PrivateUserDefault::setFunctionStoreInvest(1);
+                 PrivateUserDefault::setFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch), 1);
+                 PrivateUserDefault::setFunctionStar(PrivateUserDefault::kUnlocked);
+                 shop.touchedExtension(&shop);
+             }},
+            {kRecommend, 5, 0, Opening::kMarkDone, [](Shop& shop) { shop.touchedMakeRiceBall(&shop); }},
+            {kRecommend, 11, 0, Opening::kMarkDone, [](Shop&) { TutorialGuide::endStage(kRecommend); }},
+            // --- the staff stage: the staff button, then the employee's time sign ---
+            {kStaff, 4, 0, Opening::kMarkDone,
+             [](Shop& shop) {
+                 TutorialBadges::removeAll(shop, kTagTutorialBadge);
+                 shop.touchedStaff(&shop);
+             }},
+            {kStaff, 7, 0, Opening::kMarkDone,
+             [](Shop&) {
+                 TutorialStageEnds::finishStaff();
+                 TutorialGuide::endStage(kStaff);
+             }},
+        };
+        static const TutorialScreen<Shop> screen{TutorialAsking::kEveryFrame, controls, handlers, &shown};
+        return screen;
+    }
+
+    // The coins stage's present of the coins its coin-only item costs. Closing the present
+    // records the step and pays the coins in one commit. Should it not open, the step's last
+    // balloon comes again and asks once more.
+    static void giveCoinPresent(Shop& shop)
+    {
+        const int item = TutorialTargets::coinOnlyItem();
+        OnigiriData* data = OnigiriData::sharedOnigiriData();
+        if (item == 0 || !data) {
+            // Bought meanwhile: nothing is left to give coins for.
+            coinPresentTaken(shop);
+            return;
+        }
+        PresentOnigiriCoinLayer::create(kCoinPresentText, data->getOnigiriUnLockCost(item).asInt(),
+                                        PresentOnigiriCoinLayer::kTagTutorialGift, &shop,
+                                        [target = &shop](Node*) { coinPresentTaken(*target); });
+    }
+
+    static void coinPresentTaken(Shop& shop)
+    {
+        Tutorial::markDone(kCoins, kCoinPresentStep);
+        TutorialPresents::markGiven(kCoins, kCoinPresentStep);
+        shop.tutorial_.resetTapCount();
+    }
+
+    static void shown(Shop& shop, const TutorialStep& step, const TutorialLine& line)
+    {
+        if (line.runsHandler()) TutorialBadges::removeAll(shop, kTagTutorialBadge);
+        if (line.effect == TutorialEffect::kOpenShopStaff) openStaff(shop);
+        if (step.stage == kShopInvest && step.step == 1 && shop.tutorial_.tapCount() == 1) unlockInvestment(shop);
+    }
+
+    // The shop's investment stage's first balloon: the investment button opens and its key
+    // fades. Its badge goes when the stage's spotlight comes.
+    static void unlockInvestment(Shop& shop)
+    {
+        PrivateUserDefault::setFunctionStoreInvest(1);
+        TutorialBadges::open(shop, button(shop, kTagInvestButton), shop.getChildByTag(kTagInvestKey),
+                             kTagTutorialBadge);
+    }
+
+    // The staff stage's talk: the staff button opens, with a badge.
+    static void openStaff(Shop& shop)
+    {
+        PrivateUserDefault::setFunctionStoreEmployee(1);
+        TutorialBadges::removeAll(shop, kTagTutorialBadge);
+        TutorialBadges::open(shop, button(shop, kTagStaffButton), shop.getChildByTag(kTagStaffKey), kTagTutorialBadge);
+    }
+};
 
 void StoreMainLayer::createTutorial()
 {
-    // A coin present that carries the tutorial's pointer answers alone while it is open: the
-    // coins stage's own present, or an objective's present while that stage waits for one.
-    if (Node* scene = mainGameSceneNode();
-        scene && (scene->getChildByTag(PresentOnigiriCoinLayer::kTagTutorialGift) ||
-                  (scene->getChildByTag(PresentOnigiriCoinLayer::kTagObjectivePresent) &&
-                   PresentOnigiriCoinLayer::isTutorialGuideDue())))
-        return;
-    const TutorialFacts facts = tutorialFacts();
-    const TutorialStep* step =
-        TutorialScript::dueStep(TutorialPlace::kShopFloor, facts, TutorialGuide::isBalloonShown());
-    if (!step) return;
-    AlertHandler handler = tutorialHandler(*step);
-    if (step->endsWait) {
-        TutorialGuide::removeBalloon();
-        if (handler) handler(this);
-        return;
-    }
-    if (tutorial_.show(
-            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); }, handler)) {
-        showTutorialEffect(tutorial_.shownLine(*step));
-        if (step->stage == kShopInvest && step->step == 1 && tutorial_.tapCount() == 1) unlockInvestment();
-    }
-}
-
-void StoreMainLayer::unlockInvestment()
-{
-    PrivateUserDefault::setFunctionStoreInvest(1);
-    engine::MenuItemSprite* invest = ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton);
-    if (!invest) return;
-    invest->setEnabled(true);
-    TutorialBadges::fadeKey(getChildByTag(kTagInvestKey));
-    // The badge goes when the stage's spotlight comes (showTutorialEffect).
-    TutorialBadges::add(*this, invest, kTagTutorialBadge);
-}
-
-TutorialFacts StoreMainLayer::tutorialFacts() const
-{
-    TutorialFacts facts;
-    facts.saleStored = SaleClock::hasSale();
-    facts.saleLeft = SaleClock::getTimerSale(now());
-    facts.researchStored = TutorialTargets::isResearchStored();
-    facts.coinItemLeft = TutorialTargets::coinOnlyItem() != 0;
-    return facts;
-}
-
-bool StoreMainLayer::tutorialControlAt(TutorialControl control, Point& at) const
-{
-    switch (control) {
-        case TutorialControl::kMakeButton:
-            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagMakeButton), at);
-        case TutorialControl::kInvestButton:
-            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagInvestButton), at);
-        case TutorialControl::kCollectButton:
-            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagCollectButton), at);
-        case TutorialControl::kLabTab: {
-            GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
-            return shell && shell->tabButtonPosition(GameShell::TabKind::kLab, at);
-        }
-        // the staff stage
-        case TutorialControl::kStaffButton:
-            return TutorialGuide::visibleCentre(ShopPictures::menuItem(*this, kTagMenu, kTagStaffButton), at);
-        case TutorialControl::kStaffTimeSign:
-            return TutorialGuide::visibleCentre(getChildByTag(kTagStaffTimer), at);
-        case TutorialControl::kTaskButton: {
-            GameShell* shell = GameShell::enclosing(const_cast<StoreMainLayer*>(this));
-            return shell && shell->taskButtonPosition(at);
-        }
-        default:
-            return false;
-    }
-}
-
-AlertHandler StoreMainLayer::tutorialHandler(const TutorialStep& step)
-{
-    static const TutorialHandlerEntry<StoreMainLayer> entries[] = {
-        {kOpening, 1, 0, &StoreMainLayer::touchedTutorial_1_1},
-        {kOpening, 2, 0, &StoreMainLayer::touchedTutorial_1_2},
-        {kOpening, 6, 1, &StoreMainLayer::touchedTutorial_1_6_1},
-        {kOpening, 6, 2, &StoreMainLayer::touchedTutorial_1_6_2},
-        {kOpening, 7, 0, &StoreMainLayer::touchedTutorial_1_7},
-        {kOpening, 9, 0, &StoreMainLayer::touchedTutorial_1_9},
-        // the staff stage (StoreMainLayerStaffTutorial.cpp)
-        {Tutorial::kStaff, 4, 0, &StoreMainLayer::touchedTutorial_7_4},
-        {Tutorial::kStaff, 7, 0, &StoreMainLayer::touchedTutorial_7_7},
-        // --- the coins stage ---
-        {kCoins, 1, 1, &StoreMainLayer::touchedTutorial_2_1_1},
-        {kCoins, 1, 2, &StoreMainLayer::touchedTutorial_2_1_2},
-        {kCoins, 1, 3, &StoreMainLayer::touchedTutorial_2_1_3},
-        {kCoins, 2, 0, &StoreMainLayer::touchedTutorial_2_2},
-        // --- the investment stages ---
-        {kShopInvest, 1, 0, &StoreMainLayer::touchedTutorial_4_1},
-        // --- the recommend stage ---
-        {Tutorial::kRecommend, 1, 0, &StoreMainLayer::touchedTutorial_5_1},
-        {Tutorial::kRecommend, 5, 0, &StoreMainLayer::touchedTutorial_5_5},
-        {Tutorial::kRecommend, 11, 0, &StoreMainLayer::touchedTutorial_5_11},
-    };
-    return tutorialHandlerFor(this, step, entries);
-}
-
-void StoreMainLayer::touchedTutorial_1_1(Node*)
-{
-    Tutorial::markDone(kOpening, 1);
-    tutorial_.resetTapCount();
-}
-
-void StoreMainLayer::touchedTutorial_1_2(Node*)
-{
-    Tutorial::markDone(kOpening, 2);
-    tutorial_.resetTapCount();
-    touchedMakeRiceBall(this);
-}
-
-void StoreMainLayer::touchedTutorial_1_6_1(Node*)
-{
-    TutorialTimers::shortenSale(now());
-}
-
-void StoreMainLayer::touchedTutorial_1_6_2(Node*)
-{
-    Tutorial::markDone(kOpening, 6);
-    tutorial_.resetTapCount();
-}
-
-void StoreMainLayer::touchedTutorial_1_7(Node*)
-{
-    Tutorial::markDone(kOpening, 7);
-    tutorial_.resetTapCount();
-    touchedCollect(this);
-}
-
-void StoreMainLayer::touchedTutorial_1_9(Node*)
-{
-    Tutorial::markDone(kOpening, 9);
-    tutorial_.resetTapCount();
-    if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kLab);
-}
-
-// --- the coins stage ---------------------------------------------------------------------------
-
-void StoreMainLayer::touchedTutorial_2_1_1(Node*)
-{
-    const int item = TutorialTargets::coinOnlyItem();
-    OnigiriData* data = OnigiriData::sharedOnigiriData();
-    if (item == 0 || !data) {
-        // Bought meanwhile: nothing is left to give coins for.
-        touchedTutorial_2_1_2(this);
-        return;
-    }
-    // Closing the present records the step and pays the coins in one commit. Should it not
-    // open, the step's last balloon comes again and asks once more.
-    PresentOnigiriCoinLayer::create(kCoinPresentText, data->getOnigiriUnLockCost(item).asInt(),
-                                    PresentOnigiriCoinLayer::kTagTutorialGift, this,
-                                    [this](Node* sender) { touchedTutorial_2_1_2(sender); });
-}
-
-void StoreMainLayer::touchedTutorial_2_1_2(Node*)
-{
-    Tutorial::markDone(kCoins, kCoinPresentStep);
-    TutorialPresents::markGiven(kCoins, kCoinPresentStep);
-    tutorial_.resetTapCount();
-}
-
-void StoreMainLayer::touchedTutorial_2_1_3(Node*)
-{
-    for (int step = 1; step <= kCoinsTalkSteps; ++step) Tutorial::markDone(kCoins, step);
-    tutorial_.resetTapCount();
-    TutorialGuide::endStage(kCoins);
-}
-
-void StoreMainLayer::touchedTutorial_2_2(Node*)
-{
-    Tutorial::markDone(kCoins, 2);
-    tutorial_.resetTapCount();
-    if (GameShell* shell = GameShell::enclosing(this)) shell->switchTab(GameShell::TabKind::kLab);
-}
-
-// --- the investment stages ---------------------------------------------------------------------
-
-void StoreMainLayer::touchedTutorial_4_1(Node*)
-{
-    Tutorial::markDone(kShopInvest, 1);
-    tutorial_.resetTapCount();
-    PrivateUserDefault::setFunctionStoreInvest(1);
-    PrivateUserDefault::setFunctionStoreInvestItem(kShopExtensionKey, 1);
-    touchedExtension(this);
+    if (StoreMainLayerTutorial::isCoinPresentOpen()) return;
+    tutorial_.ask(*this, TutorialPlace::kShopFloor, StoreMainLayerTutorial::facts(), StoreMainLayerTutorial::screen());
 }

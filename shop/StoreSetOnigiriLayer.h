@@ -39,16 +39,6 @@ public:
     void update(float dt) override;
     // Shows the balloon of the tutorial step that is due on the set builder, if any.
     void createTutorial();
-    void touchedTutorial_1_3(engine::Node* sender);
-    void touchedTutorial_1_4_1(engine::Node* sender);
-    void touchedTutorial_1_4_2(engine::Node* sender);
-    // the recommend stage
-    void touchedTutorial_5_6(engine::Node* sender);
-    void touchedTutorial_5_7_1(engine::Node* sender);
-    void touchedTutorial_5_7_2(engine::Node* sender);
-    void touchedTutorial_5_8(engine::Node* sender);
-    void touchedTutorial_5_8_2(engine::Node* sender);
-    void touchedTutorial_5_9(engine::Node* sender);
 
     // --- the stand ------------------------------------------------------------------------
     // Places item `no` (refused silently when five are placed).
@@ -102,12 +92,8 @@ private:
     // Asks the shop tab for its main screen (with the star show after a sale start) and leaves.
     void showMainScreen(bool saleStarted);
     void updateSaleButton();
-    TutorialFacts tutorialFacts() const;
-    bool tutorialControlAt(TutorialControl control, engine::Point& at) const;
-    AlertHandler tutorialHandler(const TutorialStep& step);
-    void showTutorialEffect(const TutorialLine& line);
-    StoreListCell* firstListRow() const;
-    StoreRecommendListCell* firstRecommendRow() const;
+    // The set builder's part in the tutorial (StoreSetOnigiriLayerTutorial.cpp).
+    friend struct StoreSetOnigiriLayerTutorial;
 
     SetStand stand_;
     SetBuilderPanel panel_;

@@ -1,5 +1,5 @@
-// The set builder's part in the tutorial: its due step, where its controls are, and the step
-// handlers of the opening (1) and the recommend stage (5).
+// The set builder's part in the tutorial: what it reports of itself, where its controls are,
+// what each of its steps runs, stage by stage, and what showing a balloon badges.
 
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
@@ -20,13 +20,15 @@
 using engine::Node;
 using engine::Point;
 using namespace StoreSetOnigiriLayerTags;
+namespace Control = TutorialControls;
+using Opening = TutorialOpening;
 
 namespace {
-constexpr int kOpening = Tutorial::kOpening;
-constexpr int kRecommend = Tutorial::kRecommend;
+using enum Tutorial::Stage;
 constexpr int kPresentStep = 7;
 constexpr int kFirstRow = 0;
 
+// The centre of `node` while it is visible (its lists hide their rows by themselves).
 bool centreOf(const Node* node, Point& at)
 {
     if (!node || !node->isVisible()) return false;
@@ -34,6 +36,7 @@ bool centreOf(const Node* node, Point& at)
     return true;
 }
 
+// The recommend stage's recipe present answers alone while it is open.
 bool isRecipePresentOpen()
 {
     Node* scene = mainGameSceneNode();
@@ -41,168 +44,142 @@ bool isRecipePresentOpen()
 }
 }  // namespace
 
-void StoreSetOnigiriLayer::createTutorial()
-{
-    // The recommend stage's recipe present answers alone while it is open.
-    if (isRecipePresentOpen()) return;
-    const TutorialFacts facts = tutorialFacts();
-    const TutorialStep* step =
-        TutorialScript::dueStep(TutorialPlace::kSetBuilder, facts, TutorialGuide::isBalloonShown());
-    if (!step) return;
-    if (tutorial_.show(
-            *step, this, facts, [this](TutorialControl c, Point& at) { return tutorialControlAt(c, at); },
-            tutorialHandler(*step)))
-        showTutorialEffect(tutorial_.shownLine(*step));
-}
+struct StoreSetOnigiriLayerTutorial {
+    using Builder = StoreSetOnigiriLayer;
 
-StoreListCell* StoreSetOnigiriLayer::firstListRow() const
-{
-    engine::TableView* list = itemList();
-    return list && list->isVisible() ? dynamic_cast<StoreListCell*>(list->cellAtIndex(kFirstRow)) : nullptr;
-}
-
-StoreRecommendListCell* StoreSetOnigiriLayer::firstRecommendRow() const
-{
-    auto* list = dynamic_cast<engine::TableView*>(getChildByTag(kTagRecommendList));
-    return list && list->isVisible() ? dynamic_cast<StoreRecommendListCell*>(list->cellAtIndex(kFirstRow)) : nullptr;
-}
-
-TutorialFacts StoreSetOnigiriLayer::tutorialFacts() const
-{
-    TutorialFacts facts;
-    facts.saleStored = SaleClock::hasSale();
-    facts.piecesChosen = static_cast<int>(placedItems().size());
-    facts.firstRowShown = firstListRow() != nullptr;
-    facts.recommendShown = !isItemListShown() && firstRecommendRow() != nullptr;
-    // The recommend stage sells the first recommended set: every recipe of it must be owned.
-    facts.pointable = TutorialTargets::isFirstRecommendSetOwned();
-    return facts;
-}
-
-bool StoreSetOnigiriLayer::tutorialControlAt(TutorialControl control, Point& at) const
-{
-    switch (control) {
-        case TutorialControl::kFirstRowFirstTile: {
-            StoreListCell* row = firstListRow();
-            return row && centreOf(row->getOnigiriMenuItem(kFirstRow, 0), at);
-        }
-        case TutorialControl::kSellButton: {
-            Node* menu = getChildByTag(kTagSaleMenu);
-            return menu && centreOf(menu->getChildByTag(kTagSaleButton), at);
-        }
-        case TutorialControl::kRecommendSwitch: {
-            Node* menu = getChildByTag(kTagSwitchMenu);
-            return menu && menu->isVisible() && centreOf(menu->getChildByTag(kTagToRecommendButton), at);
-        }
-        case TutorialControl::kFirstSetDecideButton: {
-            StoreRecommendListCell* row = firstRecommendRow();
-            Node* menu = row ? row->getDicisionMenu(kFirstRow) : nullptr;
-            return menu && centreOf(menu->getChildByTag(StoreRecommendListCell::kTagDecideButton), at);
-        }
-        default:
-            return false;
+    static StoreListCell* firstListRow(const Builder& builder)
+    {
+        engine::TableView* list = builder.itemList();
+        return list && list->isVisible() ? dynamic_cast<StoreListCell*>(list->cellAtIndex(kFirstRow)) : nullptr;
     }
-}
 
-void StoreSetOnigiriLayer::showTutorialEffect(const TutorialLine& line)
-{
-    if (line.runsHandler()) TutorialBadges::removeAll(*this, kTagTutorialBadge);
-    if (line.effect != TutorialEffect::kRecommendBadges) return;
-    TutorialBadges::removeAll(*this, kTagTutorialBadge);
-    Node* menu = getChildByTag(kTagSwitchMenu);
-    TutorialBadges::add(*this, menu ? menu->getChildByTag(kTagToRecommendButton) : nullptr, kTagTutorialBadge);
-    // The rating's stars, or the question marks that stand for them until five are placed.
-    if (Node* box = getChildByTag(kTagStarBox)) {
-        Node* stars = box->getChildByTag(kTagStarSprite);
-        Node* question = box->getChildByTag(kTagStarQuestion);
-        TutorialBadges::add(*this, question && question->isVisible() ? question : stars, kTagTutorialBadge);
+    static StoreRecommendListCell* firstRecommendRow(const Builder& builder)
+    {
+        auto* list = dynamic_cast<engine::TableView*>(builder.getChildByTag(kTagRecommendList));
+        return list && list->isVisible() ? dynamic_cast<StoreRecommendListCell*>(list->cellAtIndex(kFirstRow))
+                                         : nullptr;
     }
-}
 
-AlertHandler StoreSetOnigiriLayer::tutorialHandler(const TutorialStep& step)
-{
-    static const TutorialHandlerEntry<StoreSetOnigiriLayer> entries[] = {
-        {kOpening, 3, 0, &StoreSetOnigiriLayer::touchedTutorial_1_3},
-        {kOpening, 4, 1, &StoreSetOnigiriLayer::touchedTutorial_1_4_1},
-        {kOpening, 4, 2, &StoreSetOnigiriLayer::touchedTutorial_1_4_2},
-        {kRecommend, 6, 0, &StoreSetOnigiriLayer::touchedTutorial_5_6},
-        {kRecommend, 7, 1, &StoreSetOnigiriLayer::touchedTutorial_5_7_1},
-        {kRecommend, 7, 2, &StoreSetOnigiriLayer::touchedTutorial_5_7_2},
-        {kRecommend, 8, 0, &StoreSetOnigiriLayer::touchedTutorial_5_8},
-        {kRecommend, 8, 2, &StoreSetOnigiriLayer::touchedTutorial_5_8_2},
-        {kRecommend, 9, 0, &StoreSetOnigiriLayer::touchedTutorial_5_9},
-    };
-    return tutorialHandlerFor(this, step, entries);
-}
+    static TutorialFacts facts(const Builder& builder)
+    {
+        TutorialFacts facts;
+        facts.saleStored = SaleClock::hasSale();
+        facts.piecesChosen = static_cast<int>(builder.placedItems().size());
+        facts.firstRowShown = firstListRow(builder) != nullptr;
+        facts.recommendShown = !builder.isItemListShown() && firstRecommendRow(builder) != nullptr;
+        // The recommend stage sells the first recommended set: every recipe of it must be owned.
+        facts.pointable = TutorialTargets::isFirstRecommendSetOwned();
+        return facts;
+    }
 
-void StoreSetOnigiriLayer::touchedTutorial_1_3(Node*)
-{
-    Tutorial::markDone(kOpening, 3);
-    tutorial_.resetTapCount();
-}
+    static bool centreIn(const Builder& builder, int menuTag, int tag, Point& at)
+    {
+        Node* menu = builder.getChildByTag(menuTag);
+        return menu && centreOf(menu->getChildByTag(tag), at);
+    }
 
-void StoreSetOnigiriLayer::touchedTutorial_1_4_1(Node*)
-{
-    // The outlined tile takes the tap, as if the finger had reached it.
-    if (StoreListCell* row = firstListRow())
-        row->onigiriTapped(kFirstRow * StoreListCell::kTilesPerRow + 1, StoreListCell::kTypeSetBuilder);
-}
+    static const TutorialScreen<Builder>& screen()
+    {
+        static const TutorialControlRow<Builder> controls[] = {
+            {Control::kFirstRowFirstTile,
+             [](const Builder& builder, Point& at) {
+                 StoreListCell* row = firstListRow(builder);
+                 return row && centreOf(row->getOnigiriMenuItem(kFirstRow, 0), at);
+             }},
+            {Control::kSellButton,
+             [](const Builder& builder, Point& at) { return centreIn(builder, kTagSaleMenu, kTagSaleButton, at); }},
+            {Control::kRecommendSwitch,
+             [](const Builder& builder, Point& at) {
+                 Node* menu = builder.getChildByTag(kTagSwitchMenu);
+                 return menu && menu->isVisible() && centreOf(menu->getChildByTag(kTagToRecommendButton), at);
+             }},
+            {Control::kFirstSetDecideButton,
+             [](const Builder& builder, Point& at) {
+                 StoreRecommendListCell* row = firstRecommendRow(builder);
+                 Node* menu = row ? row->getDicisionMenu(kFirstRow) : nullptr;
+                 return menu && centreOf(menu->getChildByTag(StoreRecommendListCell::kTagDecideButton), at);
+             }},
+        };
+        static const TutorialHandlerRow<Builder> handlers[] = {
+            // --- the opening ---
+            {kOpening, 3, 0, Opening::kMarkDone, nullptr},
+            {kOpening, 4, 1, Opening::kNone,
+             [](Builder& builder) {
+                 // The outlined tile takes the tap, as if the finger had reached it.
+                 if (StoreListCell* row = firstListRow(builder))
+                     row->onigiriTapped(kFirstRow * StoreListCell::kTilesPerRow + 1, StoreListCell::kTypeSetBuilder);
+             }},
+            {kOpening, 4, 2, Opening::kMarkDone, [](Builder& builder) { builder.touchedSale(&builder); }},
+            // --- the recommend stage ---
+            {kRecommend, 6, 0, Opening::kMarkDone,
+             [](Builder& builder) {
+                 if (builder.isItemListShown()) builder.changeOrderList(&builder);
+             }},
+            {kRecommend, 7, 1, Opening::kNone, &giveRecipePresent},
+            {kRecommend, 7, 2, Opening::kNone, &recipePresentTaken},
+            {kRecommend, 8, 0, Opening::kResetCount,
+             [](Builder& builder) {
+                 // Lost since its button was pointed at, the set cannot be made: the step stays
+                 // due and its closing form comes next.
+                 if (!TutorialTargets::isFirstRecommendSetOwned()) return;
+                 Tutorial::markDone(kRecommend, 8);
+                 if (StoreRecommendListCell* row = firstRecommendRow(builder)) row->dicisionMenuTapped();
+             }},
+            {kRecommend, 8, 2, Opening::kResetCount,
+             [](Builder&) {
+                 TutorialStageEnds::abandonRecommend("a recipe of the first recommended set is not owned");
+                 TutorialGuide::endStage(kRecommend);
+             }},
+            {kRecommend, 9, 0, Opening::kMarkDone, [](Builder& builder) { builder.touchedSale(&builder); }},
+        };
+        static const TutorialScreen<Builder> screen{TutorialAsking::kEveryFrame, controls, handlers, &shown};
+        return screen;
+    }
 
-void StoreSetOnigiriLayer::touchedTutorial_1_4_2(Node*)
-{
-    Tutorial::markDone(kOpening, 4);
-    tutorial_.resetTapCount();
-    touchedSale(this);
-}
-
-// --- the recommend stage -----------------------------------------------------------------------
-
-void StoreSetOnigiriLayer::touchedTutorial_5_6(Node*)
-{
-    Tutorial::markDone(kRecommend, 6);
-    tutorial_.resetTapCount();
-    if (isItemListShown()) changeOrderList(this);
-}
-
-void StoreSetOnigiriLayer::touchedTutorial_5_7_1(Node*)
-{
     // Taking the present owns the recipe and records the step in one commit. Should it not
     // open (the set names no item of the catalogue), the stage goes on and closes at step 8.
-    const int item = TutorialTargets::recommendPresentItem();
-    if (!ShopHooks::openRecipePresent(item, this, alertHandler(this, &StoreSetOnigiriLayer::touchedTutorial_5_7_2))) {
-        engine::logLine("tutorial", "the recipe present of item " + std::to_string(item) + " could not open");
-        touchedTutorial_5_7_2(this);
+    static void giveRecipePresent(Builder& builder)
+    {
+        const int item = TutorialTargets::recommendPresentItem();
+        if (!ShopHooks::openRecipePresent(item, &builder,
+                                          [target = &builder](Node*) { recipePresentTaken(*target); })) {
+            engine::logLine("tutorial", "the recipe present of item " + std::to_string(item) + " could not open");
+            recipePresentTaken(builder);
+        }
     }
-}
 
-void StoreSetOnigiriLayer::touchedTutorial_5_7_2(Node*)
-{
-    Tutorial::markDone(kRecommend, kPresentStep);
-    TutorialPresents::markGiven(kRecommend, kPresentStep);
-    tutorial_.resetTapCount();
-    refreshOnigiriViewRecommend(TutorialTargets::recommendPresentItem());
-}
+    static void recipePresentTaken(Builder& builder)
+    {
+        Tutorial::markDone(kRecommend, kPresentStep);
+        TutorialPresents::markGiven(kRecommend, kPresentStep);
+        builder.tutorial_.resetTapCount();
+        builder.refreshOnigiriViewRecommend(TutorialTargets::recommendPresentItem());
+    }
 
-void StoreSetOnigiriLayer::touchedTutorial_5_8(Node*)
-{
-    tutorial_.resetTapCount();
-    // Lost since its button was pointed at, the set cannot be made: the step stays due and
-    // its closing form comes next.
-    if (!TutorialTargets::isFirstRecommendSetOwned()) return;
-    Tutorial::markDone(kRecommend, 8);
-    if (StoreRecommendListCell* row = firstRecommendRow()) row->dicisionMenuTapped();
-}
+    static void shown(Builder& builder, const TutorialStep&, const TutorialLine& line)
+    {
+        if (line.runsHandler()) TutorialBadges::removeAll(builder, kTagTutorialBadge);
+        if (line.effect == TutorialEffect::kRecommendBadges) badgeRecommend(builder);
+    }
 
-void StoreSetOnigiriLayer::touchedTutorial_5_8_2(Node*)
-{
-    tutorial_.resetTapCount();
-    TutorialStageEnds::abandonRecommend("a recipe of the first recommended set is not owned");
-    TutorialGuide::endStage(kRecommend);
-}
+    // The recommend stage's talk: badges on the switch to the recommended list and on the
+    // rating's stars, or on the question marks that stand for them until five are placed.
+    static void badgeRecommend(Builder& builder)
+    {
+        TutorialBadges::removeAll(builder, kTagTutorialBadge);
+        Node* menu = builder.getChildByTag(kTagSwitchMenu);
+        TutorialBadges::add(builder, menu ? menu->getChildByTag(kTagToRecommendButton) : nullptr, kTagTutorialBadge);
+        if (Node* box = builder.getChildByTag(kTagStarBox)) {
+            Node* stars = box->getChildByTag(kTagStarSprite);
+            Node* question = box->getChildByTag(kTagStarQuestion);
+            TutorialBadges::add(builder, question && question->isVisible() ? question : stars, kTagTutorialBadge);
+        }
+    }
+};
 
-void StoreSetOnigiriLayer::touchedTutorial_5_9(Node*)
+void StoreSetOnigiriLayer::createTutorial()
 {
-    Tutorial::markDone(kRecommend, 9);
-    tutorial_.resetTapCount();
-    touchedSale(this);
+    if (isRecipePresentOpen()) return;
+    tutorial_.ask(*this, TutorialPlace::kSetBuilder, StoreSetOnigiriLayerTutorial::facts(*this),
+                  StoreSetOnigiriLayerTutorial::screen());
 }

@@ -6,11 +6,11 @@
 namespace TutorialLines {
 
 using Place = TutorialPlace;
-using Control = TutorialControl;
+namespace Control = TutorialControls;
 using Present = TutorialPresentNeed;
 namespace Need = TutorialNeed;
 
-inline TutorialLine line(const char* text, TutorialLineKind kind, TutorialControl control = TutorialControl::kNone,
+inline TutorialLine line(const char* text, TutorialLineKind kind, TutorialControl control = TutorialControls::kNone,
                          const char* picture = nullptr)
 {
     TutorialLine made;

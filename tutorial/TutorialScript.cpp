@@ -38,11 +38,8 @@ const std::vector<TutorialStep>& allSteps()
     static const std::vector<TutorialStep> steps = [] {
         std::vector<TutorialStep> all;
         for (const std::vector<TutorialStep>* stage :
-             {&stageOneSteps(),
-              // the coins, investment and recommended-order stages
-              &stageTwoSteps(), &stageThreeSteps(), &stageFourSteps(), &stageFiveSteps(), &stageSixSteps(),
-              // staff, assistants and the finale
-              &stageSevenSteps(), &stageEightSteps(), &stageTenSteps(), &stageElevenSteps()})
+             {&stageOneSteps(), &stageTwoSteps(), &stageThreeSteps(), &stageFourSteps(), &stageFiveSteps(),
+              &stageSixSteps(), &stageSevenSteps(), &stageEightSteps(), &stageTenSteps(), &stageElevenSteps()})
             all.insert(all.end(), stage->begin(), stage->end());
         return all;
     }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tutorial's stages as tables: which step of which screen or dialog is due given the save
@@ -31,41 +32,61 @@ enum class TutorialPlace {
     kLabInvest,  // the lab's investment screen
 };
 
-// The control a balloon points at; the screen knows where it is.
-enum class TutorialControl {
-    kNone,
-    kMakeButton,
-    kCollectButton,
-    kLabTab,
-    kRecipeTab,
-    kFirstRowFirstTile,
-    kFirstRowSecondTile,
-    kSellButton,
-    kDialogButton,  // the dialog's OK, yes or order button
-    kWholeWindow,   // the dialog's whole window
-    kOrderButton,
-    kBook,
-    kReceiveButton,
-    // --- staff, assistants and the finale ---
-    kPromotionButton,  // the investment screen's "販売促進" department
-    kStaffingButton,   // the investment screen's "人員確保" department
-    kBackButton,       // a screen's back button in its header
-    kStaffButton,      // the shop floor's staff button
-    kStaffTimeSign,    // the hired staff member's time on the shop floor
-    kAssistantButton,  // the lab's assistant button
-    kFirstHireButton,  // the hire button of the hiring list's first row
-    kCoinHireButton,   // the hire button of the first assistant paid in coins (else the first row's)
-    // --- the coins, investment and recommended-order stages ---
-    kInvestButton,        // the shop floor's or the lab's investment button
-    kGuidedDepartment,    // the investment screen's button of the department the stage raises
-    kBuyButton,           // the item card's buy button
-    kCoinItemTile,        // the order list's tile of the coins stage's coin-only item
-    kRecommendSwitch,     // the order list's or the set builder's switch to the recommended sets
-    kRecommendOrderTile,  // the order list's tile of the item the recommended-order stage orders
-    kTaskButton,          // the top bar's task button
-    // --- the recommend stage ---
-    kFirstSetDecideButton,  // the decide button of the set builder's first recommended set
+// The control a balloon points at, by name; the locator in the screen's tutorial file says
+// where it is on that screen. The controls the stages share are named below; a step may point
+// at another control of its screen by giving it a name of its own in the step's line and in
+// that screen's locator alike (TutorialControl{"share button"}), with nothing to add here.
+struct TutorialControl {
+    std::string_view name;
+
+    constexpr bool operator==(const TutorialControl&) const = default;
 };
+
+namespace TutorialControls {
+inline constexpr TutorialControl kNone{};
+// The shop floor and the top bar.
+inline constexpr TutorialControl kMakeButton{"make button"};
+inline constexpr TutorialControl kCollectButton{"collect button"};
+inline constexpr TutorialControl kStaffButton{"staff button"};
+inline constexpr TutorialControl kStaffTimeSign{"staff time sign"};  // the hired staff member's time
+inline constexpr TutorialControl kTaskButton{"task button"};         // the top bar's task button
+// The shop floor's or the lab's investment button.
+inline constexpr TutorialControl kInvestButton{"invest button"};
+// The tab bar.
+inline constexpr TutorialControl kLabTab{"lab tab"};
+inline constexpr TutorialControl kRecipeTab{"recipe tab"};
+// The set builder's and the lists' tiles and buttons.
+inline constexpr TutorialControl kFirstRowFirstTile{"first row first tile"};
+inline constexpr TutorialControl kFirstRowSecondTile{"first row second tile"};
+inline constexpr TutorialControl kSellButton{"sell button"};
+// The order list's or the set builder's switch to the recommended sets.
+inline constexpr TutorialControl kRecommendSwitch{"recommend switch"};
+// The decide button of the set builder's first recommended set.
+inline constexpr TutorialControl kFirstSetDecideButton{"first set decide button"};
+// The order list's tile of the coins stage's coin-only item.
+inline constexpr TutorialControl kCoinItemTile{"coin item tile"};
+// The order list's tile of the item the recommended-order stage orders.
+inline constexpr TutorialControl kRecommendOrderTile{"recommend order tile"};
+// The lab.
+inline constexpr TutorialControl kOrderButton{"order button"};
+inline constexpr TutorialControl kBook{"book"};
+inline constexpr TutorialControl kReceiveButton{"receive button"};
+inline constexpr TutorialControl kAssistantButton{"assistant button"};
+// The investment screen: its "販売促進" and "人員確保" departments, the department the stage
+// raises, and (as on every screen with a header) its back button.
+inline constexpr TutorialControl kPromotionButton{"promotion button"};
+inline constexpr TutorialControl kStaffingButton{"staffing button"};
+inline constexpr TutorialControl kGuidedDepartment{"guided department"};
+inline constexpr TutorialControl kBackButton{"back button"};
+// The hiring screen: the first row's hire button, and that of the first assistant paid in
+// coins (else the first row's).
+inline constexpr TutorialControl kFirstHireButton{"first hire button"};
+inline constexpr TutorialControl kCoinHireButton{"coin hire button"};
+// The dialogs: the OK, yes or order button, the whole window, and the item card's buy button.
+inline constexpr TutorialControl kDialogButton{"dialog button"};
+inline constexpr TutorialControl kWholeWindow{"whole window"};
+inline constexpr TutorialControl kBuyButton{"buy button"};
+}  // namespace TutorialControls
 
 // What showing a balloon does besides the balloon; the screen that shows it carries it out.
 enum class TutorialEffect {
@@ -87,13 +108,13 @@ enum class TutorialLineKind {
 struct TutorialLine {
     const char* text = nullptr;  // null: no text (a pure pointer, used on dialogs)
     TutorialLineKind kind = TutorialLineKind::kTalk;
-    TutorialControl control = TutorialControl::kNone;
+    TutorialControl control = TutorialControls::kNone;
     const char* picture = nullptr;  // the copy of the control
     float pictureScale = 1;         // the copy's scale: that at which the screen draws the control
     int position = 1;               // the balloon's place: 0 top, 1 middle, 2 low, 3 above the tab bar
     bool pointerBelow = true;
     bool confetti = false;
-    TutorialControl arrowAt = TutorialControl::kNone;  // a blue arrow points at this control
+    TutorialControl arrowAt = TutorialControls::kNone;  // a blue arrow points at this control
     TutorialEffect effect = TutorialEffect::kNone;
 
     // Whether the balloon's tap runs the step's handler.
@@ -197,16 +218,14 @@ std::string textOf(const TutorialLine& line, const TutorialFacts& facts);
 
 }  // namespace TutorialScript
 
-// The steps of each stage, defined beside its table.
+// The steps of each stage, defined beside its table (Stage<N>Script.cpp).
 const std::vector<TutorialStep>& stageOneSteps();
-
-// --- staff, assistants and the finale (each beside its table) ---
-const std::vector<TutorialStep>& stageSevenSteps();
-const std::vector<TutorialStep>& stageEightSteps();
-const std::vector<TutorialStep>& stageTenSteps();
-const std::vector<TutorialStep>& stageElevenSteps();
 const std::vector<TutorialStep>& stageTwoSteps();
 const std::vector<TutorialStep>& stageThreeSteps();
 const std::vector<TutorialStep>& stageFourSteps();
 const std::vector<TutorialStep>& stageFiveSteps();
 const std::vector<TutorialStep>& stageSixSteps();
+const std::vector<TutorialStep>& stageSevenSteps();
+const std::vector<TutorialStep>& stageEightSteps();
+const std::vector<TutorialStep>& stageTenSteps();
+const std::vector<TutorialStep>& stageElevenSteps();
