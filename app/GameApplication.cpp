@@ -1,22 +1,15 @@
 #include "app/GameApplication.h"
 
-#include "app/HelloWorld.h"
+#include "app/GameWiring.h"
 #include "app/SaveGuard.h"
-#include "app/TabScreenFactory.h"
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
-#include "bridge/NativeInterface.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/DataCheck.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "objectives/OfferWallMusic.h"
-#include "objectives/OfferWallNotice.h"
-#include "objectives/RewardPoints.h"
 #include "save/SettingsStore.h"
-#include "save/StoreListeners.h"
 
 const char* const GameApplication::kMusic[2] = {"BGM_InGame.mp3", "BGM_Title.mp3"};
 
@@ -69,16 +62,9 @@ bool GameApplication::applicationDidFinishLaunching()
     for (const auto& p : problems) engine::logLine("data", p);
     if (!problems.empty()) return false;
 
-    // Reward points can arrive from the first frame on, at the title too; each is added to the
-    // money, and counted for the objectives once the main scene is up.
-    RewardPoints::install([] {
-        if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->updateGaugeMoney();
-    });
-    OfferWallNotice::install();
-    TabScreenFactory::installScreenHooks();
     // The sheets first: the notice that the game cannot save may be the first thing shown.
     for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);
-    SaveGuard::install();
+    GameWiring::installAtLaunch();
     SaveGuard::startWhenThereIsRoom([] {
         engine::Director& d = engine::Director::instance();
         if (d.runningScene())
@@ -130,10 +116,5 @@ void GameApplication::applicationWillTerminate()
 
 void GameApplication::resetGameState()
 {
-    Catalogue::destroyAll();
-    PrivateUserDefault::setListener({});
-    NativeInterface::reset();
-    // A killed game does not leave the next one silent.
-    OfferWallMusic::restore();
-    WaitedEvents::resetShared();
+    GameWiring::clearAll();
 }

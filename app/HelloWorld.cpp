@@ -1,9 +1,9 @@
 #include "app/HelloWorld.h"
 
 #include "app/GameLayer.h"
+#include "app/GameWiring.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
 #include "engine/core/Log.h"
@@ -15,13 +15,10 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "objectives/RewardPoints.h"
 #include "save/SaleStore.h"
-#include "save/StoreListeners.h"
-#include "tutorial/TutorialArming.h"
 
 using namespace engine;
 
 namespace {
-HelloWorld* gShared = nullptr;
 const char* kMusic = "BGM_InGame.mp3";
 const char* kMoneyUnit = "両";
 const char* kCoinUnit = "枚";
@@ -35,7 +32,7 @@ std::string counterText(int value, const char* unit)
 
 HelloWorld* HelloWorld::sharedHelloWorldLayer()
 {
-    return gShared;
+    return dynamic_cast<HelloWorld*>(mainGameScene());
 }
 
 Ptr<Scene> HelloWorld::sceneWithGameMode(int mode)
@@ -53,29 +50,7 @@ Ptr<HelloWorld> HelloWorld::createWithGameMode(int mode)
 bool HelloWorld::initWithGameMode(int mode)
 {
     if (!Layer::init()) return false;
-    gShared = this;
-    registerMainGameScene(this);
-    Catalogue::createAll();
-    TutorialArming::install();
-    // The counters follow every change of the money at once and of the coins one frame later.
-    Wallet::setListener({
-        [](int money) {
-            if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) setMoneyText(main->getMoneyLabel(), money);
-        },
-        [](int) {
-            if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer())
-                main->scheduleOnce([main](float) { main->updateGaugeCoin(); }, kLabelDelaySeconds, kUpdateGaugeCoinKey);
-        },
-    });
-    // The store reports score writes and attained objectives to the main scene.
-    PrivateUserDefault::setListener({
-        [] { HelloWorld::sendScore(); },
-        [](int index) {
-            if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->createPresentCoin(index);
-        },
-    });
-    // A successful tweet counts for the daily objectives.
-    ObjectiveHandler::installTweetHandler();
+    GameWiring::installMainScene(*this);
     // Reward deliveries that a killed run stored but did not count yet.
     RewardPoints::resumePendingCounts();
     mode_ = mode;
@@ -85,11 +60,7 @@ bool HelloWorld::initWithGameMode(int mode)
 
 HelloWorld::~HelloWorld()
 {
-    if (gShared == this) {
-        gShared = nullptr;
-        Wallet::setListener({});
-    }
-    unregisterMainGameScene(this);
+    GameWiring::clearMainScene(*this);
 }
 
 void HelloWorld::onEnter()
@@ -128,6 +99,16 @@ void HelloWorld::updateOnigiriCoin(int value)
 {
     Wallet::setCoins(value);
     setCoinText(value);
+}
+
+void HelloWorld::showMoney(int money)
+{
+    setMoneyText(getMoneyLabel(), money);
+}
+
+void HelloWorld::showCoinsNextFrame()
+{
+    scheduleOnce([this](float) { updateGaugeCoin(); }, kLabelDelaySeconds, kUpdateGaugeCoinKey);
 }
 
 void HelloWorld::updateGaugeCoin()

@@ -37,7 +37,8 @@ public:
 
     using Handler = std::function<void(engine::Node* sender)>;
 
-    // The one instance while the main scene exists; null on the title.
+    // The one instance while the main scene exists (the kit's registered main scene, see
+    // kit/MainGameScene.h); null on the title.
     static HelloWorld* sharedHelloWorldLayer();
     static engine::Ptr<engine::Scene> sceneWithGameMode(int mode);
     static engine::Ptr<HelloWorld> createWithGameMode(int mode);
@@ -68,6 +69,10 @@ public:
     void updateOnigiriCoin(int value);
     // Shows the stored coins.
     void updateGaugeCoin();
+    // Shows `money` in the top bar's counter.
+    void showMoney(int money);
+    // Shows the stored coins on the next frame.
+    void showCoinsNextFrame();
     // Shows the stored money and counts a reward delivery for the daily objectives.
     void updateGaugeMoney();
     // Shows both stored amounts in the shell's counters.

@@ -2,7 +2,6 @@
 
 #include "app/GameLayer.h"
 #include "engine/scene/Node.h"
-#include "lab/LabHooks.h"
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
@@ -62,11 +61,6 @@ bool labShowsRecipeBook(engine::Node* lab)
     auto* tab = dynamic_cast<StudyLayer*>(lab);
     StudyMainLayer* main = tab ? tab->getStudyMainLayer() : nullptr;
     return main && main->isExistRecipeLayer();
-}
-
-void installScreenHooks()
-{
-    LabHooks::install();
 }
 
 void setBuilderForTests(Builder tabs, Builder lists)

@@ -8,10 +8,10 @@ namespace engine {
 class Node;
 }
 
-// Builds the screens the shell hosts, by the shell's child tag: the four tab screens (shop 3,
-// lab 4, recipe book 5, rewards 6) and the two lists of the task menu (how to play 22,
-// objectives 23). Each returns null while its screen class is not part of the game; the shell
-// then leaves the place empty. Screens are built fresh from the save store on every call.
+// Builds the screens the shell hosts, by the shell's child tag (GameLayer's kTag...Layer): the
+// four tab screens (shop, lab, recipe book, rewards) and the two lists of the task menu (how to
+// play, objectives). Each returns null for a tag that names none of its screens; the shell then
+// leaves the place empty. Screens are built fresh from the save store on every call.
 namespace TabScreenFactory {
 
 engine::Ptr<engine::Node> createTabScreen(int tag);
@@ -20,10 +20,6 @@ engine::Ptr<engine::Node> createTaskList(int tag);
 // Whether the lab screen has a recipe book open inside its main screen (the top bar then
 // keeps only the task button).
 bool labShowsRecipeBook(engine::Node* lab);
-
-// Registers what the screens lend the layers below them (the item card the shop's tiles open);
-// called once at start-up.
-void installScreenHooks();
 
 // Tests replace the builders with their own (null restores the real ones): `tabs` for the tab
 // screens, `lists` for the task menu's lists. Each gets the shell's child tag and may return null.

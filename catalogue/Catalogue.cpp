@@ -7,7 +7,6 @@
 #include "catalogue/RecommendData.h"
 #include "catalogue/SerifData.h"
 #include "catalogue/StoreData.h"
-#include "save/StoreListeners.h"
 
 namespace Catalogue {
 
@@ -20,15 +19,10 @@ void createAll()
     ObjectiveData::create();
     SerifData::create();
     HowToPlayData::create();
-    PrivateUserDefault::setCatalogueHooks([] {
-        OnigiriData* data = OnigiriData::sharedOnigiriData();
-        return data ? data->countPossessedRecipes() : 0;
-    });
 }
 
 void destroyAll()
 {
-    PrivateUserDefault::setCatalogueHooks(nullptr);
     HowToPlayData::destroy();
     SerifData::destroy();
     ObjectiveData::destroy();
@@ -36,6 +30,12 @@ void destroyAll()
     LaboData::destroy();
     StoreData::destroy();
     OnigiriData::destroy();
+}
+
+int ownedRecipeCount()
+{
+    OnigiriData* data = OnigiriData::sharedOnigiriData();
+    return data ? data->countPossessedRecipes() : 0;
 }
 
 }  // namespace Catalogue

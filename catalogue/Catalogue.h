@@ -1,10 +1,12 @@
 #pragma once
 
 // Creates the catalogue singletons in their order (items, shop table, lab table, recommended
-// sets, objectives, researcher's lines, help pages) and
-// tells the save store how to count owned recipes and read the first recommended set.
+// sets, objectives, researcher's lines, help pages).
 namespace Catalogue {
 void createAll();
-// Drops the singletons and the save store's catalogue hooks (a clean restart).
+// Drops the singletons (a clean restart).
 void destroyAll();
+// How many of the catalogue's items the player owns; 0 without the item catalogue. The save
+// store counts with it for the analytics event of a new recipe.
+int ownedRecipeCount();
 }  // namespace Catalogue

@@ -12,7 +12,7 @@
 //   setAttainObjective -> when the value is 1, one more present owed (same commit) and
 //                         SaveStoreListener::objectiveAttained (the coin present), once on disk
 //   addRewardMoney     -> Wallet::addMoney, so the total sales and their score report follow
-// Higher layers register these at start-up, so this folder never
+// app/GameWiring.cpp registers these at start-up, so this folder never
 // includes theirs; null functions are skipped.
 
 // What the save store tells the main scene after certain writes, once they are on disk (after

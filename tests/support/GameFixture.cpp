@@ -8,6 +8,7 @@
 
 void GameFixture::TearDown()
 {
+    PrivateUserDefault::setCatalogueHooks(nullptr);
     Catalogue::destroyAll();
     PrivateUserDefault::setListener({});
     FreshStore::TearDown();
@@ -52,4 +53,5 @@ void GameFixture::writeCatalogue(int count, const std::map<int, Item>& overrides
     writeFile("RECOMMEND.plist", Value(Value::Dictionary{{"RECOMMEND", Value(sets)}}));
     writeFile("STORE.plist", Value(Value::Dictionary{{"STORE", Value(Value::Dictionary{})}}));
     Catalogue::createAll();
+    PrivateUserDefault::setCatalogueHooks(&Catalogue::ownedRecipeCount);
 }
