@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/pictures/ArtBook.h"
+#include "tools/pictures/items/ItemPicture.h"
 
 namespace {
 
@@ -52,11 +53,7 @@ void appIcon(Painter& p, const AssetEntry&)
     p.ellipse(bx, by, br, br * 0.22);
     p.fill(Rgba::hex(0xf2c46a), true);
     p.stroke(kLine, line);
-    for (int i = 0; i < 5; ++i) {
-        p.circle(bx - br * 0.6 + i * br * 0.3, by - s * 0.02 - (i % 2) * s * 0.025, s * 0.065);
-        p.fill(Rgba::hsv(0.1 + i * 0.18, 0.5, 0.95), true);
-        p.stroke(kLine, line * 0.6);
-    }
+    items::drawPiecesInBowl(p, bx, by, br, Rgba::hex(0xf2c46a), kLine, line);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/pictures/ArtBook.h"
+#include "tools/pictures/items/ItemPicture.h"
 
 namespace {
 
@@ -324,11 +325,7 @@ void hills(Painter& p, const AssetEntry&)
     p.ellipse(bx, by, br, br * 0.22);
     p.fill(Rgba::hex(0xf2c46a), true);
     p.stroke(kLine, 2);
-    for (int i = 0; i < 5; ++i) {
-        p.circle(bx - br * 0.6 + i * br * 0.3, by - 4 - (i % 2) * 4, 10);
-        p.fill(Rgba::hsv(0.1 + i * 0.18, 0.5, 0.95), true);
-        p.stroke(kLine, 1.2);
-    }
+    items::drawPiecesInBowl(p, bx, by, br, Rgba::hex(0xf2c46a), kLine, 2);
 }
 
 void noren(Painter& p, const AssetEntry&)
