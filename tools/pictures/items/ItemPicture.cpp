@@ -92,14 +92,14 @@ void topping(Painter& p, const Place& at, const ItemLook& look, const Top& top)
     const double s = at.r / 24.0;
     switch (look.topping) {
         case Topping::GoldLeaf:
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < 9; ++i) {
                 double x, y;
                 scatter(look.number, i, x, y);
-                double fx = top.x + x * top.w * 0.4, fy = top.y + at.r * 0.35 + y * at.r * 0.45;
-                cairo_move_to(cr, fx - 3 * s, fy - 1 * s);
-                cairo_line_to(cr, fx + 1 * s, fy - 3 * s);
-                cairo_line_to(cr, fx + 3.5 * s, fy + 0.5 * s);
-                cairo_line_to(cr, fx - 0.5 * s, fy + 2.5 * s);
+                double fx = top.x + x * top.w * 0.42, fy = top.y + at.r * 0.5 + y * at.r * 0.6;
+                cairo_move_to(cr, fx - 4 * s, fy - 1 * s);
+                cairo_line_to(cr, fx + 1 * s, fy - 4 * s);
+                cairo_line_to(cr, fx + 4.5 * s, fy + 0.5 * s);
+                cairo_line_to(cr, fx - 0.5 * s, fy + 3.5 * s);
                 cairo_close_path(cr);
             }
             p.fillVertical(Rgba::hex(0xfff2a0), Rgba::hex(0xd8a010), top.y, top.y + at.r, true);
@@ -138,12 +138,15 @@ void topping(Painter& p, const Place& at, const ItemLook& look, const Top& top)
             break;
         case Topping::FoieGras: {
             // A seared slice of foie gras on the daikon.
-            const double y = top.y - at.r * 0.12;
-            p.roundRect(top.x - top.w * 0.3, y - at.r * 0.16, top.w * 0.6, at.r * 0.3, at.r * 0.12);
-            p.fillVertical(Rgba::hex(0xf0d2a0), Rgba::hex(0xb8823e), y - at.r * 0.16, y + at.r * 0.14, true);
-            p.stroke(kInk, 1);
-            p.roundRect(top.x - top.w * 0.3, y - at.r * 0.16, top.w * 0.6, at.r * 0.1, at.r * 0.05);
-            p.fill(Rgba::hex(0x8a4a1a).withAlpha(0.8));
+            const double y = top.y - at.r * 0.2, half = top.w * 0.4;
+            p.roundRect(top.x - half, y - at.r * 0.22, half * 2, at.r * 0.42, at.r * 0.18);
+            p.fillVertical(Rgba::hex(0xf4dcb4), Rgba::hex(0xc89456), y - at.r * 0.22, y + at.r * 0.2, true);
+            p.stroke(kInk, inkWidth(at));
+            // The seared crust on top.
+            p.roundRect(top.x - half * 0.9, y - at.r * 0.2, half * 1.8, at.r * 0.13, at.r * 0.06);
+            p.fill(Rgba::hex(0x8a4a1a).withAlpha(0.85));
+            p.ellipse(top.x - half * 0.4, y + at.r * 0.02, half * 0.25, at.r * 0.05);
+            p.fill({1, 1, 1, 0.5});
             break;
         }
         case Topping::Calyx:

@@ -76,23 +76,40 @@ void ellipseArc(Painter& p, double cx, double cy, double rx, double ry, double a
     cairo_restore(cr);
 }
 
+namespace {
+
+// The three strokes of a knot, in drawing order: the lower tail, the loop over the top, and
+// the upper tail crossing in front, each offset by (dx, dy).
+void knotStroke(cairo_t* cr, int part, double cx, double cy, double r, double dx, double dy)
+{
+    cx += dx;
+    cy += dy;
+    if (part == 0) {
+        cairo_move_to(cr, cx - r * 0.82, cy + r * 0.7);
+        cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.45, cx - r * 0.15, cy + r * 0.2, cx + r * 0.05, cy - r * 0.05);
+    } else if (part == 1) {
+        cairo_move_to(cr, cx + r * 0.05, cy - r * 0.05);
+        cairo_curve_to(cr, cx + r * 0.75, cy - r * 0.75, cx - r * 0.1, cy - r * 1.1, cx - r * 0.45, cy - r * 0.55);
+        cairo_curve_to(cr, cx - r * 0.7, cy - r * 0.15, cx - r * 0.25, cy + r * 0.15, cx + r * 0.15, cy + r * 0.2);
+    } else {
+        cairo_move_to(cr, cx + r * 0.1, cy + r * 0.18);
+        cairo_curve_to(cr, cx + r * 0.4, cy + r * 0.3, cx + r * 0.6, cy + r * 0.5, cx + r * 0.85, cy + r * 0.72);
+    }
+}
+
+}  // namespace
+
 Top drawKnot(Painter& p, const Place& at, const ItemLook& look)
 {
     cairo_t* cr = p.cr();
     const double cx = at.cx, cy = at.cy, r = at.r;
     const Rgba kelp = rgb(look.body);
     const double band = r * 0.4;
-    // The lower tail, the loop over the top, then the upper tail crossing in front.
-    cairo_move_to(cr, cx - r * 0.82, cy + r * 0.7);
-    cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.45, cx - r * 0.15, cy + r * 0.2, cx + r * 0.05, cy - r * 0.05);
-    ribbon(p, at, band, kelp.darker(0.12));
-    cairo_move_to(cr, cx + r * 0.05, cy - r * 0.05);
-    cairo_curve_to(cr, cx + r * 0.75, cy - r * 0.75, cx - r * 0.1, cy - r * 1.1, cx - r * 0.45, cy - r * 0.55);
-    cairo_curve_to(cr, cx - r * 0.7, cy - r * 0.15, cx - r * 0.25, cy + r * 0.15, cx + r * 0.15, cy + r * 0.2);
-    ribbon(p, at, band, kelp);
-    cairo_move_to(cr, cx + r * 0.1, cy + r * 0.18);
-    cairo_curve_to(cr, cx + r * 0.4, cy + r * 0.3, cx + r * 0.6, cy + r * 0.5, cx + r * 0.85, cy + r * 0.72);
-    ribbon(p, at, band, kelp.lighter(0.05));
+    const Rgba shades[] = {kelp.darker(0.12), kelp, kelp.lighter(0.05)};
+    for (int part = 0; part < 3; ++part) {
+        knotStroke(cr, part, cx, cy, r, 0, 0);
+        ribbon(p, at, band, shades[part]);
+    }
     // The knot where the band is pulled tight.
     p.ellipse(cx + r * 0.05, cy + r * 0.08, r * 0.26, r * 0.2);
     p.fill(kelp.darker(0.05), true);
@@ -107,27 +124,25 @@ Top drawNoodles(Painter& p, const Place& at, const ItemLook& look)
     cairo_t* cr = p.cr();
     const double cx = at.cx, cy = at.cy, r = at.r;
     const Rgba strand = rgb(look.body);
-    // Strands fan out from the tied middle, up and down.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < 9; ++i) {
-            double f = (i - 4) / 4.0;
-            cairo_move_to(cr, cx + f * r * 0.7 - r * 0.1, cy - r * 0.85 + std::fabs(f) * r * 0.15);
-            cairo_curve_to(cr, cx + f * r * 0.3, cy - r * 0.3, cx + f * r * 0.08, cy - r * 0.05, cx + f * r * 0.05, cy);
-            cairo_curve_to(cr, cx + f * r * 0.1, cy + r * 0.1, cx + f * r * 0.4, cy + r * 0.35,
-                           cx + f * r * 0.8 + r * 0.1, cy + r * 0.8 - std::fabs(f) * r * 0.12);
-            if (pass == 0)
-                p.stroke(kInk.withAlpha(0.8), r * 0.16);
-            else
-                p.stroke(i % 2 ? strand : strand.darker(0.08), r * 0.09);
+    // The same knot as the kelp's, tied in a bundle of thin glassy strands.
+    constexpr int kStrands = 6;
+    for (int part = 0; part < 3; ++part) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < kStrands; ++i) {
+                const double f = i - (kStrands - 1) / 2.0;
+                knotStroke(cr, part, cx, cy, r, f * r * 0.06, -f * r * 0.045);
+                if (pass == 0)
+                    p.stroke(kInk.withAlpha(0.75), r * 0.13);
+                else
+                    p.stroke(i % 2 ? strand : strand.darker(0.1), r * 0.07);
+            }
         }
     }
-    // The loop of the knot around the middle.
-    p.ellipse(cx, cy - r * 0.02, r * 0.3, r * 0.2);
-    cairo_set_line_width(cr, r * 0.2);
-    p.setColor(kInk);
-    cairo_stroke_preserve(cr);
-    p.stroke(strand, r * 0.12);
-    shine(p, cx - r * 0.12, cy - r * 0.12, r * 0.08, r * 0.04, 0.8);
+    p.ellipse(cx + r * 0.05, cy + r * 0.08, r * 0.22, r * 0.17);
+    p.fill(strand.darker(0.05), true);
+    ink(p, at, 0.8);
+    cairo_new_path(cr);
+    shine(p, cx - r * 0.3, cy - r * 0.5, r * 0.1, r * 0.05, 0.8);
     return {cx, cy - r * 0.8, r};
 }
 
@@ -135,9 +150,20 @@ Top drawCylinder(Painter& p, const Place& at, const ItemLook& look)
 {
     cairo_t* cr = p.cr();
     const bool roll = look.form == Form::Roll;
+    const bool wrinkled = look.mark == Mark::Ridges || look.mark == Mark::Veins;
+    if (!roll && look.mark == Mark::Ridges) {
+        // Wrinkled pickles come sliced thin: three slices fanned out, the back one first.
+        ItemLook slice = look;
+        slice.mark = Mark::Veins;
+        Top top;
+        for (int i = 2; i >= 0; --i)
+            top = drawCylinder(
+                p, {at.cx + (i - 1) * at.r * 0.36, at.cy + (1 - i) * at.r * 0.3 + at.r * 0.1, at.r * 0.66}, slice);
+        return top;
+    }
     const double cx = at.cx, r = at.r;
     const double rx = r * (roll ? 0.66 : 0.9), ry = rx * (roll ? 0.42 : 0.46);
-    const double height = r * (roll ? 1.0 : look.mark == Mark::Ridges ? 0.38 : 0.58);
+    const double height = r * (roll ? 1.0 : wrinkled ? 0.38 : 0.58);
     const double top = at.cy - height / 2 - ry * 0.2, bottom = top + height;
     // A slice shows its face in body colour and its side in accent; a roll is wrapped in body.
     const Rgba side = rgb(roll ? look.body : look.accent);
@@ -188,10 +214,12 @@ Top drawCylinder(Painter& p, const Place& at, const ItemLook& look)
     fillFace(p, cx, top, rx, ry, face.lighter(0.2), mix(face, side, 0.45));
     ink(p, at);
     cairo_new_path(cr);
-    cairo_save(cr);
-    clipEllipse(p, cx, top, rx, ry);
-    drawMark(p, look, cx, top, rx * 0.96, ry * 0.96);
-    cairo_restore(cr);
+    if (!wrinkled) {
+        cairo_save(cr);
+        clipEllipse(p, cx, top, rx, ry);
+        drawMark(p, look, cx, top, rx * 0.96, ry * 0.96);
+        cairo_restore(cr);
+    }
     shine(p, cx - rx * 0.45, top - ry * 0.35, rx * 0.2, ry * 0.16, 0.45);
     return {cx, top, rx * 1.6};
 }
@@ -336,13 +364,20 @@ Top drawBall(Painter& p, const Place& at, const ItemLook& look)
     const bool oval = look.mark == Mark::Ridges;
     const double rx = r * (oval ? 0.7 : 0.8), ry = r * (oval ? 0.86 : 0.8);
     const bool bumpy = look.mark == Mark::Speckles;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= 64; ++i) {
-        double a = i * 2 * M_PI / 64;
-        double k = bumpy ? 1 + 0.045 * std::sin(a * 9) + 0.03 * std::sin(a * 5 + 1) : 1;
-        cairo_line_to(cr, cx + rx * k * std::cos(a), cy + ry * k * std::sin(a));
+    if (oval) {
+        // Peeled on six sides, as taro is for simmering.
+        const double hx[] = {cx - rx * 0.6, cx + rx * 0.6, cx + rx, cx + rx * 0.6, cx - rx * 0.6, cx - rx};
+        const double hy[] = {cy - ry, cy - ry, cy, cy + ry, cy + ry, cy};
+        roundedPolygon(p, hx, hy, 6, r * 0.3);
+    } else {
+        cairo_new_sub_path(cr);
+        for (int i = 0; i <= 64; ++i) {
+            double a = i * 2 * M_PI / 64;
+            double k = bumpy ? 1 + 0.045 * std::sin(a * 9) + 0.03 * std::sin(a * 5 + 1) : 1;
+            cairo_line_to(cr, cx + rx * k * std::cos(a), cy + ry * k * std::sin(a));
+        }
+        cairo_close_path(cr);
     }
-    cairo_close_path(cr);
     shadeRound(p, cx, cy, std::max(rx, ry), rgb(look.body));
     ink(p, at);
     cairo_save(cr);
@@ -554,7 +589,7 @@ Top drawSausage(Painter& p, const Place& at, const ItemLook& look)
 {
     cairo_t* cr = p.cr();
     const double r = at.r;
-    const double half = r * (look.skewered ? 0.5 : 0.95), R = r * (look.skewered ? 0.36 : 0.4);
+    const double half = r * (look.skewered ? 0.5 : 0.66), R = r * (look.skewered ? 0.36 : 0.4);
     const Rgba skin = rgb(look.body);
     cairo_save(cr);
     cairo_translate(cr, at.cx, at.cy);

@@ -57,10 +57,17 @@ void shine(Painter& p, double x, double y, double rx, double ry, double alpha)
 
 void scatter(int seed, int i, double& x, double& y)
 {
-    // A golden-angle spiral, turned by the seed, fills the disc evenly without clumps.
-    const int n = i + 1;
-    const double a = n * 2.39996323 + seed * 1.7;
-    const double d = std::sqrt((n + 0.5) / (n + 6.0)) * (0.35 + 0.65 * std::fmod(n * 0.618034 + seed * 0.31, 1.0));
+    // Two numbers in 0..1 hashed from (seed, i) place the point uniformly in the disc.
+    auto hash = [](unsigned v) {
+        v ^= v >> 16;
+        v *= 0x7feb352dU;
+        v ^= v >> 15;
+        v *= 0x846ca68bU;
+        v ^= v >> 16;
+        return (v & 0xffffff) / static_cast<double>(0x1000000);
+    };
+    const unsigned key = static_cast<unsigned>(seed) * 7919U + static_cast<unsigned>(i) * 104729U;
+    const double d = std::sqrt(hash(key)), a = 2 * M_PI * hash(key ^ 0x9e3779b9U);
     x = d * std::cos(a);
     y = d * std::sin(a);
 }

@@ -36,7 +36,7 @@ void ink(Painter& p, const Place& at, double weight = 1.0);
 // A soft white shine: an ellipse at (x, y).
 void shine(Painter& p, double x, double y, double rx, double ry, double alpha = 0.6);
 
-// A fixed scatter of points in the unit disc, the same on every run: the i-th point.
+// A fixed scatter of points over the unit disc, the same on every run: the i-th point.
 void scatter(int seed, int i, double& x, double& y);
 // Dots of radius dot scattered over the disc (cx, cy, r), clipped to the current clip.
 void dots(Painter& p, double cx, double cy, double rx, double ry, int count, double dot, const Rgba& c, int seed);

@@ -303,42 +303,50 @@ Top drawPuffer(Painter& p, const Place& at, const ItemLook& look)
 Top drawSquid(Painter& p, const Place& at, const ItemLook& look)
 {
     cairo_t* cr = p.cr();
-    const double cx = at.cx, cy = at.cy, r = at.r;
+    const double cx = at.cx - at.r * 0.1, cy = at.cy - at.r * 0.1, r = at.r;
     const Rgba skin = rgb(look.body), rice = rgb(look.accent);
+    auto riceFace = [&](double x, double y, double rx, double ry) {
+        p.ellipse(x, y, rx, ry);
+        p.fill(rice, true);
+        cairo_save(cr);
+        cairo_clip(cr);
+        dots(p, x, y, rx * 0.9, ry * 0.9, 12, std::max(rx, ry) * 0.14, rice.darker(0.12), 4);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+    };
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.35);
+    cairo_rotate(cr, -0.6);
     const Place local{0, 0, r};
-    // The pointed fins at the top end.
-    cairo_move_to(cr, r * 0.55, -r * 0.35);
-    cairo_line_to(cr, r * 1.0, 0);
-    cairo_line_to(cr, r * 0.55, r * 0.35);
+    // The arrowhead fins at the far end, wider than the body.
+    cairo_move_to(cr, r * 0.3, -r * 0.5);
+    cairo_line_to(cr, r * 0.98, 0);
+    cairo_line_to(cr, r * 0.3, r * 0.5);
+    cairo_line_to(cr, r * 0.5, 0);
     cairo_close_path(cr);
-    fillShaded(p, local, skin.darker(0.08));
-    // The stuffed body, cut open at the near end to show the sticky rice.
-    p.roundRect(-r * 0.7, -r * 0.36, r * 1.35, r * 0.72, r * 0.34);
-    p.fillVertical(skin.lighter(0.2), skin.darker(0.2), -r * 0.36, r * 0.36, true);
+    shade(p, local, skin.lighter(0.15), skin.darker(0.2));
+    // The stuffed body, tapering to its tip, open at the near end to show the sticky rice.
+    cairo_move_to(cr, -r * 0.72, -r * 0.33);
+    cairo_curve_to(cr, -r * 0.1, -r * 0.42, r * 0.45, -r * 0.3, r * 0.72, 0);
+    cairo_curve_to(cr, r * 0.45, r * 0.3, -r * 0.1, r * 0.42, -r * 0.72, r * 0.33);
+    cairo_close_path(cr);
+    p.fillVertical(skin.lighter(0.25), skin.darker(0.2), -r * 0.4, r * 0.4, true);
     ink(p, local);
     cairo_new_path(cr);
-    p.ellipse(-r * 0.7, 0, r * 0.18, r * 0.36);
+    p.ellipse(-r * 0.72, 0, r * 0.14, r * 0.33);
     p.fill(skin.darker(0.1), true);
     ink(p, local, 0.8);
     cairo_new_path(cr);
-    p.ellipse(-r * 0.7, 0, r * 0.13, r * 0.29);
-    p.fill(rice, true);
-    cairo_save(cr);
-    cairo_clip(cr);
-    dots(p, -r * 0.7, 0, r * 0.12, r * 0.26, 12, r * 0.035, rice.darker(0.12), 4);
+    riceFace(-r * 0.72, 0, r * 0.1, r * 0.26);
+    shine(p, 0, -r * 0.2, r * 0.35, r * 0.06, 0.5);
     cairo_restore(cr);
+    // A round cut from it in front: a ring of squid around the rice.
+    const double sx = at.cx + r * 0.42, sy = at.cy + r * 0.5;
+    p.ellipse(sx, sy, r * 0.34, r * 0.24);
+    p.fill(skin, true);
+    ink(p, at);
     cairo_new_path(cr);
-    // Scored skin.
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, -r * 0.3 + i * r * 0.3, -r * 0.3);
-        cairo_line_to(cr, -r * 0.4 + i * r * 0.3, r * 0.3);
-    }
-    p.stroke(skin.darker(0.3).withAlpha(0.6), r * 0.05);
-    shine(p, 0, -r * 0.2, r * 0.4, r * 0.06, 0.5);
-    cairo_restore(cr);
+    riceFace(sx, sy - r * 0.01, r * 0.25, r * 0.16);
     return {cx, cy - r * 0.5, r};
 }
 
