@@ -73,6 +73,7 @@ DesktopWindow::~DesktopWindow()
 bool DesktopWindow::open(const Options& options)
 {
     nameWindowClass(options.windowClass);
+    hiddenIsBackground_ = options.hiddenIsBackground;
     if (!RenderSystem::start(true)) return false;
     Director& d = Director::instance();
     std::vector<DisplayArea> displays = displayAreas();
@@ -203,11 +204,11 @@ int DesktopWindow::run(Application& app, const Options& options)
         double interval = Director::instance().animationInterval();
         behind += interval - secondsSince(now, SDL_GetPerformanceCounter());
         if (behind < -kMaxFramesBehind * interval) behind = 0;
-        if (behind > 0) {
-            Uint64 before = SDL_GetPerformanceCounter();
-            SDL_Delay(static_cast<Uint32>(behind * 1000.0));
-            behind -= secondsSince(before, SDL_GetPerformanceCounter());
-        }
+        // A late frame still waits for nothing: in a browser the wait is what gives the page
+        // its turn to show the frame and take input.
+        Uint64 before = SDL_GetPerformanceCounter();
+        SDL_Delay(behind > 0 ? static_cast<Uint32>(behind * 1000.0) : 0);
+        if (behind > 0) behind -= secondsSince(before, SDL_GetPerformanceCounter());
     }
     // A close already told the application; an end from the game itself has not yet.
     if (open) {
@@ -254,6 +255,9 @@ bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application&
             redraw_ = true;
             break;
         case SDL_WINDOWEVENT_SHOWN:
+            if (hiddenIsBackground_) enterForeground(app);
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             redraw_ = true;
             break;
@@ -261,21 +265,16 @@ bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application&
             notePlacement();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_) {
-                minimised_ = true;
-                if (mouseDown_) Director::instance().touchDispatcher().touchCancel();
-                mouseDown_ = false;
-                app.applicationDidEnterBackground();
-            }
+            enterBackground(app);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) {
-                minimised_ = false;
-                app.applicationWillEnterForeground();
-            }
+            enterForeground(app);
             updateFrameSize();
             redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (hiddenIsBackground_) enterBackground(app);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             app.applicationWillResignActive();
@@ -287,6 +286,22 @@ bool DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, Application&
             break;
     }
     return true;
+}
+
+void DesktopWindow::enterBackground(Application& app)
+{
+    if (minimised_) return;
+    minimised_ = true;
+    if (mouseDown_) Director::instance().touchDispatcher().touchCancel();
+    mouseDown_ = false;
+    app.applicationDidEnterBackground();
+}
+
+void DesktopWindow::enterForeground(Application& app)
+{
+    if (!minimised_) return;
+    minimised_ = false;
+    app.applicationWillEnterForeground();
 }
 
 void DesktopWindow::handleMouse(const SDL_Event& event)

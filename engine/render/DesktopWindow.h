@@ -33,6 +33,9 @@ public:
         std::function<void(bool frameFollows)> eachTurn;
         // Draws and presents every frame, changed or not (the baseline of the benchmarks).
         bool drawEveryFrame = false;
+        // A hidden window counts as minimised (a browser's tab that is not shown); a desktop
+        // hides windows for reasons of its own and says minimised when the player means it.
+        bool hiddenIsBackground = false;
     };
 
     DesktopWindow() = default;
@@ -66,6 +69,8 @@ private:
     void handleMouse(const SDL_Event& event);
     // Draws and presents the frame when its picture changed or the window needs it again.
     void presentIfChanged(bool always);
+    void enterBackground(Application& app);
+    void enterForeground(Application& app);
     void drawFrame();
 
     SDL_Window* window_ = nullptr;
@@ -77,6 +82,7 @@ private:
     bool redraw_ = true;         // the window needs its picture again, changed or not
     uint64_t drawnChanges_ = 0;  // Node::pictureChanges() of the picture shown
     uint64_t presented_ = 0;
+    bool hiddenIsBackground_ = false;
 };
 
 }  // namespace engine

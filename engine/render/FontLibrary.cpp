@@ -1,17 +1,11 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 
 namespace engine {
-
-namespace {
-// Asked of fontconfig when the game's font is absent: a gothic face that covers Japanese.
-constexpr const char* kJapanesePattern = "IPAGothic:lang=ja";
-}  // namespace
 
 FontLibrary::~FontLibrary()
 {
@@ -24,29 +18,6 @@ void FontLibrary::clear()
         if (entry.second) TTF_CloseFont(entry.second);
     fonts_.clear();
     paths_.clear();
-}
-
-std::string FontLibrary::systemJapaneseFont()
-{
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return "";
-    std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kJapanesePattern));
-    if (pattern) {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pattern, &result);
-        if (match) {
-            FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-                file = reinterpret_cast<const char*>(path);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    FcConfigDestroy(config);
-    return file;
 }
 
 std::string FontLibrary::resolve(const std::string& name)

@@ -1,0 +1,104 @@
+// The game in a browser page: the save comes from the browser's storage (the page's loader has
+// put it in the file system before main runs), the resources from the site's data file, and
+// the picture fills the page's canvas. The page's own controls (export and import of the save,
+// the browser's back button) reach the game through the functions exported below.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "bridge/NativeInterface.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/runtime/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "platform/web/BrowserSave.h"
+#include "platform/web/WebActivity.h"
+#include "save/PrivateUserDefault.h"
+
+namespace {
+
+constexpr const char* kResourceRoot = "/resources";
+constexpr const char* kSaveFolder = "/save";
+constexpr const char* kDisplayName = "ゆげみ屋";
+
+// The page shows what stopped the game in place of the canvas.
+EM_JS(void, pageStopped, (const char* title, const char* detail),
+      { Module.showStop(UTF8ToString(title), UTF8ToString(detail)); });
+
+}  // namespace
+
+extern "C" {
+
+// The browser's back button or gesture: the game's back key, handled with the frame's input.
+EMSCRIPTEN_KEEPALIVE void yugemi_back_key()
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+}
+
+// Whether the player turned the bell on (the page then asks for the browser's permission).
+EMSCRIPTEN_KEEPALIVE int yugemi_notifications_wanted()
+{
+    return engine::KeyValueStore::shared() && PrivateUserDefault::getNotification() ? 1 : 0;
+}
+
+// The outcome of a share from the page.
+EMSCRIPTEN_KEEPALIVE void yugemi_share_done(int success)
+{
+    NativeInterface::didTwitter(success != 0);
+}
+
+// Opens the file at `path` the way the game opens its save (which checks it whole) and closes
+// it again, which also folds its journal into it: "" when it is a sound save of this game, else
+// the reason. The page checks an imported file and makes the exported one with it.
+EMSCRIPTEN_KEEPALIVE const char* yugemi_check_save(const char* path)
+{
+    static std::string error;
+    error.clear();
+    auto store = engine::KeyValueStore::open(path, error);
+    if (store && error.empty()) return "";
+    if (error.empty()) error = std::string(path) + ": cannot be read";
+    return error.c_str();
+}
+
+}  // extern "C"
+
+int main()
+{
+    browser_save::install();
+    std::string error;
+    auto store = engine::KeyValueStore::open(browser_save::kSavePath, error);
+    if (!store) {
+        pageStopped("セーブデータを開けないため、ゲームを始められません。", error.c_str());
+        return 1;
+    }
+    engine::KeyValueStore::install(std::move(store));
+    NativeInterface::installActivity(std::make_shared<WebActivity>());
+
+    engine::Director& director = engine::Director::instance();
+    director.files().setRoots({kResourceRoot});
+    director.files().setSearchPaths({"iphonehd", "particle"});
+    director.files().setWritableFolder(kSaveFolder);
+
+    engine::DesktopWindow::Options options;
+    options.title = kDisplayName;
+    options.hiddenIsBackground = true;
+    int code = 1;
+    {
+        GameApplication app;
+        engine::DesktopWindow window;
+        code = window.run(app, options);
+        engine::Director::reset();
+    }
+    GameApplication::resetGameState();
+    NativeInterface::installActivity(nullptr);
+    engine::KeyValueStore::install(nullptr);
+    pageStopped("ゲームを終了しました。", "もう一度遊ぶには、ページを読み込み直してください。");
+    return code;
+}

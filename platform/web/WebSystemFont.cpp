@@ -1,0 +1,12 @@
+#include "engine/render/FontLibrary.h"
+
+namespace engine {
+
+// A browser has no system fonts to look in: the site ships the game's own font file (a subset
+// of a Japanese gothic with every character the game draws), so nothing stands in for it.
+std::string FontLibrary::systemJapaneseFont()
+{
+    return "";
+}
+
+}  // namespace engine
