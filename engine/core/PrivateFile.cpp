@@ -155,6 +155,10 @@ bool makeFolders(const std::string& folder, std::string& error)
     for (const fs::path& part : whole) {
         made /= part;
         if (::mkdir(made.c_str(), kFolderMode) == 0 || errno == EEXIST) continue;
+        // Some systems answer another error for a folder that is there (a browser's file
+        // system for its root): a folder that exists is all that is asked.
+        struct stat there {};
+        if (::stat(made.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) continue;
         error = "cannot make the folder " + made.string() + ": " + describe(made.string(), errno);
         return false;
     }

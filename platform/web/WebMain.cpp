@@ -16,7 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "platform/web/BrowserSave.h"
 #include "platform/web/WebActivity.h"
-#include "save/PrivateUserDefault.h"
+#include "save/SettingsStore.h"
 
 namespace {
 
