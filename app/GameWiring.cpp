@@ -21,8 +21,8 @@ void installAtLaunch()
 {
     // Reward points can arrive from the first frame on, at the title too; each is added to the
     // money, and counted for the objectives once the main scene is up.
-    RewardPoints::install([] {
-        if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->updateGaugeMoney();
+    RewardPoints::install([](int deliveries) {
+        if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->updateGaugeMoney(deliveries);
     });
     // An offer wall the activity cannot show puts up a notice that says so.
     OfferWallNotice::install();

@@ -127,10 +127,10 @@ void HelloWorld::showCounters()
     setCoinText(Wallet::coins());
 }
 
-void HelloWorld::updateGaugeMoney()
+void HelloWorld::updateGaugeMoney(int deliveries)
 {
     setMoneyText(getMoneyLabel(), Wallet::money());
-    ObjectiveHandler::sharedHandler()->updateMigrantNumber();
+    ObjectiveHandler::sharedHandler()->updateMigrantNumber(deliveries);
 }
 
 void HelloWorld::setVisibleGauge(bool visible)

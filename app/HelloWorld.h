@@ -73,8 +73,8 @@ public:
     void showMoney(int money);
     // Shows the stored coins on the next frame.
     void showCoinsNextFrame();
-    // Shows the stored money and counts a reward delivery for the daily objectives.
-    void updateGaugeMoney();
+    // Shows the stored money and counts reward deliveries for the daily objectives.
+    void updateGaugeMoney(int deliveries = 1);
     // Shows both stored amounts in the shell's counters.
     void showCounters();
     engine::Label* getMoneyLabel() const;

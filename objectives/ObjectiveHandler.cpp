@@ -7,6 +7,7 @@
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeMath.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/StoreTransaction.h"
 #include "kit/MainGameScene.h"
@@ -69,9 +70,9 @@ void ObjectiveHandler::updateStudyNumber()
     checkObjectiveList(kTypeStudyNumber, n);
 }
 
-void ObjectiveHandler::updateMigrantNumber()
+void ObjectiveHandler::updateMigrantNumber(int deliveries)
 {
-    int n = P::getDailyMigrantNumber() + 1;
+    int n = engine::saturatingAdd(P::getDailyMigrantNumber(), deliveries);
     P::setDailyMigrantNumber(n);
     checkObjectiveList(kTypeMigrantNumber, n);
 }

@@ -42,7 +42,8 @@ public:
     // Both sales counters for the sale now on the counter (positions 1..5 of the set on sale).
     void updateCollectedSale();
     void updateStudyNumber();
-    void updateMigrantNumber();
+    // Counts `deliveries` reward deliveries at once.
+    void updateMigrantNumber(int deliveries = 1);
     void updateIsTweet();
 
     // Attains, in ascending order, every objective of `type` whose target `value` reaches and

@@ -12,9 +12,9 @@
 namespace {
 namespace P = PrivateUserDefault;
 
-std::function<void()>& countHook()
+std::function<void(int)>& countHook()
 {
-    static std::function<void()> hook;
+    static std::function<void(int)> hook;
     return hook;
 }
 
@@ -32,20 +32,20 @@ void countPending(float)
         scheduleCount(RewardPoints::kRetrySeconds);
         return;
     }
-    // One count per delivery. The waiting number drops before each count, so that a kill
-    // between the two writes can never count a delivery twice.
-    for (int waiting = P::getPendingMigrantNumber(); waiting > 0; --waiting) {
-        P::setPendingMigrantNumber(waiting - 1);
-        countHook()();
-    }
+    // Every waiting delivery counted at once, in the frame's one commit with the waiting number
+    // cleared: a kill counts them all or none, and no stored number makes the count loop.
+    const int waiting = P::getPendingMigrantNumber();
+    if (waiting <= 0) return;
+    P::setPendingMigrantNumber(0);
+    countHook()(waiting);
 }
 }  // namespace
 
 namespace RewardPoints {
 
-void install(std::function<void()> countDelivery)
+void install(std::function<void(int deliveries)> countDeliveries)
 {
-    countHook() = std::move(countDelivery);
+    countHook() = std::move(countDeliveries);
     NativeInterface::setRewardPointHandler(&addRewardPoint);
 }
 
@@ -69,6 +69,14 @@ void addRewardPoint(int points)
 
 void resumePendingCounts()
 {
+    const int waiting = P::getPendingMigrantNumber();
+    if (waiting < 0 || waiting > kMostWaitingDeliveries) {
+        const int repaired = waiting < 0 ? 0 : kMostWaitingDeliveries;
+        engine::logLine("reward", "the save holds " + std::to_string(waiting) +
+                                      " deliveries waiting for their count, more than can have been delivered; " +
+                                      std::to_string(repaired) + " are counted");
+        P::setPendingMigrantNumber(repaired);
+    }
     if (P::getPendingMigrantNumber() > 0) scheduleCount(kCountDelaySeconds);
 }
 

@@ -8,6 +8,7 @@
 #include "bridge/NativeInterface.h"
 #include "engine/scene/Label.h"
 #include "objectives/ObjectiveHandler.h"
+#include "objectives/RewardPoints.h"
 #include "save/ObjectiveStore.h"
 #include "save/SaleStore.h"
 #include "tests/support/GameSession.h"
@@ -123,6 +124,27 @@ TEST_F(RewardPointsTest, DeliveryKilledBeforeItsCountIsCountedOnceByTheNextStart
     EXPECT_EQ(P::getGaugeMoney(), 200);
     EXPECT_EQ(P::getDailyMigrantNumber(), 1);
     EXPECT_EQ(P::getPendingMigrantNumber(), 0);
+}
+
+TEST_F(RewardPointsTest, AStoredCountBeyondWhatCanHaveBeenDeliveredIsRepairedAtStartAndCountedAtOnce)
+{
+    struct Case {
+        int stored;
+        int counted;
+    };
+    // A crafted count of 2^31 - 1 once froze the first frame, counting one delivery a loop.
+    for (Case c :
+         {Case{INT_MAX, RewardPoints::kMostWaitingDeliveries}, Case{1000000, RewardPoints::kMostWaitingDeliveries},
+          Case{RewardPoints::kMostWaitingDeliveries, RewardPoints::kMostWaitingDeliveries}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.stored);
+        P::setDailyMigrantNumber(0);
+        P::setPendingMigrantNumber(c.stored);
+        restart();
+        startAtShell();
+        driver_->runFrames(2);
+        EXPECT_EQ(P::getPendingMigrantNumber(), 0);
+        EXPECT_EQ(P::getDailyMigrantNumber(), c.counted);
+    }
 }
 
 TEST_F(RewardPointsTest, DeliveriesFromOtherThreadsWhileADialogIsOpenAreAllCounted)
