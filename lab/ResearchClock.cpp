@@ -7,6 +7,7 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
+#include "engine/store/StoreTransaction.h"
 #include "lab/RecipeOrder.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/ResearchStore.h"
@@ -175,6 +176,24 @@ void ResearchClock::studyRecipeClear()
     P::setStudyRecipeSetTime(0);
     P::setStudyRecipeCompTime(0);
     P::setStudyRecipeSpeedUpTime(0);
+    P::setStudyRecipeReceivedNo(0);
+}
+
+int ResearchClock::receiveRecipe()
+{
+    const int no = P::getStudyRecipeNo();
+    if (!hasResearch() || !isSuccess() || !RecipeOrder::isItem(no)) return 0;
+    engine::StoreTransaction together;
+    if (!RecipeOrder::isPossessed(no)) P::setPossessRecipe(RecipeMode::kStandard, no, 1);
+    studyRecipeClear();
+    P::setStudyRecipeReceivedNo(no);
+    return no;
+}
+
+int ResearchClock::owedCard()
+{
+    const int no = P::getStudyRecipeReceivedNo();
+    return RecipeOrder::isItem(no) && RecipeOrder::isPossessed(no) ? no : 0;
 }
 
 bool ResearchClock::repairStoredResearch(int64_t now)

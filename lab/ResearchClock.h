@@ -67,8 +67,14 @@ public:
     // the outcome is drawn from the item's rank. Only a research started while none ran counts
     // for the daily objectives. Nothing is written unless it starts.
     static Start startResearch(bool useCoin, int64_t now);
-    // Forgets the research: its item, outcome and times.
+    // Forgets the research: its item, outcome and times, and a received recipe's card.
     static void studyRecipeClear();
+    // Receives the stored research's recipe in one commit: the recipe owned (unless it already
+    // is: nothing is received twice), the research ended and the new recipe's card owed until
+    // it closes. The item, or 0 when the research holds no recipe to receive.
+    static int receiveRecipe();
+    // The recipe whose card is owed (a kill took it off the screen), or 0.
+    static int owedCard();
 
     // A stored research that cannot be right is mended before the lab shows it: one whose item
     // is no catalogue item is dropped (true is returned, so the screen can say so); one that

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/CommonFunction.h"
+#include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -11,6 +12,7 @@
 #include "kit/AlertLayerExclamation.h"
 #include "kit/GameShell.h"
 #include "kit/KitConstants.h"
+#include "kit/MainGameScene.h"
 #include "lab/LabNotices.h"
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeLayer.h"
@@ -71,7 +73,18 @@ bool StudyMainLayer::init()
         showNode(menuItem(Tags::kOrderButton), true);
     updateStaff(0);
     updateSale(0);
+    reopenOwedCard();
     return true;
+}
+
+void StudyMainLayer::reopenOwedCard()
+{
+    // A kill took the new recipe's card off the screen after the recipe was received: the card
+    // comes back (the recipe is not received again), and closing it ends the receipt.
+    const int no = ResearchClock::owedCard();
+    Node* host = mainGameSceneNode();
+    if (no == 0 || !host || host->getChildByTag(OverlayTags::kItemCard)) return;
+    OnigiriDetailLayer::create(no, OnigiriDetailLayer::kStyleResearched, this);
 }
 
 engine::MenuItemSprite* StudyMainLayer::menuItem(int tag) const
@@ -289,15 +302,16 @@ void StudyMainLayer::touchedReceive(Node*)
 {
     Ptr<StudyMainLayer> self(this);
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
-    const int no = PrivateUserDefault::getStudyRecipeNo();
-    if (!ResearchClock::isSuccess() || !RecipeOrder::isItem(no)) {
+    // The recipe, the research's end and the card owed: one commit, so that a kill while the
+    // card shows brings the card back at the next start, never the book and a second receipt.
+    const int no = ResearchClock::receiveRecipe();
+    if (no == 0) {
         menuReceive(this);
         return;
     }
     for (int tag : {Tags::kReceiveButton, Tags::kBookButton})
         if (engine::MenuItemSprite* item = menuItem(tag)) item->setEnabled(false);
-    PrivateUserDefault::setPossessRecipe(1, no, 1);
-    // Without its card the research still ends, or it would wait for ever.
+    // Without its card the lab still goes back to idle, or it would wait for ever.
     if (!OnigiriDetailLayer::create(no, OnigiriDetailLayer::kStyleResearched, this)) menuReceive(this);
 }
 

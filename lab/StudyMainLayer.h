@@ -74,6 +74,8 @@ public:
     int tutorialTapCount() const { return tutorial_.tapCount(); }
 
 private:
+    // Shows again the card of a recipe received before a kill took its card away.
+    void reopenOwedCard();
     engine::MenuItemSprite* menuItem(int tag) const;
     void setButtonsEnabled(bool enabled);
     void showSerif();

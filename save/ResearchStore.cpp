@@ -77,6 +77,14 @@ void PrivateUserDefault::setStudyRecipeSpeedUpTime(int64_t value)
 {
     setTimeValue(key("StudyRecipeSpeedUpTime"), value);
 }
+int PrivateUserDefault::getStudyRecipeReceivedNo()
+{
+    return getValue(key("StudyRecipeReceivedNo"), 0);
+}
+void PrivateUserDefault::setStudyRecipeReceivedNo(int value)
+{
+    setValue(key("StudyRecipeReceivedNo"), value);
+}
 int PrivateUserDefault::getBuyRecipeNo()
 {
     return getValue(key("StoreBuyOnigiriNo"), 0);

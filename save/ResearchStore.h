@@ -41,6 +41,11 @@ int64_t getStudyRecipeCompTime();
 void setStudyRecipeCompTime(int64_t value);
 int64_t getStudyRecipeSpeedUpTime();
 void setStudyRecipeSpeedUpTime(int64_t value);
+// The recipe just received from a research whose card has not been closed yet; 0 = none. Set
+// in the receiving commit, so that a kill while the card shows brings the card back, never the
+// book a second time.
+int getStudyRecipeReceivedNo();
+void setStudyRecipeReceivedNo(int value);
 int getBuyRecipeNo();
 void setBuyRecipeNo(int value);
 int getSaveRecipeNo();

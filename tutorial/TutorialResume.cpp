@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "save/ResearchStore.h"
 #include "save/TutorialStore.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialStage.h"
@@ -36,6 +37,9 @@ void resumeStageOne()
         clearSteps(s, {{7, 7}});
     else if (!done(s, kResearchOrdered))
         clearSteps(s, {{kFirstLabStep, 103}});
+    else if (!done(s, kCardClosed) && PrivateUserDefault::getStudyRecipeReceivedNo() > 0)
+        // Received, its card taken away by a kill: the card comes back and its step with it.
+        for (int step = 105; step < kCardClosed; ++step) markDone(s, step);
     else if (!done(s, kCardClosed))
         clearSteps(s, {{106, 107}});
     else if (!done(s, kPresentGiven))

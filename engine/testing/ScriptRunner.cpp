@@ -1,5 +1,7 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <climits>
 #include <istream>
@@ -22,6 +24,13 @@ namespace {
 
 using Status = ScriptRunner::Status;
 using Call = ScriptRunner::Call;
+
+// What the script has asked of the disk under the store.
+struct DiskPlan {
+    int writeError = 0, syncError = 0;  // errno each write or sync fails with; 0 lets it through
+    int64_t writes = 0, syncs = 0;      // counted since the last disk-count or kill-at
+    int64_t killAtWrite = 0, killAtSync = 0;
+};
 
 const char* const kAbsent = "<absent>";
 
@@ -327,24 +336,47 @@ void ScriptRunner::addBuiltins()
         for (const auto& line : AudioEngine::shared().takeCalls()) c.out << line << '\n';
         return Status::Ok;
     });
-    // Makes the disk under the store fail from now on, as a full or broken one would.
-    auto faults = std::make_shared<std::pair<int, int>>(0, 0);  // errno of writes, of syncs
-    addCommand("fault", [this, faults](Call& c) {
+    // What the disk under the store does from now on: fail as a full or broken one would,
+    // count the store's writes and syncs, or kill the game at one of them.
+    auto disk = std::make_shared<DiskPlan>();
+    auto installDisk = [this, disk] {
+        installedFaults_ = true;
+        StoreFaults::install([disk](StoreFaults::Operation op, const std::string&) {
+            const bool write = op == StoreFaults::Operation::Write;
+            const int64_t n = ++(write ? disk->writes : disk->syncs);
+            // As a phone kills an app: at once, before this write or sync reaches the disk.
+            if (n == (write ? disk->killAtWrite : disk->killAtSync)) ::raise(SIGKILL);
+            return write ? disk->writeError : disk->syncError;
+        });
+    };
+    addCommand("fault", [disk, installDisk](Call& c) {
         const char* usage = "usage: fault write|sync enospc|eio, or fault off";
         if (c.size() == 1 && c.word(0) == "off") {
-            *faults = {0, 0};
-            StoreFaults::clear();
+            disk->writeError = disk->syncError = 0;
             return Status::Ok;
         }
         if (c.size() != 2 || (c.word(0) != "write" && c.word(0) != "sync") ||
             (c.word(1) != "enospc" && c.word(1) != "eio"))
             return bad(c, usage);
-        int error = c.word(1) == "enospc" ? ENOSPC : EIO;
-        installedFaults_ = true;
-        (c.word(0) == "write" ? faults->first : faults->second) = error;
-        StoreFaults::install([faults](StoreFaults::Operation op, const std::string&) {
-            return op == StoreFaults::Operation::Write ? faults->first : faults->second;
-        });
+        (c.word(0) == "write" ? disk->writeError : disk->syncError) = c.word(1) == "enospc" ? ENOSPC : EIO;
+        installDisk();
+        return Status::Ok;
+    });
+    addCommand("disk-count", [disk, installDisk](Call& c) {
+        if (!wordCount(c, 0, 0, "disk-count")) return Status::BadLine;
+        c.out << "writes " << disk->writes << " syncs " << disk->syncs << '\n';
+        disk->writes = disk->syncs = 0;
+        installDisk();
+        return Status::Ok;
+    });
+    addCommand("kill-at", [disk, installDisk](Call& c) {
+        int n = 0;
+        if (!wordCount(c, 2, 2, "kill-at write|sync N") || (c.word(0) != "write" && c.word(0) != "sync") ||
+            !countArgument(c.word(1), 1, n))
+            return bad(c, "usage: kill-at write|sync N");
+        disk->writes = disk->syncs = 0;
+        (c.word(0) == "write" ? disk->killAtWrite : disk->killAtSync) = n;
+        installDisk();
         return Status::Ok;
     });
     addCommand("echo", [](Call& c) {

@@ -193,13 +193,33 @@ TEST_F(LabScreenTest, SuccessIsReceivedThroughTheCardOfTheNewRecipe)
     EXPECT_EQ(card()->item(), 2);
     EXPECT_EQ(card()->style(), OnigiriDetailLayer::kStyleResearched);
     EXPECT_TRUE(has(sounds(), "effect SE_Recipe.mp3"));
-    EXPECT_TRUE(ResearchClock::hasResearch()) << "the research ends when the card is closed";
+    // Received in the commit that ends the research: a kill while the card shows brings back
+    // the card, never the book and a second receipt.
+    EXPECT_FALSE(ResearchClock::hasResearch());
+    auto unlockEvents = [this] {
+        int n = 0;
+        for (const std::string& call : calls()) n += call.find("UNLOCK_ONIGIRI_COUNT_") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(unlockEvents(), 1);
+    restartGame();
+    skipOpening();
+    openLab();
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->item(), 2);
+    EXPECT_EQ(card()->style(), OnigiriDetailLayer::kStyleResearched);
+    EXPECT_FALSE(buttonShown(Tags::kBookButton));
 
     driver_->touch({160, 240});
     driver_->runFrames(1);
     EXPECT_EQ(card(), nullptr);
-    EXPECT_FALSE(ResearchClock::hasResearch());
+    EXPECT_EQ(P::getPossessRecipe(1, 2), 1);
+    EXPECT_EQ(unlockEvents(), 0) << "received once";
     EXPECT_TRUE(buttonShown(Tags::kOrderButton)) << "the lab is idle again";
+    restartGame();
+    skipOpening();
+    openLab();
+    EXPECT_EQ(card(), nullptr) << "a closed card stays closed";
 }
 
 TEST_F(LabScreenTest, AssistantGoingHomeKeepsTheTimeSaved)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class GameProcess;
+
 // Kills the real program (SIGKILL) at many moments of one player action and judges, each
 // time, what the disk kept: the action wholly done or not done at all, never half.
 class KillSweep {
@@ -34,12 +36,23 @@ public:
     // Fails the test for each broken outcome; returns how many kills found the action done.
     int run(const std::string& resume, const std::string& action, const std::vector<int>& delays, const Check& check);
 
+    // Counts the writes and syncs of the save's files that `action` makes (after `resume`) in a
+    // first run, then kills it right before each of them in turn, each time on a copy of the
+    // prepared save. Fails the test for each broken outcome; returns how many kills found the
+    // action done.
+    int runAtEveryWriteAndSync(const std::string& resume, const std::string& action, const Check& check);
+
     // The usual kill points: before the action, from the moment it is sent to well after its
     // commit, and after it.
     static std::vector<int> spread();
     static int number(const Store& s, const std::string& key, int absent = 0);
 
 private:
+    // One kill on a copy of the prepared save: `resume` played, then `send` (which ends in the
+    // kill, or `afterSend` does); the verdict on what the disk kept. True when it was done.
+    bool killOnce(const std::string& resume, const std::string& send,
+                  const std::function<void(GameProcess&)>& afterSend, const Check& check);
+
     std::string binary_, folder_;
     int64_t clock_;
     std::string prepared_;

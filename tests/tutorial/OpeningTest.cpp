@@ -161,7 +161,9 @@ const LateRestart kLateRestarts[] = {
          auto* card = dynamic_cast<OnigiriDetailLayer*>(g.scene()->getChildByTag(OverlayTags::kItemCard));
          return card && card->style() == OnigiriDetailLayer::kStyleResearched;
      },
-     kBookSpotlight},
+     // The recipe was received: its card comes back with its outline (which has no words),
+     // not the book to receive it a second time.
+     ""},
     {"OnTheRecipeBooksCard",
      [](OpeningTest& g) {
          auto* card = dynamic_cast<OnigiriDetailLayer*>(g.scene()->getChildByTag(OverlayTags::kItemCard));
