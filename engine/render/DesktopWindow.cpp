@@ -8,8 +8,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/SurfacePresenter.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/StoreTransaction.h"
@@ -65,6 +67,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace engine {
 
+DesktopWindow::DesktopWindow() = default;
+
 DesktopWindow::~DesktopWindow()
 {
     close();
@@ -74,6 +78,9 @@ bool DesktopWindow::open(const Options& options)
 {
     nameWindowClass(options.windowClass);
     hiddenIsBackground_ = options.hiddenIsBackground;
+    // Our frames go straight to the window system (shared memory on X11), not through an
+    // OpenGL texture SDL would otherwise make for the window's surface.
+    if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!RenderSystem::start(true)) return false;
     Director& d = Director::instance();
     std::vector<DisplayArea> displays = displayAreas();
@@ -90,8 +97,11 @@ bool DesktopWindow::open(const Options& options)
             logLine("window", "the remembered window position is on no display; opening it centred");
         }
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), start.x, start.y, start.width, start.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until its first picture is drawn; made for OpenGL from the start when drawn with
+    // it (else SDL would make it anew for the renderer, a throwaway window on the desktop).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (options.accelerated) flags |= SDL_WINDOW_OPENGL;
+    window_ = SDL_CreateWindow(options.title.c_str(), start.x, start.y, start.width, start.height, flags);
     if (!window_) {
         logLine("window", std::string("cannot open the window: ") + SDL_GetError());
         return false;
@@ -105,6 +115,24 @@ bool DesktopWindow::open(const Options& options)
             logLine("window", "no window icon: " + options.iconFile + ": " + IMG_GetError());
         }
     }
+    if (!openRenderer(options.accelerated)) return false;
+    notePlacement();
+    if (start.fullscreen) toggleFullscreen();
+    updateFrameSize();
+    return true;
+}
+
+bool DesktopWindow::openRenderer(bool accelerated)
+{
+    if (!accelerated) {
+        frame_ = OffscreenRenderer::create();
+        if (!frame_) {
+            logLine("window", "cannot make the frame to draw into");
+            return false;
+        }
+        presenter_ = std::make_unique<SurfacePresenter>(window_);
+        return true;
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -112,14 +140,24 @@ bool DesktopWindow::open(const Options& options)
         return false;
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_, RenderSystem::fonts());
-    notePlacement();
-    if (start.fullscreen) toggleFullscreen();
-    updateFrameSize();
     return true;
+}
+
+bool DesktopWindow::outputSize(int& w, int& h) const
+{
+    w = h = 0;
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    } else {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return w > 0 && h > 0;
 }
 
 void DesktopWindow::close()
 {
+    presenter_.reset();
+    frame_ = nullptr;
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -130,7 +168,7 @@ void DesktopWindow::close()
 void DesktopWindow::updateFrameSize()
 {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (!outputSize(w, h)) return;
     // The game sees only the picture, always of the design's shape.
     Rect picture = window_layout::pictureRect(sizeOf(w, h), Director::instance().designSize());
     if (picture.size.width > 0) Director::instance().setFrameSize(picture.size.width, picture.size.height);
@@ -172,6 +210,11 @@ int DesktopWindow::run(Application& app, const Options& options)
         close();
         return 1;
     }
+    // The title is drawn before the window shows, and shown as soon as it is on the desktop.
+    if (frame_) frame_->renderFrame();
+    SDL_ShowWindow(window_);
+    redraw_ = true;
+    presentIfChanged(true);
     Uint64 last = SDL_GetPerformanceCounter();
     double behind = 0;  // seconds until the next frame is due (negative: late)
     bool open = true;
@@ -338,11 +381,21 @@ void DesktopWindow::presentIfChanged(bool always)
 void DesktopWindow::drawFrame()
 {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (!outputSize(w, h)) return;
     Director& d = Director::instance();
     Size design = d.designSize();
     Rect picture = window_layout::pictureRect(sizeOf(w, h), design);
     if (picture.size.width <= 0) return;
+    if (frame_) {
+        frame_->renderFrame();
+        SDL_Rect at{static_cast<int>(picture.minX()), static_cast<int>(picture.minY()),
+                    static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
+        if (!presenter_->present(frame_->surface(), at, redraw_)) return;
+        drawnChanges_ = Node::pictureChanges();
+        redraw_ = false;
+        ++presented_;
+        return;
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer_);

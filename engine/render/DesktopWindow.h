@@ -8,12 +8,15 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/RefCounted.h"
 #include "engine/render/WindowLayout.h"
 
 namespace engine {
 
 class Application;
+class OffscreenRenderer;
 class SdlCanvas;
+class SurfacePresenter;
 
 // The desktop window: opens it where it was last time (or at the content-scaled design size,
 // shrunk to fit the display), launches the application, then runs the frame loop until the
@@ -36,9 +39,12 @@ public:
         // A hidden window counts as minimised (a browser's tab that is not shown); a desktop
         // hides windows for reasons of its own and says minimised when the player means it.
         bool hiddenIsBackground = false;
+        // Draws through SDL's accelerated renderer (OpenGL) instead of our own software
+        // renderer into the window's surface.
+        bool accelerated = false;
     };
 
-    DesktopWindow() = default;
+    DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
     ~DesktopWindow();
@@ -58,6 +64,9 @@ public:
 
 private:
     bool open(const Options& options);
+    bool openRenderer(bool accelerated);
+    // The window's size in pixels; false when it has none.
+    bool outputSize(int& w, int& h) const;
     void close();
     void updateFrameSize();
     // Remembers where the window is, unless it is fullscreen or minimised.
@@ -74,8 +83,13 @@ private:
     void drawFrame();
 
     SDL_Window* window_ = nullptr;
+    // Accelerated: SDL's renderer of the window and a canvas on it.
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    // Software: the frame drawn offscreen at the design's size and content scale (as headless
+    // runs draw it), shown through the window's surface.
+    Ptr<OffscreenRenderer> frame_;
+    std::unique_ptr<SurfacePresenter> presenter_;
     std::optional<WindowPlacement> placement_;
     bool mouseDown_ = false;
     bool minimised_ = false;

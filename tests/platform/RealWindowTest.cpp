@@ -25,16 +25,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A pixel counts as different when a channel is off by more than this: the window draws through
-// SDL's renderer and the headless frames through our own blitter, which round and filter a
-// little differently.
-constexpr int kChannelThreshold = 48;
-// Share of differing pixels a step may show: the title's logo pulses, its "tap to start" blinks
-// and its steam is random, so the window's picture is never caught at the headless frame's
-// instant; every other screen stands still. A missed click or a wrongly placed picture changes
-// far more than this.
+// Share of differing pixels the title may show: its logo pulses, its "tap to start" blinks and
+// its steam is random, so the window's picture is never caught at the headless frame's instant;
+// every other screen stands still. A missed click or a wrongly placed picture changes far more.
 constexpr double kTitleShare = 0.10;
-constexpr double kStillShare = 0.01;
+// Through SDL's accelerated renderer the window rounds and filters a little differently from our
+// own blitter: a pixel counts as different when a channel is off by more than this, and a still
+// screen may show this share of them.
+constexpr int kAcceleratedThreshold = 48;
+constexpr double kAcceleratedShare = 0.01;
+
+struct Likeness;
 
 class RealWindowTest : public ::testing::Test {
 protected:
@@ -137,19 +138,22 @@ protected:
     }
     // Grabs the window until it shows `expected` within `share`, or the time is up; the last
     // difference seen.
-    ImageDifference awaitPicture(const RgbImage& expected, double share, std::chrono::seconds patience)
+    ImageDifference awaitPicture(const RgbImage& expected, int threshold, double share, std::chrono::seconds patience)
     {
         ImageDifference d;
         auto deadline = std::chrono::steady_clock::now() + patience;
         do {
             RgbImage shown = x_->grab(window_);
-            d = compareImages(shown, expected, kChannelThreshold);
+            d = compareImages(shown, expected, threshold);
             if (d.differingShare <= share) return d;
             last_ = std::move(shown);
             std::this_thread::sleep_for(250ms);
         } while (std::chrono::steady_clock::now() < deadline);
         return d;
     }
+    // Plays from the title to the set builder in the window, each step's picture against the
+    // headless frame of the same step.
+    void playToTheSetBuilder(const Likeness& likeness);
     int closeWindow()
     {
         x_->requestClose(window_);
@@ -166,7 +170,14 @@ protected:
     RgbImage last_;
 };
 
-TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessFramesShow)
+// How closely the window's pictures follow the headless frames.
+struct Likeness {
+    std::map<std::string, std::string> env;
+    int channelThreshold;
+    double stillShare;
+};
+
+void RealWindowTest::playToTheSetBuilder(const Likeness& likeness)
 {
     const std::string title = (dir_ / "title.png").string(), shop = (dir_ / "shop.png").string(),
                       builder = (dir_ / "builder.png").string();
@@ -181,26 +192,37 @@ TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessF
              builderFrame = RgbImage::load(builder);
     ASSERT_FALSE(titleFrame.empty() || shopFrame.empty() || builderFrame.empty()) << "no headless frames";
 
-    startWindow({}, std::time(nullptr));
-    ImageDifference d = awaitPicture(titleFrame, kTitleShare, 20s);
+    startWindow(likeness.env, std::time(nullptr));
+    const int threshold = likeness.channelThreshold;
+    ImageDifference d = awaitPicture(titleFrame, threshold, kTitleShare, 20s);
     EXPECT_LE(d.differingShare, kTitleShare) << "title, mean difference " << d.meanDifference;
     click(160, 240);
-    d = awaitPicture(shopFrame, kStillShare, 60s);
-    EXPECT_LE(d.differingShare, kStillShare) << "shop floor, mean difference " << d.meanDifference;
+    d = awaitPicture(shopFrame, threshold, likeness.stillShare, 60s);
+    EXPECT_LE(d.differingShare, likeness.stillShare) << "shop floor, mean difference " << d.meanDifference;
     click(160, 162);  // the make button, where the headless tree has it
-    d = awaitPicture(builderFrame, kStillShare, 30s);
-    EXPECT_LE(d.differingShare, kStillShare) << "set builder, mean difference " << d.meanDifference;
+    d = awaitPicture(builderFrame, threshold, likeness.stillShare, 30s);
+    EXPECT_LE(d.differingShare, likeness.stillShare) << "set builder, mean difference " << d.meanDifference;
     // The set builder stands still: the window presents no frame while it does.
     long long before = presented();
     EXPECT_GT(before, 0);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(presented(), before);
-
     EXPECT_EQ(closeWindow(), 0) << log();
+}
+
+TEST_F(RealWindowTest, ClickedFromTheTitleToTheSetBuilderItShowsWhatTheHeadlessFramesShow)
+{
+    // Drawn by the same renderer as the headless frames, at their size: the very same pixels.
+    playToTheSetBuilder({{}, 0, 0.0});
     // The window kept its place for the next run, and the game its first boot.
     EXPECT_TRUE(fs::exists(dir_ / "window.conf"));
     std::string out = headless(save(), "store Yugemi_IsFirstBoot\n");
     EXPECT_NE(out, "") << "the first boot was stored";
+}
+
+TEST_F(RealWindowTest, DrawnThroughTheAcceleratedRendererItShowsThemWithinItsRounding)
+{
+    playToTheSetBuilder({{{"YUGEMI_WINDOW_RENDERER", "accelerated"}}, kAcceleratedThreshold, kAcceleratedShare});
 }
 
 TEST_F(RealWindowTest, ClosedRightAfterAWriteTheWriteIsKept)
