@@ -89,6 +89,8 @@ int main()
     engine::DesktopWindow::Options options;
     options.title = kDisplayName;
     options.hiddenIsBackground = true;
+    // The page draws through WebGL, as the browser build was measured and tested.
+    options.accelerated = true;
     int code = 1;
     {
         GameApplication app;
