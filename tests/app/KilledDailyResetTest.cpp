@@ -73,12 +73,14 @@ TEST_F(KilledDailyResetTest, YesterdayStaysWholeOrTodayIsWhollyReset)
     std::vector<int> delays{KillSweep::kBeforeTheAction};
     for (int us = 0; us <= 30000; us += 1500) delays.push_back(us);
     delays.push_back(KillSweep::kAfterTheAction);
-    int done = sweep.run("", kStartGame, delays, [](const Store& before, const Store& after) {
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
         int was = n(before, "Yugemi_DailyResetTime"), now = n(after, "Yugemi_DailyResetTime");
         if (now == was && dayOf(after) == dayOf(before)) return Verdict{Outcome::NotDone, ""};
         if (now >= kToday && dayOf(after) == kResetDay) return Verdict{Outcome::Done, ""};
         return Verdict{Outcome::Broken, "reset time " + std::to_string(now) + ", day " + dayOf(after)};
-    });
+    };
+    int done = sweep.run("", kStartGame, delays, check);
+    EXPECT_GT(sweep.runAtEveryWriteAndSync("", kStartGame, check), 0);
     EXPECT_GT(done, 0) << "no kill came after the reset";
     EXPECT_LT(done, static_cast<int>(delays.size())) << "no kill came before it";
 }

@@ -58,15 +58,16 @@ protected:
 
 TEST_F(KilledPresentTest, ClosingThePresentPaysTheCoinOnceOrLeavesItOwed)
 {
-    int done = sweep_->run(
-        toOpenPresent(), "touch 160 240\nframes 5\n", KillSweep::spread(), [](const Store& before, const Store& after) {
-            int coins = n(after, "Yugemi_GaugeCoin") - n(before, "Yugemi_GaugeCoin");
-            int owed = n(after, kOwed);
-            if (n(before, kOwed) != 1) return Verdict{Outcome::Broken, "nothing owed while open"};
-            if (coins == 0 && owed == 1) return Verdict{Outcome::NotDone, ""};
-            if (coins == 1 && owed == 0) return Verdict{Outcome::Done, ""};
-            return Verdict{Outcome::Broken, "coins +" + std::to_string(coins) + ", owed " + std::to_string(owed)};
-        });
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
+        int coins = n(after, "Yugemi_GaugeCoin") - n(before, "Yugemi_GaugeCoin");
+        int owed = n(after, kOwed);
+        if (n(before, kOwed) != 1) return Verdict{Outcome::Broken, "nothing owed while open"};
+        if (coins == 0 && owed == 1) return Verdict{Outcome::NotDone, ""};
+        if (coins == 1 && owed == 0) return Verdict{Outcome::Done, ""};
+        return Verdict{Outcome::Broken, "coins +" + std::to_string(coins) + ", owed " + std::to_string(owed)};
+    };
+    int done = sweep_->run(toOpenPresent(), "touch 160 240\nframes 5\n", KillSweep::spread(), check);
+    EXPECT_GT(sweep_->runAtEveryWriteAndSync(toOpenPresent(), "touch 160 240\nframes 5\n", check), 0);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, static_cast<int>(KillSweep::spread().size()));
 }

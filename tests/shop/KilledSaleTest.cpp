@@ -68,7 +68,7 @@ TEST_F(KilledSaleTest, ACollectionIsWhollyBookedOrStillOnTheCounter)
 
     // The register, the result a second later, and the touch that closes it and books the takings.
     const std::string collect = "tap \"shop_btn_get.png\"\nframes 30\ntouch 160 240\nframes 10\n";
-    int done = sweep.run(kStartGame, collect, KillSweep::spread(), [](const Store& before, const Store& after) {
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
         const int takings = kCount * kPrice;
         bool cleared = n(after, "Yugemi_StoreOnigiriSetTime") == 0;
         int money = n(after, "Yugemi_GaugeMoney") - n(before, "Yugemi_GaugeMoney");
@@ -85,7 +85,9 @@ TEST_F(KilledSaleTest, ACollectionIsWhollyBookedOrStillOnTheCounter)
             n(after, "Yugemi_StorePreviousOnigiriPrice") == kPrice)
             return Verdict{Outcome::Done, ""};
         return Verdict{Outcome::Broken, seen};
-    });
+    };
+    int done = sweep.run(kStartGame, collect, KillSweep::spread(), check);
+    EXPECT_GT(sweep.runAtEveryWriteAndSync(kStartGame, collect, check), 0);
     EXPECT_GT(done, 0) << "no kill came after the collection";
     EXPECT_LT(done, static_cast<int>(KillSweep::spread().size())) << "no kill came before it";
 }
@@ -98,24 +100,23 @@ TEST_F(KilledSaleTest, ASaleIsWhollyOnTheCounterOrNotStarted)
     std::string toConfirmation = std::string(kStartGame) + "tap \"shop_btn_make_1.png\"\nframes 30\n";
     for (int i = 0; i < 5; ++i) toConfirmation += "tap \"tmp_recipe_piece.png\"\nframes 3\n";
     toConfirmation += "frames 30\ntap 1/3/7/8/1\nframes 10\n";
-    int done = sweep.run(
-        toConfirmation, "tap \"tmp_btn_yes.png\"\nframes 10\n", KillSweep::spread(),
-        [](const Store& before, const Store& after) {
-            int start = n(after, "Yugemi_StoreOnigiriSetTime");
-            int started = n(after, "Yugemi_SalesCount") - n(before, "Yugemi_SalesCount");
-            if (start == 0 && started == 0 && n(after, "Yugemi_StoreOnigiriCount") == 0 &&
-                n(after, "Yugemi_StoreOnigiriNo_1") == 0)
-                return Verdict{Outcome::NotDone, ""};
-            bool whole = start > 0 && started == 1 && n(after, "Yugemi_StoreOnigiriCompTime") > start &&
-                         n(after, "Yugemi_StoreOnigiriCount") > 0 && n(after, "Yugemi_StoreOnigiriPrice") == 5 * 20;
-            for (int pos = 1; pos <= 5; ++pos) {
-                whole = whole && n(after, "Yugemi_StoreOnigiriNo_" + std::to_string(pos)) == 1 &&
-                        n(after, "Yugemi_StorePreviousOnigiriNo_" + std::to_string(pos)) == 1;
-            }
-            if (whole) return Verdict{Outcome::Done, ""};
-            return Verdict{Outcome::Broken,
-                           "set time " + std::to_string(start) + ", started +" + std::to_string(started)};
-        });
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
+        int start = n(after, "Yugemi_StoreOnigiriSetTime");
+        int started = n(after, "Yugemi_SalesCount") - n(before, "Yugemi_SalesCount");
+        if (start == 0 && started == 0 && n(after, "Yugemi_StoreOnigiriCount") == 0 &&
+            n(after, "Yugemi_StoreOnigiriNo_1") == 0)
+            return Verdict{Outcome::NotDone, ""};
+        bool whole = start > 0 && started == 1 && n(after, "Yugemi_StoreOnigiriCompTime") > start &&
+                     n(after, "Yugemi_StoreOnigiriCount") > 0 && n(after, "Yugemi_StoreOnigiriPrice") == 5 * 20;
+        for (int pos = 1; pos <= 5; ++pos) {
+            whole = whole && n(after, "Yugemi_StoreOnigiriNo_" + std::to_string(pos)) == 1 &&
+                    n(after, "Yugemi_StorePreviousOnigiriNo_" + std::to_string(pos)) == 1;
+        }
+        if (whole) return Verdict{Outcome::Done, ""};
+        return Verdict{Outcome::Broken, "set time " + std::to_string(start) + ", started +" + std::to_string(started)};
+    };
+    int done = sweep.run(toConfirmation, "tap \"tmp_btn_yes.png\"\nframes 10\n", KillSweep::spread(), check);
+    EXPECT_GT(sweep.runAtEveryWriteAndSync(toConfirmation, "tap \"tmp_btn_yes.png\"\nframes 10\n", check), 0);
     EXPECT_GT(done, 0) << "no kill came after the sale start";
     EXPECT_LT(done, static_cast<int>(KillSweep::spread().size())) << "no kill came before it";
 }

@@ -53,15 +53,15 @@ TEST_F(KilledWorkplaceTest, AnInvestmentIsPaidAndTheLevelRaisedTogetherOrNotAtAl
 {
     // The investment screen, the shop expansion and its question.
     const std::string toQuestion = std::string(kStartGame) + "tap 1/3/3/32/1\nframes 30\ntap 1/3/4/20/0\nframes 5\n";
-    int done = sweep_->run(
-        toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", KillSweep::spread(),
-        [](const Store& before, const Store& after) {
-            int paid = n(before, "Yugemi_GaugeMoney") - n(after, "Yugemi_GaugeMoney");
-            int level = n(after, "Yugemi_LevelStore_1");
-            if (paid == 0 && level == 1) return Verdict{Outcome::NotDone, ""};
-            if (paid > 0 && level == 2) return Verdict{Outcome::Done, ""};
-            return Verdict{Outcome::Broken, "paid " + std::to_string(paid) + ", level " + std::to_string(level)};
-        });
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
+        int paid = n(before, "Yugemi_GaugeMoney") - n(after, "Yugemi_GaugeMoney");
+        int level = n(after, "Yugemi_LevelStore_1");
+        if (paid == 0 && level == 1) return Verdict{Outcome::NotDone, ""};
+        if (paid > 0 && level == 2) return Verdict{Outcome::Done, ""};
+        return Verdict{Outcome::Broken, "paid " + std::to_string(paid) + ", level " + std::to_string(level)};
+    };
+    int done = sweep_->run(toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", KillSweep::spread(), check);
+    EXPECT_GT(sweep_->runAtEveryWriteAndSync(toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", check), 0);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, static_cast<int>(KillSweep::spread().size()));
 }
@@ -70,17 +70,17 @@ TEST_F(KilledWorkplaceTest, AHireIsPaidAndTheStaffAtWorkTogetherOrNotAtAll)
 {
     const std::string toQuestion =
         std::string(kStartGame) + "tap 1/3/3/32/2\nframes 30\ntap \"tmp_btn_hire.png\"\nframes 5\n";
-    int done =
-        sweep_->run(toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", KillSweep::spread(),
-                    [](const Store& before, const Store& after) {
-                        int paid = n(before, "Yugemi_GaugeMoney") - n(after, "Yugemi_GaugeMoney");
-                        int since = n(after, "Yugemi_ManageEmployeeSetTime");
-                        int level = n(after, "Yugemi_ManageEmployeeSetLevel");
-                        if (paid == 0 && since == 0 && level == 0) return Verdict{Outcome::NotDone, ""};
-                        if (paid > 0 && since > 0 && level > 0) return Verdict{Outcome::Done, ""};
-                        return Verdict{Outcome::Broken, "paid " + std::to_string(paid) + ", hired at " +
-                                                            std::to_string(since) + ", level " + std::to_string(level)};
-                    });
+    const KillSweep::Check check = [](const Store& before, const Store& after) {
+        int paid = n(before, "Yugemi_GaugeMoney") - n(after, "Yugemi_GaugeMoney");
+        int since = n(after, "Yugemi_ManageEmployeeSetTime");
+        int level = n(after, "Yugemi_ManageEmployeeSetLevel");
+        if (paid == 0 && since == 0 && level == 0) return Verdict{Outcome::NotDone, ""};
+        if (paid > 0 && since > 0 && level > 0) return Verdict{Outcome::Done, ""};
+        return Verdict{Outcome::Broken, "paid " + std::to_string(paid) + ", hired at " + std::to_string(since) +
+                                            ", level " + std::to_string(level)};
+    };
+    int done = sweep_->run(toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", KillSweep::spread(), check);
+    EXPECT_GT(sweep_->runAtEveryWriteAndSync(toQuestion, "tap 303/\"tmp_btn_yes.png\"\nframes 5\n", check), 0);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, static_cast<int>(KillSweep::spread().size()));
 }
