@@ -1,6 +1,6 @@
 // Feeds arbitrary lines to the script runner of a small headless game: every line must be run,
 // refused as unparsable or fail cleanly, never crash. Commands that write files outside the run
-// (shot) or restart the game are left out, and counts are kept small so that each line is quick.
+// (shot), restart the game or kill it on purpose (kill-at) are left out, and counts are kept small so that each line is quick.
 #include <unistd.h>
 
 #include <cstddef>
@@ -67,7 +67,7 @@ struct Harness {
     std::unique_ptr<ScriptRunner> runner;
 };
 
-// Lines the harness does not run: file writes, restarts, and counts of frames, touches or drag
+// Lines the harness does not run: file writes, restarts, kills, and counts of frames, touches or drag
 // steps that would make one line slow (a few are enough to reach every branch of the parser).
 bool tooCostly(const std::string& line)
 {
@@ -75,7 +75,7 @@ bool tooCostly(const std::string& line)
     std::string error;
     if (!ScriptText::splitWords(line, words, error) || words.empty()) return false;
     const std::string& command = words[0].text;
-    if (command == "shot" || command == "restart") return true;
+    if (command == "shot" || command == "restart" || command == "kill-at") return true;
     const bool counts = command == "frames" || command == "monkey" || command == "drag";
     for (size_t i = 1; i < words.size(); ++i) {
         double v = 0;
