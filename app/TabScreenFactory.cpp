@@ -5,9 +5,9 @@
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
-#include "objectives/HowToPlayListLayer.h"
-#include "objectives/MigrantLayer.h"
-#include "objectives/ObjectiveListLayer.h"
+#include "rewards/HowToPlayListLayer.h"
+#include "rewards/MigrantLayer.h"
+#include "rewards/ObjectiveListLayer.h"
 #include "shop/StoreLayer.h"
 
 namespace {

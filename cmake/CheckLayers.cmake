@@ -1,28 +1,61 @@
-# Fails when a game folder includes a header of a folder above it. Run as
-#   cmake -DROOT=<source dir> -DLAYERS=bridge,save,... -DSTAMP=<file> -P CheckLayers.cmake
-# LAYERS lists the game folders from the bottom up; a folder may include its own headers, the
-# engine's and those of any folder listed before it.
+# Fails when a game folder includes a header of a folder it does not build on, or when the
+# engine includes a game folder. Run as
+#   cmake -DROOT=<source dir> -DLAYERS=bridge,save,... -DSEES_<folder>=a,b,... -DSTAMP=<file>
+#         -P CheckLayers.cmake
+# The arguments come from the table in cmake/GameLayers.cmake. Without SEES_ arguments (GRAPH
+# unset) LAYERS is a chain: a folder may include every folder listed before it.
 string(REPLACE "," ";" LAYERS "${LAYERS}")
+set(include_regex "^[ \t]*#[ \t]*include[ \t]+\"[^/\"]+/")
 set(errors "")
+
+function(included_folders source out)
+  file(STRINGS "${source}" includes REGEX "${include_regex}")
+  set(folders "")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^/\"]+)/.*" "\\1" target "${line}")
+    list(APPEND folders ${target})
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+set(chain "")
 foreach(folder IN LISTS LAYERS)
-  list(FIND LAYERS ${folder} level)
+  if(GRAPH)
+    string(REPLACE "," ";" sees "${SEES_${folder}}")
+  else()
+    set(sees ${chain})
+  endif()
+  list(APPEND chain ${folder})
   file(GLOB sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^/\"]+/")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^/\"]+)/.*" "\\1" target "${line}")
+    included_folders("${source}" targets)
+    foreach(target IN LISTS targets)
       if(target STREQUAL "engine" OR target STREQUAL folder)
         continue()
       endif()
-      list(FIND LAYERS ${target} targetLevel)
-      if(targetLevel GREATER level)
+      list(FIND LAYERS ${target} isGame)
+      list(FIND sees ${target} seen)
+      if(isGame GREATER -1 AND seen EQUAL -1)
         file(RELATIVE_PATH rel "${ROOT}" "${source}")
-        string(APPEND errors "  ${rel}: includes ${target}/, which is above ${folder}/\n")
+        string(APPEND errors "  ${rel}: includes ${target}/, which ${folder}/ does not build on\n")
       endif()
     endforeach()
   endforeach()
 endforeach()
+
+file(GLOB_RECURSE engine_sources "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp")
+foreach(source IN LISTS engine_sources)
+  included_folders("${source}" targets)
+  foreach(target IN LISTS targets)
+    list(FIND LAYERS ${target} isGame)
+    if(isGame GREATER -1)
+      file(RELATIVE_PATH rel "${ROOT}" "${source}")
+      string(APPEND errors "  ${rel}: the engine includes the game's ${target}/\n")
+    endif()
+  endforeach()
+endforeach()
+
 if(errors)
-  message(FATAL_ERROR "Upward includes between the game's layers (bottom up: ${LAYERS}):\n${errors}")
+  message(FATAL_ERROR "Includes against the game's layers (cmake/GameLayers.cmake):\n${errors}")
 endif()
 file(WRITE "${STAMP}" "layers checked\n")

@@ -1,4 +1,4 @@
-#include "objectives/TaskMenuReturn.h"
+#include "rewards/TaskMenuReturn.h"
 
 #include "engine/scene/Node.h"
 #include "kit/GameShell.h"

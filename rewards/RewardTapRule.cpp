@@ -1,4 +1,4 @@
-#include "objectives/RewardTapRule.h"
+#include "rewards/RewardTapRule.h"
 
 namespace RewardTapRule {
 

@@ -1,4 +1,4 @@
-#include "objectives/MigrantLayer.h"
+#include "rewards/MigrantLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,11 +8,11 @@
 #include "common/CommonFunction.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "objectives/ListScreenFrame.h"
-#include "objectives/MigrantLayerTags.h"
-#include "objectives/OfferWallMusic.h"
-#include "objectives/PaperScroll.h"
-#include "objectives/RewardTapRule.h"
+#include "rewards/ListScreenFrame.h"
+#include "rewards/MigrantLayerTags.h"
+#include "rewards/OfferWallMusic.h"
+#include "rewards/PaperScroll.h"
+#include "rewards/RewardTapRule.h"
 
 using namespace engine;
 using namespace MigrantLayerTags;

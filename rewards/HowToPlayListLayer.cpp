@@ -1,4 +1,4 @@
-#include "objectives/HowToPlayListLayer.h"
+#include "rewards/HowToPlayListLayer.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "objectives/HowToPlayDetailLayer.h"
-#include "objectives/ListScreenFrame.h"
-#include "objectives/TaskMenuReturn.h"
+#include "rewards/HowToPlayDetailLayer.h"
+#include "rewards/ListScreenFrame.h"
+#include "rewards/TaskMenuReturn.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "objectives/PaperScroll.h"
+#include "rewards/PaperScroll.h"
 
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"

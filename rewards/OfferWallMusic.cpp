@@ -1,4 +1,4 @@
-#include "objectives/OfferWallMusic.h"
+#include "rewards/OfferWallMusic.h"
 
 #include "common/CommonFunction.h"
 #include "engine/audio/AudioEngine.h"

@@ -1,4 +1,4 @@
-#include "objectives/ListScreenFrame.h"
+#include "rewards/ListScreenFrame.h"
 
 #include <algorithm>
 #include <cstdio>

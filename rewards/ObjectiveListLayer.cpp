@@ -1,4 +1,4 @@
-#include "objectives/ObjectiveListLayer.h"
+#include "rewards/ObjectiveListLayer.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "objectives/ListScreenFrame.h"
 #include "objectives/ObjectiveHandler.h"
-#include "objectives/TaskMenuReturn.h"
+#include "rewards/ListScreenFrame.h"
+#include "rewards/TaskMenuReturn.h"
 #include "save/ObjectiveStore.h"
 
 using namespace engine;

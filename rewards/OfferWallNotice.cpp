@@ -1,11 +1,11 @@
-#include "objectives/OfferWallNotice.h"
+#include "rewards/OfferWallNotice.h"
 
 #include "bridge/NativeInterface.h"
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "kit/MainGameScene.h"
-#include "objectives/OfferWallMusic.h"
+#include "rewards/OfferWallMusic.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/TapTracker.h"
-#include "objectives/MigrantLayerTags.h"
+#include "rewards/MigrantLayerTags.h"
 
 namespace PaperScroll {
 struct Geometry;

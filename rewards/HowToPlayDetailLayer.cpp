@@ -1,4 +1,4 @@
-#include "objectives/HowToPlayDetailLayer.h"
+#include "rewards/HowToPlayDetailLayer.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "common/GameConstants.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
-#include "objectives/ListScreenFrame.h"
-#include "objectives/PaperScroll.h"
+#include "rewards/ListScreenFrame.h"
+#include "rewards/PaperScroll.h"
 
 using namespace engine;
 
