@@ -1,6 +1,7 @@
 // Feeds arbitrary lines to the script runner of a small headless game: every line must be run,
 // refused as unparsable or fail cleanly, never crash. Commands that write files outside the run
-// (shot), restart the game or kill it on purpose (kill-at) are left out, and counts are kept small so that each line is quick.
+// (shot), restart the game or kill it on purpose (kill-at) are left out, and counts are kept
+// small so that each line is quick.
 #include <unistd.h>
 
 #include <cstddef>
