@@ -1,8 +1,13 @@
 #include "kit/ModalLayer.h"
 
+#include "engine/runtime/Director.h"
 #include "kit/KitConstants.h"
 
 using namespace engine;
+
+namespace {
+constexpr Color4 kNoVeil{0, 0, 0, 0};
+}  // namespace
 
 Ptr<ModalLayer> ModalLayer::create()
 {
@@ -11,15 +16,31 @@ Ptr<ModalLayer> ModalLayer::create()
 
 bool ModalLayer::init()
 {
-    if (!Layer::init()) return false;
-    setTouchMode(KitConstants::kPriorityBlocker, true);
-    setTouchEnabled(true);
+    if (!initVeil(kNoVeil)) return false;
+    claimTouches(KitConstants::kPriorityBlocker);
     return true;
+}
+
+bool ModalLayer::initVeil(Color4 veil)
+{
+    const Size win = Director::instance().visibleSize();
+    return ColorLayer::init(veil, win.width, win.height);
+}
+
+void ModalLayer::claimTouches(int priority)
+{
+    setTouchMode(priority, true);
+    setTouchEnabled(true);
 }
 
 bool ModalLayer::onTouchBegan(const Touch&)
 {
     return true;
+}
+
+void ModalLayer::onTouchEnded(const Touch&)
+{
+    touchedOff();
 }
 
 void ModalLayer::menuCloseCallBack(Node*)

@@ -71,8 +71,7 @@ Ptr<OnigiriDetailLayer> OnigiriDetailLayer::create(int no, int style, Node* from
 
 bool OnigiriDetailLayer::init(int no, int style, Node* from)
 {
-    const engine::Size win = engine::Director::instance().visibleSize();
-    if (!ColorLayer::init(kVeil, win.width, win.height)) return false;
+    if (!initVeil(kVeil)) return false;
     no_ = no;
     style_ = style >= kStyleLook && style <= kStyleBuyFromOrderList ? style : kStyleLook;
     from_ = from;
@@ -81,8 +80,7 @@ bool OnigiriDetailLayer::init(int no, int style, Node* from)
     else
         setStyleCallByRecipe(no, style_);
     setTwitterMenu();
-    setTouchMode(KitConstants::kPriorityWindow, true);
-    setTouchEnabled(true);
+    claimTouches(KitConstants::kPriorityWindow);
     createTutorial();
     return true;
 }
@@ -250,16 +248,6 @@ void OnigiriDetailLayer::closeOnigiriDetailLayer()
     removeFromParent();
 }
 
-bool OnigiriDetailLayer::onTouchBegan(const engine::Touch&)
-{
-    return true;
-}
-
-void OnigiriDetailLayer::onTouchEnded(const engine::Touch&)
-{
-    dismiss();
-}
-
 void OnigiriDetailLayer::dismiss()
 {
     Ptr<OnigiriDetailLayer> self(this);
@@ -278,6 +266,6 @@ void OnigiriDetailLayer::dismiss()
 
 void OnigiriDetailLayer::cleanup()
 {
-    ColorLayer::cleanup();
+    ModalLayer::cleanup();
     from_.reset();
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "kit/ModalLayer.h"
 
 // The card of one item: its number, name, picture, description, popularity and price, and the
 // action that fits where it was opened: order the recipe, buy it with coins, or only look.
 // Every card can share the item's picture. A modal overlay on the main game scene; a touch
 // that ends anywhere but on its buttons closes it.
-class OnigiriDetailLayer : public engine::ColorLayer {
+class OnigiriDetailLayer : public ModalLayer {
 public:
     enum Style {
         kStyleLook = 1,              // recipe book, set builder, shop tiles
@@ -51,12 +51,13 @@ public:
     // The order dialog's question with a research of `seconds` as hours, minutes and seconds.
     static std::string orderMessage(int seconds);
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     void cleanup() override;
 
 private:
     friend struct OnigiriDetailLayerTutorial;
+
+    // A touch off the buttons closes the card.
+    void touchedOff() override { dismiss(); }
 
     void buildCard(bool possessed, int lockType);
     void addButton(const char* picture, int tag);

@@ -39,13 +39,12 @@ Ptr<PresentRecipeLayer> PresentRecipeLayer::create(const std::string&, int item,
 bool PresentRecipeLayer::init(int item, Node* owner, AlertHandler handler)
 {
     const Size win = engine::Director::instance().visibleSize();
-    if (!ColorLayer::init(kVeil, win.width, win.height)) return false;
+    if (!initVeil(kVeil)) return false;
     item_ = item;
     owner_ = owner;
     handler_ = std::move(handler);
     // Above the tutorial's blocker, which may stand behind a present it gives.
-    setTouchMode(KitConstants::kPriorityBlocker, true);
-    setTouchEnabled(true);
+    claimTouches(KitConstants::kPriorityBlocker);
 
     Ptr<engine::Sprite> window = engine::Sprite::createWithFrameName("tmp_window_2.png");
     if (!window) return false;
@@ -75,11 +74,8 @@ bool PresentRecipeLayer::init(int item, Node* owner, AlertHandler handler)
             addChild(confetti, tags[k], tags[k]);
         }
     }
-    createTutorial();
     return true;
 }
-
-void PresentRecipeLayer::createTutorial() {}
 
 void PresentRecipeLayer::closePresentRecipeLayer()
 {
@@ -96,19 +92,9 @@ void PresentRecipeLayer::closePresentRecipeLayer()
     removeFromParent();
 }
 
-bool PresentRecipeLayer::onTouchBegan(const engine::Touch&)
-{
-    return true;
-}
-
-void PresentRecipeLayer::onTouchEnded(const engine::Touch&)
-{
-    closePresentRecipeLayer();
-}
-
 void PresentRecipeLayer::cleanup()
 {
-    ColorLayer::cleanup();
+    ModalLayer::cleanup();
     owner_.reset();
     handler_ = nullptr;
 }

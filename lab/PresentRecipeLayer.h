@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
 #include "kit/AlertHandler.h"
+#include "kit/ModalLayer.h"
 
 // A recipe given as a present: the item's picture and name in a window on a white veil, with
 // confetti. A touch ending anywhere takes it: the recipe is marked owned, then the owner's
 // handler runs and the present goes.
-class PresentRecipeLayer : public engine::ColorLayer {
+class PresentRecipeLayer : public ModalLayer {
 public:
     // Puts the present of `item` on the main game scene; `text` is not shown. Null when `item`
     // is no item or no scene runs.
@@ -20,14 +20,13 @@ public:
     int item() const { return item_; }
     // Takes the present.
     void closePresentRecipeLayer();
-    // The tutorial's spotlight on the window hooks in here.
-    void createTutorial();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     void cleanup() override;
 
 private:
+    // A touch ending anywhere takes the present.
+    void touchedOff() override { closePresentRecipeLayer(); }
+
     int item_ = 0;
     engine::Ptr<engine::Node> owner_;
     AlertHandler handler_;
