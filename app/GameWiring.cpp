@@ -1,5 +1,6 @@
 #include "app/GameWiring.h"
 
+#include "app/ControlFocusScope.h"
 #include "app/HelloWorld.h"
 #include "app/SaveGuard.h"
 #include "app/WaitedEvents.h"
@@ -26,6 +27,8 @@ void installAtLaunch()
     });
     // An offer wall the activity cannot show puts up a notice that says so.
     OfferWallNotice::install();
+    // The keyboard's and gamepad's focus keeps inside the dialog or balloon on top.
+    ControlFocusScope::install();
     // The shop's screens open the lab's item card and recipe present.
     LabHooks::install();
     // A commit that fails shows the notice that the game cannot save.

@@ -64,6 +64,9 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return false;
             options.showHelp = true;
+        } else if (arg == "--fullscreen") {
+            if (!noValue()) return false;
+            options.fullscreen = true;
         } else if (arg == "--check-data") {
             if (!noValue()) return false;
             options.checkData = true;
@@ -101,6 +104,10 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
         error = "--headless needs --script FILE (or - for standard input)";
         return false;
     }
+    if (options.fullscreen && (options.headless || options.checkData)) {
+        error = "--fullscreen opens the window; it does not go with --headless or --check-data";
+        return false;
+    }
     if (!options.script.empty() && !options.headless) {
         error = "--script runs only with --headless";
         return false;
@@ -110,13 +117,15 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
 
 std::string CommandLine::usage()
 {
-    return "usage: yugemi [--save FILE] [--resources DIR] [--clock EPOCH]\n"
+    return "usage: yugemi [--save FILE] [--resources DIR] [--seed N] [--fullscreen] [--clock EPOCH]\n"
            "       yugemi --headless [--save FILE] [--resources DIR] [--clock EPOCH] [--seed N] --script FILE|-\n"
            "       yugemi --check-data [--resources DIR]\n"
            "       yugemi --version | --help\n"
            "\n"
+           "  --fullscreen     open the window in fullscreen (F11 switches back; remembered)\n"
            "  --headless       run without a window or sound device, driven by a script\n"
-           "  --save FILE      the save file (default $XDG_DATA_HOME/yugemi/save.db)\n"
+           "  --save FILE      the save file (default $XDG_DATA_HOME/yugemi/save.db); the window's\n"
+           "                   state is then kept beside it instead of in $XDG_STATE_HOME/yugemi\n"
            "  --resources DIR  the folder of the game's resources\n"
            "  --clock EPOCH    headless: the wall clock's start in seconds since the epoch (default now);\n"
            "                   window (for tests): the clock stands at EPOCH and moves only by lines\n"
@@ -135,5 +144,14 @@ std::string CommandLine::defaultSavePath()
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/yugemi/save.db";
     const char* home = std::getenv("HOME");
     if (home && home[0]) return std::string(home) + "/.local/share/yugemi/save.db";
+    return "";
+}
+
+std::string CommandLine::defaultStateFolder()
+{
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/yugemi";
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return std::string(home) + "/.local/state/yugemi";
     return "";
 }

@@ -15,6 +15,8 @@ struct CommandLine {
     bool showHelp = false;
     // Runs the content checks on every table and prints each problem.
     bool checkData = false;
+    // Opens the window in fullscreen (remembered like F11).
+    bool fullscreen = false;
     std::string savePath;     // empty: the default save file
     std::string resourceDir;  // empty: the build's resource folder
     std::optional<int64_t> clockStart;
@@ -27,4 +29,7 @@ struct CommandLine {
     // $XDG_DATA_HOME/yugemi/save.db, or ~/.local/share/yugemi/save.db; empty when neither
     // XDG_DATA_HOME nor HOME is set.
     static std::string defaultSavePath();
+    // $XDG_STATE_HOME/yugemi, or ~/.local/state/yugemi: where the window's state is kept; empty
+    // when neither XDG_STATE_HOME nor HOME is set.
+    static std::string defaultStateFolder();
 };

@@ -149,5 +149,7 @@ GamePaths::Problem GamePaths::resolve(const CommandLine& options, GamePaths& pat
     }
     std::error_code ec;
     paths.dataFolder = fs::absolute(paths.savePath, ec).parent_path().string();
+    paths.stateFolder = options.savePath.empty() ? CommandLine::defaultStateFolder() : paths.dataFolder;
+    if (paths.stateFolder.empty()) paths.stateFolder = paths.dataFolder;
     return Problem::None;
 }

@@ -13,6 +13,9 @@ struct GamePaths {
     std::string resourceDir;
     std::string savePath;
     std::string dataFolder;
+    // Where the window's state (window.conf) lives: the desktop's state folder, or with --save
+    // the save file's folder, so that a save given on the command line keeps all beside it.
+    std::string stateFolder;
 
     enum class Problem { None, BadOption, NotFound };
 

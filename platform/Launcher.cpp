@@ -51,7 +51,7 @@ bool captureFrame(const std::string& file)
 }  // namespace
 
 #ifndef YUGEMI_APP_ID
-#define YUGEMI_APP_ID "jp.yugemi.Yugemi"
+#define YUGEMI_APP_ID "jp.yugemi.yugemi"
 #endif
 
 const char* Launcher::appId()
@@ -176,13 +176,20 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     director.files().setWritableFolder(paths.dataFolder);
     if (options.seed) director.setRandom(std::make_shared<engine::RandomSource>(*options.seed));
 
-    WindowGeometryFile geometry(fs::path(paths.dataFolder) / WindowGeometryFile::kFileName);
+    WindowGeometryFile geometry(fs::path(paths.stateFolder) / WindowGeometryFile::kFileName);
+    std::string moveProblem;
+    const fs::path olderGeometry = fs::path(paths.dataFolder) / WindowGeometryFile::kFileName;
+    if (geometry.takeOver(olderGeometry, moveProblem))
+        engine::logLine("window", "moved " + olderGeometry.string() + " to " + geometry.path().string());
+    else if (!moveProblem.empty())
+        engine::logLine("window", "left " + olderGeometry.string() + " where it was: " + moveProblem);
     engine::DesktopWindow::Options windowOptions;
     windowOptions.title = kDisplayName;
     windowOptions.iconFile = icon;
     windowOptions.windowClass = appId();
     std::string problem;
     windowOptions.placement = geometry.read(problem);
+    windowOptions.fullscreen = options.fullscreen;
     if (!problem.empty())
         engine::logLine("window", "ignoring " + geometry.path().string() + " (" + problem + "); opening centred");
 

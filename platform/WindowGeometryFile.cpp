@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -115,4 +116,30 @@ bool WindowGeometryFile::write(const engine::WindowPlacement& placement) const
         return true;
     engine::logLine("window", error);
     return false;
+}
+
+bool WindowGeometryFile::takeOver(const fs::path& older, std::string& problem) const
+{
+    std::error_code ec;
+    if (older == file_ || fs::exists(fs::symlink_status(file_, ec)) ||
+        !fs::is_regular_file(fs::symlink_status(older, ec)))
+        return false;
+    std::string text;
+    {
+        std::ifstream in(older, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            problem = "cannot read " + older.string();
+            return false;
+        }
+    }
+    std::string ignored;
+    std::optional<engine::WindowPlacement> placement = parse(text, ignored);
+    // A damaged old file is not worth keeping: it is left where it was and ignored.
+    if (!placement || !write(*placement)) {
+        problem = placement ? "cannot write " + file_.string() : "the old file is damaged";
+        return false;
+    }
+    fs::remove(older, ec);
+    return true;
 }

@@ -30,6 +30,10 @@ public:
     // old file or the new one, never half of either. False when it could not be written.
     bool write(const engine::WindowPlacement& placement) const;
 
+    // Moves a file kept at an older place (beside the save) to this one, once: only when this one
+    // does not exist yet. True when it moved; a failure leaves the old file where it was.
+    bool takeOver(const std::filesystem::path& older, std::string& problem) const;
+
     static std::optional<engine::WindowPlacement> parse(const std::string& text, std::string& problem);
     static std::string format(const engine::WindowPlacement& placement);
 

@@ -14,6 +14,8 @@ packages=(
   # The desktop tests: a virtual X display clicked through with real mouse events, a private
   # session bus, and the validators of the launcher entry and the metainfo.
   xvfb xdotool libx11-dev dbus-daemon desktop-file-utils appstream
+  # The Debian package: its dependencies worked out from the program, and its check.
+  dpkg-dev lintian
 )
 
 missing=()

@@ -9,6 +9,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DYUGEMI_SANITIZE=ON -DYUGEMI_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
+# The Debian package, built for release beside the test build; a ctest checks what it holds.
+export YUGEMI_TEST_DEB
+YUGEMI_TEST_DEB=$(YUGEMI_DEB_BUILD="$root/build-test-deb" "$root/scripts/package-deb.sh" | tail -n 1)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/render/FocusRing.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlCanvas.h"
@@ -97,6 +98,7 @@ bool DesktopWindow::open(const Options& options)
             logLine("window", "the remembered window position is on no display; opening it centred");
         }
     }
+    if (options.fullscreen) start.fullscreen = true;
     // Hidden until its first picture is drawn; made for OpenGL from the start when drawn with
     // it (else SDL would make it anew for the renderer, a throwaway window on the desktop).
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
@@ -116,6 +118,7 @@ bool DesktopWindow::open(const Options& options)
         }
     }
     if (!openRenderer(options.accelerated)) return false;
+    focusInput_.start();
     notePlacement();
     if (start.fullscreen) toggleFullscreen();
     updateFrameSize();
@@ -266,6 +269,7 @@ int DesktopWindow::run(Application& app, const Options& options)
 
 bool DesktopWindow::handle(const SDL_Event& event, Application& app)
 {
+    if (focusInput_.handle(event)) return true;
     switch (event.type) {
         case SDL_QUIT:
             app.applicationWillTerminate();
@@ -365,6 +369,8 @@ void DesktopWindow::handleMouse(const SDL_Event& event)
     bool onPicture = p.x >= 0 && p.x <= design.width && p.y >= 0 && p.y <= design.height;
     if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_ && onPicture) {
         mouseDown_ = true;
+        // The focus follows a click, so the keyboard goes on from where the mouse was.
+        Director::instance().controlFocus().pointAt(p);
         touches.touchDown(p);
     } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
         mouseDown_ = false;
@@ -406,6 +412,7 @@ void DesktopWindow::drawFrame()
     canvas_->setView(scale, Rect{0, 0, design.width, design.height});
     canvas_->releaseUnusedPictures(d.sceneToDraw());
     canvas_->drawTree(d.sceneToDraw(), kBarColour);
+    drawDirectorFocusRing(*canvas_);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     // What drawing itself noted (pictures loaded, text laid out) is in the picture shown.

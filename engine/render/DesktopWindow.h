@@ -9,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefCounted.h"
+#include "engine/render/FocusInput.h"
 #include "engine/render/WindowLayout.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ public:
         // Draws through SDL's accelerated renderer (OpenGL) instead of our own software
         // renderer into the window's surface.
         bool accelerated = false;
+        bool fullscreen = false;  // start in fullscreen, whatever the placement says
     };
 
     DesktopWindow();
@@ -90,6 +92,7 @@ private:
     // runs draw it), shown through the window's surface.
     Ptr<OffscreenRenderer> frame_;
     std::unique_ptr<SurfacePresenter> presenter_;
+    FocusInput focusInput_;
     std::optional<WindowPlacement> placement_;
     bool mouseDown_ = false;
     bool minimised_ = false;

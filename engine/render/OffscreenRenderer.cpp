@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
+#include "engine/render/FocusRing.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
 
@@ -62,6 +63,10 @@ void OffscreenRenderer::renderFrame()
     float scale = width() / designWidth;
     if (canvas_) canvas_->releaseUnusedPictures(d.sceneToDraw());
     render(d.sceneToDraw(), Rect{0, 0, designWidth, height() / scale}, kFrameBackground);
+    if (canvas_) {
+        drawDirectorFocusRing(*canvas_);
+        SDL_RenderFlush(renderer_);
+    }
 }
 
 void OffscreenRenderer::render(Node* root, const Rect& view, Color4 background, const Transform& parentWorld)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action/ActionManager.h"
+#include "engine/runtime/ControlFocus.h"
 #include "engine/runtime/FileSearch.h"
 #include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Scheduler.h"
@@ -74,6 +75,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actions_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
+    // The keyboard's and gamepad's focus among the pressable controls.
+    ControlFocus& controlFocus() { return focus_; }
     FileSearch& files() { return files_; }
     const WallClock& wallClock() const { return *clock_; }
     void setWallClock(std::shared_ptr<WallClock> clock) { clock_ = std::move(clock); }
@@ -88,6 +91,7 @@ private:
     ActionManager actions_;
     Scheduler scheduler_{actions_};
     TouchDispatcher touches_;
+    ControlFocus focus_;
     FileSearch files_;
     std::shared_ptr<WallClock> clock_;
     std::shared_ptr<RandomSource> random_;

@@ -5,16 +5,17 @@
 #include <cerrno>
 #include <climits>
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/ControlFinder.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreFaults.h"
-#include "engine/testing/ControlFinder.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/NodePath.h"
 
@@ -208,8 +209,37 @@ void ScriptRunner::addBuiltins()
         d.drag(a, b, steps);
         return Status::Ok;
     });
+    addCommand("pad", [](Call& c) {
+        static const std::map<std::string, ControlFocus::Command> buttons = {
+            {"up", ControlFocus::Command::Up},     {"down", ControlFocus::Command::Down},
+            {"left", ControlFocus::Command::Left}, {"right", ControlFocus::Command::Right},
+            {"a", ControlFocus::Command::Press},   {"b", ControlFocus::Command::Back},
+            {"start", ControlFocus::Command::Menu}};
+        auto it = c.size() == 1 ? buttons.find(c.word(0)) : buttons.end();
+        if (it == buttons.end()) return bad(c, "usage: pad up|down|left|right|a|b|start");
+        Director::instance().controlFocus().perform(it->second);
+        return Status::Ok;
+    });
+    addCommand("focus", [](Call& c) {
+        if (!wordCount(c, 0, 0, "focus")) return Status::BadLine;
+        if (auto f = Director::instance().controlFocus().focused(); f && Director::instance().controlFocus().ring())
+            c.out << ScriptText::formatNumber(f->centre.x) << ' ' << ScriptText::formatNumber(f->centre.y) << ' '
+                  << f->kind << ' ' << ScriptText::quote(f->description) << '\n';
+        return Status::Ok;
+    });
     addCommand("key", [&d](Call& c) {
-        if (c.size() != 1 || c.word(0) != "back") return bad(c, "usage: key back");
+        static const std::map<std::string, ControlFocus::Command> keys = {
+            {"tab", ControlFocus::Command::Next},    {"shift-tab", ControlFocus::Command::Previous},
+            {"up", ControlFocus::Command::Up},       {"down", ControlFocus::Command::Down},
+            {"left", ControlFocus::Command::Left},   {"right", ControlFocus::Command::Right},
+            {"enter", ControlFocus::Command::Press}, {"space", ControlFocus::Command::Press}};
+        if (c.size() == 1 && c.word(0) != "back") {
+            auto it = keys.find(c.word(0));
+            if (it == keys.end()) return bad(c, "usage: key back|tab|shift-tab|up|down|left|right|enter|space");
+            Director::instance().controlFocus().perform(it->second);
+            return Status::Ok;
+        }
+        if (c.size() != 1) return bad(c, "usage: key back|tab|shift-tab|up|down|left|right|enter|space");
         d.backKey();
         return Status::Ok;
     });

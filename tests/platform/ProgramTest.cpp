@@ -84,6 +84,8 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
              Case{"--headless --seed ' 5' --script -", "--seed needs"},
              Case{"--headless --save '" + save + "' --script '" + dir_.string() + "'", "is a folder"},
              Case{"--headless --save '" + save + "' --script '" + (dir_ / "none").string() + "'", "no such file"},
+             Case{"--fullscreen=yes", "--fullscreen takes no value"},
+             Case{"--headless --fullscreen --script -", "--fullscreen opens the window"},
          }) {
         EXPECT_EQ(yugemi(c.arguments), 2) << c.arguments << "\n" << err_;
         EXPECT_NE(err_.find(c.named), std::string::npos) << c.arguments << " said: " << err_;
@@ -105,8 +107,13 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
     EXPECT_NE(err_.find("is a folder, not a script"), std::string::npos) << err_;
     EXPECT_TRUE(fs::is_empty(home));
     EXPECT_EQ(yugemi("--help"), 0);
-    for (const char* option : {"--save", "--resources", "--headless", "--script", "--version"})
+    for (const char* option : {"--save", "--resources", "--headless", "--script", "--version", "--fullscreen", "--seed",
+                               "--clock", "--check-data", "--help"})
         EXPECT_NE(out_.find(option), std::string::npos) << option;
+    // The window's own line names every option it takes.
+    std::string first = out_.substr(0, out_.find('\n'));
+    for (const char* option : {"--save", "--resources", "--seed", "--fullscreen"})
+        EXPECT_NE(first.find(option), std::string::npos) << option << " in: " << first;
 }
 
 // Plays a share of item 1's card and a reward with the data folder in a home of its own, which
@@ -190,7 +197,10 @@ TEST_F(ProgramTest, TheInstalledTreeRunsFromAnotherFolderAndUninstallsCleanly)
     EXPECT_NE(entry.find("Exec=\"" + program.string() + "\"\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Icon=" + appId + "\n"), std::string::npos) << entry;
     EXPECT_EQ(run("desktop-file-validate '" + desktop.string() + "'"), 0) << out_ << err_;
-    EXPECT_EQ(run("appstreamcli validate --no-net '" + metainfo.string() + "'"), 0) << out_ << err_;
+    EXPECT_EQ(run("appstreamcli validate --pedantic --no-net '" + metainfo.string() + "'"), 0) << out_ << err_;
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man6/yugemi.6.gz"));
+    EXPECT_EQ(run("zgrep -c -- fullscreen '" + (prefix / "share/man/man6/yugemi.6.gz").string() + "'"), 0)
+        << "the manual page reads and names the options";
     EXPECT_NE(slurp(metainfo).find("<release version=\"" YUGEMI_VERSION "\""), std::string::npos);
 
     // Moved away from the build and started from an unrelated folder, it finds its resources.
@@ -217,6 +227,49 @@ TEST_F(ProgramTest, TheInstalledTreeRunsFromAnotherFolderAndUninstallsCleanly)
     EXPECT_FALSE(fs::exists(prefix / "share/yugemi"));
     EXPECT_FALSE(fs::exists(prefix / "share/icons/hicolor/128x128/apps" / (appId + ".png")));
     EXPECT_TRUE(fs::exists(prefix / "share/applications/other.desktop"));
+}
+
+// The Debian package that scripts/package-deb.sh made for this run (scripts/test.sh makes it and
+// names it in YUGEMI_TEST_DEB): its fields, its files, and its tree playing where it unpacks.
+TEST_F(ProgramTest, TheDebianPackageHoldsTheGameAndPlaysWhereItUnpacks)
+{
+    const char* deb = std::getenv("YUGEMI_TEST_DEB");
+    if (!deb || !fs::is_regular_file(deb)) GTEST_SKIP() << "no package made for this run (scripts/test.sh makes one)";
+    const std::string name = fs::path(deb).filename().string();
+    EXPECT_EQ(name.rfind("yugemi_" YUGEMI_VERSION "_", 0), 0u) << name;
+
+    ASSERT_EQ(run(std::string("dpkg-deb -f '") + deb + "' Package Version Section Depends Maintainer"), 0) << err_;
+    const std::string fields = out_;
+    for (const char* field : {"Package: yugemi", "Version: " YUGEMI_VERSION, "Section: games", "fonts-ipafont-gothic",
+                              "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsqlite3-0", "libdbus-1-3", "Maintainer: "})
+        EXPECT_NE(fields.find(field), std::string::npos) << field << " in:\n" << fields;
+
+    const fs::path root = dir_ / "unpacked";
+    ASSERT_EQ(run(std::string("dpkg-deb -x '") + deb + "' '" + root.string() + "'"), 0) << err_;
+    const std::string appId = YUGEMI_APP_ID;
+    for (const fs::path& p :
+         {root / "usr/games/yugemi", root / "usr/share/man/man6/yugemi.6.gz", root / "usr/share/doc/yugemi/copyright",
+          root / "usr/share/doc/yugemi/changelog.gz", root / "usr/share/applications" / (appId + ".desktop"),
+          root / "usr/share/metainfo" / (appId + ".metainfo.xml"),
+          root / "usr/share/icons/hicolor/128x128/apps" / (appId + ".png"),
+          root / "usr/share/yugemi/resources/ONIGIRI.plist"})
+        EXPECT_TRUE(fs::is_regular_file(p)) << p;
+    EXPECT_NE(slurp(root / "usr/share/applications" / (appId + ".desktop")).find("Exec=/usr/games/yugemi\n"),
+              std::string::npos);
+    // Nothing of a build or a developer's machine rides along.
+    ASSERT_EQ(run("find '" + root.string() +
+                  "' -name CMakeFiles -o -name '*.a' -o -name yugemi-soak -o -name yugemi-autoplay"),
+              0);
+    EXPECT_EQ(out_, "");
+
+    // The unpacked tree is the installed game: it finds its resources and plays.
+    std::ofstream(dir_ / "script") << "tap 11/19\nexpect-store Yugemi_Sound false\necho played\n";
+    ASSERT_EQ(run("'" + (root / "usr/games/yugemi").string() + "' --headless --save '" + (dir_ / "save.db").string() +
+                  "' --script '" + (dir_ / "script").string() + "'"),
+              0)
+        << err_;
+    EXPECT_EQ(out_, "played\n");
+    EXPECT_EQ(run("lintian --fail-on error --allow-root '" + std::string(deb) + "'"), 0) << out_ << err_;
 }
 
 }  // namespace

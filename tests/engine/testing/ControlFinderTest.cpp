@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/ControlFinder.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/testing/ControlFinder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/testing/ControlFinder.h"
+#include "engine/scene/ControlFinder.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -33,7 +33,7 @@ void collect(const Node& node, bool inEnabledMenu, bool inList, bool inside, Rec
         const Point centre{box.midX(), box.midY()};
         const bool inView = clip.size.width > 0 && clip.size.height > 0 && clip.contains(centre);
         if (item->isEnabled() && enabledMenu && inView && inside)
-            search.out.push_back({centre, box.size, node.kind(), node.describe()});
+            search.out.push_back({centre, box.size, node.kind(), node.describe(), &node});
         return;  // the looks of an item (a toggle's states) are not controls of their own
     }
     for (const auto& child : node.children()) collect(*child, enabledMenu, inList, inside, clip, search);
