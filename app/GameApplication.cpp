@@ -18,11 +18,20 @@ const char* const GameApplication::kEffects[11] = {
     "SE_Money.mp3",    "SE_Recipe.mp3",   "SE_Register.mp3", "SE_Smoke.mp3",    "SE_Success.mp3",
 };
 
-const char* const GameApplication::kSheets[12] = {
-    "main_gameimage_btn.plist",     "main_gameimage_shop1.plist", "main_gameimage_study.plist",
-    "main_gameimage_sozai_o.plist", "main_gameimage_guest.plist", "loading_gameimage.plist",
-    "alertviewimage.plist",         "main_gameimage_temp1.plist", "main_gameimage_temp2.plist",
-    "main_gameimage_temp3.plist",   "main_gameimage_temp8.plist", "main_gameimage_temp9.plist",
+const char* const GameApplication::kSheets[13] = {
+    "main_gameimage_btn.plist",
+    "main_gameimage_shop1.plist",
+    "main_gameimage_study.plist",
+    "main_gameimage_sozai_o.plist",
+    "main_gameimage_guest.plist",
+    "loading_gameimage.plist",
+    "alertviewimage.plist",
+    "main_gameimage_temp1.plist",
+    "main_gameimage_temp2.plist",
+    "main_gameimage_temp3.plist",
+    "main_gameimage_temp8.plist",
+    "main_gameimage_temp9.plist",
+    "main_gameimage_sozai_card.plist",
 };
 
 namespace {

@@ -20,6 +20,6 @@ public:
 
     // The two preload tables, walked in order.
     static const char* const kEffects[11];
-    static const char* const kSheets[12];
+    static const char* const kSheets[13];
     static const char* const kMusic[2];
 };

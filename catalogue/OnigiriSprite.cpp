@@ -11,6 +11,13 @@ std::string OnigiriSprite::frameName(int no)
     return name;
 }
 
+std::string OnigiriSprite::cardFrameName(int no)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "o_card_%03d.png", no);
+    return name;
+}
+
 engine::Ptr<OnigiriSprite> OnigiriSprite::createWithOnigiriID(int no)
 {
     engine::Ptr<OnigiriSprite> sprite(new OnigiriSprite());
@@ -18,9 +25,21 @@ engine::Ptr<OnigiriSprite> OnigiriSprite::createWithOnigiriID(int no)
     return sprite;
 }
 
+engine::Ptr<OnigiriSprite> OnigiriSprite::createCardWithOnigiriID(int no)
+{
+    engine::Ptr<OnigiriSprite> sprite(new OnigiriSprite());
+    if (!sprite->initWithFrameOf(no, cardFrameName(no))) return nullptr;
+    return sprite;
+}
+
 bool OnigiriSprite::initWithOnigiriID(int no)
 {
-    const engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().frame(frameName(no));
+    return initWithFrameOf(no, frameName(no));
+}
+
+bool OnigiriSprite::initWithFrameOf(int no, const std::string& name)
+{
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().frame(name);
     if (!frame || !initWithFrame(*frame)) return false;
     no_ = no;
     return true;

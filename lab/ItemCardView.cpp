@@ -67,13 +67,20 @@ void buildPicture(Node* card, const Rect& w, int no, bool possessed, int lockTyp
     const Size f = frame->contentSize();
     addAt(card, frame, {w.minX() + kMargin + f.width / 2, w.maxY() - kPictureDrop}, Tags::kPictureFrame);
     Ptr<engine::Sprite> picture;
-    if (possessed)
-        picture = OnigiriSprite::createWithOnigiriID(no);
-    else
+    float scale = kPictureScale;
+    if (possessed) {
+        // The card's own picture is drawn at the card's size; the list's one is enlarged.
+        picture = OnigiriSprite::createCardWithOnigiriID(no);
+        if (picture)
+            scale = 1;
+        else
+            picture = OnigiriSprite::createWithOnigiriID(no);
+    } else {
         picture = engine::Sprite::createWithFrameName(
             lockType == RecipeOrder::kLockTypeResearch ? "tmp_question_o.png" : "tmp_question_dx.png");
+    }
     if (picture) {
-        picture->setScale(kPictureScale);
+        picture->setScale(scale);
         picture->setPosition(f.width / 2, f.height / 2);
         frame->addChild(picture, Tags::kPicture, Tags::kPicture);
     }

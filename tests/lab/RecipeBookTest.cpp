@@ -89,6 +89,10 @@ TEST_F(RecipeBookTest, OnlyATapOpensACard)
     EXPECT_EQ(card()->item(), 1);
     EXPECT_EQ(card()->style(), OnigiriDetailLayer::kStyleLook);
     EXPECT_EQ(card()->getChildByTag(Card::kMenu)->getChildByTag(Card::kBuyButton), nullptr);
+    // The card shows the item's own picture drawn at the card's size, not the list's enlarged.
+    engine::Node* picture = card()->getChildByTag(Card::kPictureFrame)->getChildByTag(Card::kPicture);
+    EXPECT_EQ(picture->describe(), "o_card_001.png");
+    EXPECT_FLOAT_EQ(picture->scale(), 1);
 }
 
 TEST_F(RecipeBookTest, AnUnknownItemShowsOnlyQuestionMarks)

@@ -67,7 +67,7 @@ protected:
     };
     Frame frame(int number)
     {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "o_%03d.png", number);
         Frame f;
         std::istringstream in(frames[name].asString());

@@ -303,12 +303,13 @@ TEST_F(ShippedManifest, NamesEveryAssetTheScreensLoad)
 
 TEST_F(ShippedManifest, FramesLiveInTheSheetsTheGameLoads)
 {
-    const std::set<std::string> loaded = {
-        "main_gameimage_btn.plist",     "main_gameimage_shop1.plist", "main_gameimage_study.plist",
-        "main_gameimage_sozai_o.plist", "main_gameimage_guest.plist", "loading_gameimage.plist",
-        "alertviewimage.plist",         "main_gameimage_temp1.plist", "main_gameimage_temp2.plist",
-        "main_gameimage_temp3.plist",   "main_gameimage_temp8.plist", "main_gameimage_temp9.plist",
-        "title_gameimage.plist"};
+    const std::set<std::string> loaded = {"main_gameimage_btn.plist",        "main_gameimage_shop1.plist",
+                                          "main_gameimage_study.plist",      "main_gameimage_sozai_o.plist",
+                                          "main_gameimage_sozai_card.plist", "main_gameimage_guest.plist",
+                                          "loading_gameimage.plist",         "alertviewimage.plist",
+                                          "main_gameimage_temp1.plist",      "main_gameimage_temp2.plist",
+                                          "main_gameimage_temp3.plist",      "main_gameimage_temp8.plist",
+                                          "main_gameimage_temp9.plist",      "title_gameimage.plist"};
     std::set<std::string> used;
     for (const auto& [name, e] : entries)
         if (e.kind == "frame") used.insert(e.sheet);

@@ -1,6 +1,6 @@
 // Draws the contact sheets of the item pictures, as the game shows them: every item of the
-// catalogue, scaled from the built sprite sheet to the size of the lists' tiles with its name
-// under it, and to the size of the item card.
+// catalogue scaled from the built sprite sheet to the size of the lists' tiles, with its name
+// under it, and every item's card picture at the item card's size.
 //
 //   yugemi_contact_sheet RESOURCE_DIR CATALOGUE.plist OUT_DIR
 //
@@ -17,18 +17,39 @@
 
 namespace {
 
-constexpr const char* kSheet = "main_gameimage_sozai_o";
 constexpr int kColumns = 10;
-// The lists show an item at 0.6 of its 64-point picture (38 points), the item card at 1.4.
+// The lists show an item at 0.6 of its 64-point picture (38 points); the card its own.
 constexpr double kTileScale = 0.6;
-constexpr double kCardScale = 1.4;
 const Rgba kPaper = Rgba::hex(0xfff8e6);
 const Rgba kInk = Rgba::hex(0x4a2a16);
 
 struct Sheet {
+    std::string name;         // of the sheet's plist, without ".plist"
+    const char* frameFormat;  // the frame name of item %d
     cairo_surface_t* picture = nullptr;
-    engine::Value frames;
+    engine::Value frames{};
+    ~Sheet()
+    {
+        if (picture) cairo_surface_destroy(picture);
+    }
 };
+
+bool load(Sheet& sheet, const std::string& resources)
+{
+    auto plist = engine::PropertyList::readFile(resources + "/iphonehd/" + sheet.name + ".plist");
+    if (!plist.ok()) {
+        std::fprintf(stderr, "%s\n", plist.error.c_str());
+        return false;
+    }
+    sheet.frames = plist.value["frames"];
+    const std::string path = resources + "/iphonehd/" + plist.value["picture"].asString();
+    sheet.picture = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(sheet.picture) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
 
 struct Frame {
     int x = 0, y = 0, w = 0, h = 0;
@@ -36,8 +57,8 @@ struct Frame {
 
 bool frameOf(const Sheet& sheet, int number, Frame& f)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "o_%03d.png", number);
+    char name[32];
+    std::snprintf(name, sizeof name, sheet.frameFormat, number);
     if (!sheet.frames.contains(name)) return false;
     std::istringstream in(sheet.frames[name].asString());
     return static_cast<bool>(in >> f.x >> f.y >> f.w >> f.h);
@@ -62,7 +83,12 @@ void paintFrame(Painter& p, const Sheet& sheet, const Frame& f, double cx, doubl
 int writeSheet(const Sheet& sheet, const engine::Value& items, int count, double scale, bool names,
                const std::string& path)
 {
-    const double picture = 64 * scale;
+    Frame first;
+    if (!frameOf(sheet, 1, first)) {
+        std::fprintf(stderr, "contact sheet: %s has no first item\n", sheet.name.c_str());
+        return 1;
+    }
+    const double picture = first.w / static_cast<double>(Painter::kContentScale) * scale;
     const double cellW = std::max(picture + 10, names ? 64.0 : 0.0), nameH = names ? 14 : 4;
     const double cellH = picture + nameH + 6;
     const int rows = (count + kColumns - 1) / kColumns;
@@ -77,7 +103,7 @@ int writeSheet(const Sheet& sheet, const engine::Value& items, int count, double
         if (frameOf(sheet, n, f)) {
             paintFrame(p, sheet, f, x + cellW / 2, y + 3 + picture / 2, scale);
         } else {
-            std::fprintf(stderr, "contact sheet: no picture o_%03d.png in %s\n", n, kSheet);
+            std::fprintf(stderr, "contact sheet: item %d has no picture in %s\n", n, sheet.name.c_str());
             ++missing;
         }
         if (names) {
@@ -106,22 +132,10 @@ int main(int argc, char** argv)
     }
     const engine::Value& items = catalogue.value["ONIGIRI"];
     const int count = static_cast<int>(items.size());
-    auto plist = engine::PropertyList::readFile(resources + "/iphonehd/" + kSheet + ".plist");
-    if (!plist.ok()) {
-        std::fprintf(stderr, "%s\n", plist.error.c_str());
-        return 1;
-    }
-    Sheet sheet;
-    sheet.frames = plist.value["frames"];
-    const std::string picturePath = resources + "/iphonehd/" + plist.value["picture"].asString();
-    sheet.picture = cairo_image_surface_create_from_png(picturePath.c_str());
-    if (cairo_surface_status(sheet.picture) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "cannot read %s\n", picturePath.c_str());
-        cairo_surface_destroy(sheet.picture);
-        return 1;
-    }
-    int failed = writeSheet(sheet, items, count, kTileScale, true, out + "/items-tile.png");
-    failed |= writeSheet(sheet, items, count, kCardScale, false, out + "/items-card.png");
-    cairo_surface_destroy(sheet.picture);
+    Sheet tiles{.name = "main_gameimage_sozai_o", .frameFormat = "o_%03d.png"};
+    Sheet cards{.name = "main_gameimage_sozai_card", .frameFormat = "o_card_%03d.png"};
+    if (!load(tiles, resources) || !load(cards, resources)) return 1;
+    int failed = writeSheet(tiles, items, count, kTileScale, true, out + "/items-tile.png");
+    failed |= writeSheet(cards, items, count, 1.0, false, out + "/items-card.png");
     return failed;
 }

@@ -269,7 +269,7 @@ void drawItemPiece(Painter& p, const Place& at, const ItemLook& look)
 void drawItemPicture(Painter& p, const ItemLook& look)
 {
     const double w = p.width(), h = p.height();
-    const Place at{w / 2, h * 0.47, std::min(w, h) * 0.375};
+    const Place at{w / 2, h * 0.46, std::min(w, h) * 0.41};
     broth(p, w / 2, h * 0.8, w * 0.42, h * 0.085, look.coinOnly);
     drawItemPiece(p, at, look);
     if (look.premium || look.coinOnly) {

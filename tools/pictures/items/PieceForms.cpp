@@ -132,9 +132,9 @@ Top drawNoodles(Painter& p, const Place& at, const ItemLook& look)
                 const double f = i - (kStrands - 1) / 2.0;
                 knotStroke(cr, part, cx, cy, r, f * r * 0.06, -f * r * 0.045);
                 if (pass == 0)
-                    p.stroke(kInk.withAlpha(0.75), r * 0.13);
+                    p.stroke(kInk.withAlpha(0.8), r * 0.15);
                 else
-                    p.stroke(i % 2 ? strand : strand.darker(0.1), r * 0.07);
+                    p.stroke(i % 2 ? strand : strand.darker(0.12), r * 0.085);
             }
         }
     }
@@ -650,19 +650,23 @@ Top drawPouch(Painter& p, const Place& at, const ItemLook& look)
     cairo_curve_to(cr, cx + r * 0.68, cy - r * 0.6, cx + r * 0.45, neckY - r * 0.15, cx + neck, neckY);
     cairo_close_path(cr);
     shade(p, at, skin.lighter(0.25), skin.darker(0.1));
-    // The opening with the filling showing.
+    // The opening, and the filling heaped up out of it so it shows at a glance.
     p.ellipse(cx, cy - r * 0.73, r * 0.46, r * 0.12);
     p.fill(skin.darker(0.4), true);
-    cairo_save(cr);
-    cairo_clip(cr);
-    p.ellipse(cx, cy - r * 0.7, r * 0.42, r * 0.14);
-    fillFace(p, cx, cy - r * 0.72, r * 0.42, r * 0.14, filling.lighter(0.3), filling.darker(0.1));
-    cairo_new_path(cr);
-    drawMark(p, look, cx, cy - r * 0.72, r * 0.4, r * 0.12, 4);
-    cairo_restore(cr);
-    p.ellipse(cx, cy - r * 0.73, r * 0.46, r * 0.12);
     ink(p, at, 0.7);
     cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.42, cy - r * 0.72);
+    cairo_curve_to(cr, cx - r * 0.4, cy - r * 1.02, cx + r * 0.4, cy - r * 1.02, cx + r * 0.42, cy - r * 0.72);
+    ellipseArc(p, cx, cy - r * 0.72, r * 0.42, r * 0.1, 0, M_PI);
+    cairo_close_path(cr);
+    fillFace(p, cx, cy - r * 0.8, r * 0.42, r * 0.22, filling.lighter(0.3), filling.darker(0.12));
+    ink(p, at, 0.7);
+    cairo_save(cr);
+    cairo_clip(cr);
+    drawMark(p, look, cx, cy - r * 0.82, r * 0.4, r * 0.16, 4);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    shine(p, cx - r * 0.15, cy - r * 0.88, r * 0.1, r * 0.04, 0.6);
     // The plump bag.
     cairo_move_to(cr, cx - neck, neckY);
     cairo_curve_to(cr, cx - r * 0.55, neckY + r * 0.12, cx - r * 0.95, cy + r * 0.25, cx - r * 0.72, cy + r * 0.6);

@@ -166,7 +166,7 @@ void drawMark(Painter& p, const ItemLook& look, double cx, double cy, double rx,
             for (int i = 0; i < 5; ++i) {
                 double x, y;
                 scatter(seed + 3, i, x, y);
-                p.ellipse(cx + x * rx * 0.75, cy + y * ry * 0.75, size * 0.06, size * 0.035);
+                p.ellipse(cx + x * rx * 0.75, cy + y * ry * 0.75, size * 0.085, size * 0.05);
             }
             p.fill(c);
             break;
