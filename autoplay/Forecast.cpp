@@ -8,12 +8,6 @@ namespace {
 constexpr double kNone = -1e9;
 }
 
-int secondsPerSet(int shopLevel)
-{
-    static const int table[] = {30, 30, 30, 180, 240, 360, 480};
-    return shopLevel >= 1 && shopLevel <= 6 ? table[shopLevel] : 600;
-}
-
 double ratingFactor(int stars, bool starsShown)
 {
     static const double table[] = {1.0, 2.0, 1.5, 1.0, 0.5, 0.2};
@@ -25,7 +19,7 @@ long long saleLength(const GameBook& book, const StoreLines& store, int stars)
 {
     const int level = static_cast<int>(store.number("Yugemi_LevelStore_1", 1));
     const int count = book.shelfCount(level);
-    const float base = static_cast<float>(count * secondsPerSet(level));
+    const float base = static_cast<float>(count * book.secondsPerSet(level));
     const float p = static_cast<float>(book.promotionFactor(static_cast<int>(store.number("Yugemi_LevelStore_2", 1))));
     const float f = static_cast<float>(ratingFactor(stars, store.number("Yugemi_FunctionStar") == 1));
     return static_cast<long long>(base * p * f);

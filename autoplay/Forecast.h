@@ -10,7 +10,6 @@
 // process advance p seconds a second while it works.
 namespace Forecast {
 
-int secondsPerSet(int shopLevel);
 double ratingFactor(int stars, bool starsShown);
 // The length in seconds of a sale started now with a set of `stars` stars.
 long long saleLength(const GameBook& book, const StoreLines& store, int stars);

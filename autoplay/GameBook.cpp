@@ -75,6 +75,7 @@ bool GameBook::load(const std::string& dir, std::string& error)
         const std::string key = std::to_string(level);
         for (int d = 0; d < 4; ++d) shopPrices_[d][level] = store[departments[d]][key]["PRICE"].asInt();
         shelfCounts_[level] = store["SHELF"][key]["COUNT"].asInt();
+        shelfSeconds_[level] = store["SHELF"][key]["SECONDS"].asInt();
         promotion_[level] = store["SPEED"][key]["SPEED"].asDouble();
         labPrices_[level] = labo[key]["PRICE"].asInt();
     }
@@ -101,6 +102,15 @@ int GameBook::labPrice(int level) const
 int GameBook::shelfCount(int level) const
 {
     return shelfCounts_[std::clamp(level, 1, kTopLevel)];
+}
+
+int GameBook::secondsPerSet(int level) const
+{
+    // What the game does without a SECONDS entry.
+    static const int fixed[] = {30, 30, 30, 180, 240, 360, 480};
+    const int l = std::clamp(level, 1, kTopLevel);
+    if (shelfSeconds_[l] > 0) return shelfSeconds_[l];
+    return l <= 6 ? fixed[l] : 600;
 }
 
 double GameBook::promotionFactor(int level) const

@@ -46,6 +46,8 @@ public:
     int labPrice(int level) const;
     // Sets one sale sells at a shop-expansion level, and the sale's speed factor at a promotion level.
     int shelfCount(int level) const;
+    // The seconds a set takes at a shop-expansion level: the table's, else the game's own.
+    int secondsPerSet(int level) const;
     double promotionFactor(int level) const;
     const std::vector<BookWorker>& shopStaff() const { return shopStaff_; }
     const std::vector<BookWorker>& labAssistants() const { return labAssistants_; }
@@ -59,6 +61,7 @@ private:
     std::array<std::array<int, kTopLevel + 1>, 4> shopPrices_{};
     std::array<int, kTopLevel + 1> labPrices_{};
     std::array<int, kTopLevel + 1> shelfCounts_{};
+    std::array<int, kTopLevel + 1> shelfSeconds_{};  // 0: the game's own table
     std::array<double, kTopLevel + 1> promotion_{};
     std::vector<BookWorker> shopStaff_;
     std::vector<BookWorker> labAssistants_;

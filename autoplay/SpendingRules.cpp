@@ -56,7 +56,7 @@ std::optional<SpendingRules::Investment> SpendingRules::expansionThatPays(const 
     // Sets a visit collects at a level: a sale longer than the gap between visits is collected
     // only every so many visits.
     auto setsPerVisit = [&](int l) {
-        const double length = Forecast::secondsPerSet(l) * book_.shelfCount(l) *
+        const double length = static_cast<double>(book_.secondsPerSet(l)) * book_.shelfCount(l) *
                               book_.promotionFactor(static_cast<int>(store.number("Yugemi_LevelStore_2", 1)));
         const double visitsPerSale = std::max(1.0, std::ceil(length / visits_.interval() - 1e-9));
         return book_.shelfCount(l) / visitsPerSale;

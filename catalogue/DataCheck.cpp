@@ -40,6 +40,7 @@ constexpr int64_t kMaxShelfCount = 1000;
 constexpr double kMaxMoneyPrice = 1000000000.0;
 constexpr int64_t kMaxCoins = 100000;
 constexpr int64_t kMaxMinutes = 7 * 24 * 60;
+constexpr int64_t kMaxSecondsPerSet = 3600;
 constexpr double kMaxStaffSpeed = 100.0;
 constexpr int64_t kMaxObjectiveTarget = 1000000;
 
@@ -419,7 +420,11 @@ void checkStore(Report& report, const Value& root)
         auto records = checkLevelPrices(report, *table, name, std::string(name) + " level");
         for (const auto& [n, record] : records) {
             RecordCheck check(report, *record, std::string(name) + " level " + std::to_string(n));
-            if (std::string(name) == "SHELF") check.integer("COUNT", 1, kMaxShelfCount);
+            if (std::string(name) == "SHELF") {
+                check.integer("COUNT", 1, kMaxShelfCount);
+                // The seconds a set takes; without them the game's own table holds.
+                if (check.has("SECONDS")) check.integer("SECONDS", 1, kMaxSecondsPerSet);
+            }
             // A sales promotion multiplies the sale's duration: it may shorten it, never lengthen it.
             if (std::string(name) == "SPEED") check.number("SPEED", 0.0, 1.0, true);
         }

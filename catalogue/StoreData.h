@@ -21,6 +21,8 @@ public:
 
     float getShelfPriceByStoreLevel(int level) const { return number(getShelfData(), level, "PRICE"); }
     float getShelfCountByStoreLevel(int level) const { return number(getShelfData(), level, "COUNT"); }
+    // The seconds one set takes at the level; 0 when the table leaves it to the game's own table.
+    float getShelfSecondsByStoreLevel(int level) const { return number(getShelfData(), level, "SECONDS"); }
     float getSpeedPriceByStoreLevel(int level) const { return number(getSpeedData(), level, "PRICE"); }
     float getSpeedParamaterByStoreLevel(int level) const { return number(getSpeedData(), level, "SPEED"); }
     float getPartPriceByStorePartLevel(int level) const { return number(getPartData(), level, "PRICE"); }

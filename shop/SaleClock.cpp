@@ -37,6 +37,13 @@ int SaleClock::secondsPerSet(int shopLevel)
     return kSecondsPerSetFromLevel7;
 }
 
+int SaleClock::shelfSecondsPerSet(int shopLevel)
+{
+    StoreData* table = storeTable();
+    const int seconds = table ? static_cast<int>(table->getShelfSecondsByStoreLevel(shopLevel)) : 0;
+    return seconds > 0 ? seconds : secondsPerSet(shopLevel);
+}
+
 float SaleClock::ratingFactor(int rating, bool starFunctionOn)
 {
     if (!starFunctionOn || rating < 1 || rating > 5) return kPlainRatingFactor;
@@ -144,7 +151,7 @@ void SaleClock::startSale(const std::vector<int>& builderItems, int64_t now)
                               : 1.0f;
     const int rating = PrivateUserDefault::getStoreWorkOnigiriPopularity();
     const float factor = ratingFactor(rating, PrivateUserDefault::getFunctionStar() == 1);
-    const int duration = saleDuration(count, secondsPerSet(level), speed, factor);
+    const int duration = saleDuration(count, shelfSecondsPerSet(level), speed, factor);
 
     PrivateUserDefault::setStoreOnigiriSetTime(now);
     PrivateUserDefault::setStoreOnigiriCompTime(now + duration);

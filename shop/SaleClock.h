@@ -15,6 +15,9 @@ public:
 
     // --- pure rules -----------------------------------------------------------------------
     static int secondsPerSet(int shopLevel);
+    // The seconds a set takes at the level as the shop's table gives them (SHELF "SECONDS"),
+    // else as secondsPerSet.
+    static int shelfSecondsPerSet(int shopLevel);
     // The duration factor of a star rating; ratings count only while the star function is on.
     static float ratingFactor(int rating, bool starFunctionOn);
     // trunc(float(count * secondsPerSet) * speed * factor), in single precision.

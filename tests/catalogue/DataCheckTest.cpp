@@ -155,6 +155,11 @@ const BrokenCase kBrokenCases[] = {
          at(r, {"STORE", "ASSISTANT", "4"})["SPEED"] = Value("1");
      },
      "STORE.plist: ASSISTANT level 4: key SPEED: 1 must be above 1"},
+    {"a set that takes no time", "STORE.plist",
+     [](Value& r) {
+         at(r, {"STORE", "SHELF", "5"})["SECONDS"] = Value("0");
+     },
+     "STORE.plist: SHELF level 5: key SECONDS: 0 is outside 1..3600"},
     {"first employee paid in coins", "STORE.plist",
      [](Value& r) {
          at(r, {"STORE", "ASSISTANT", "1"})["LOCKTYPE"] = Value("2");

@@ -45,13 +45,15 @@ protected:
     // The shelf count at every level, the promotion factors of some levels (text, as the
     // table holds them; 1.0 elsewhere) and staff level 1.
     void useTable(int shelfCount, const std::map<int, std::string>& promotions, float staffSpeed = 2.0f,
-                  int staffMinutes = 10)
+                  int staffMinutes = 10, const std::map<int, int>& secondsPerSet = {})
     {
         Value::Dictionary shelf, speed, staff;
         for (int l = 1; l <= 10; ++l) {
             auto promotion = promotions.find(l);
-            shelf[std::to_string(l)] =
-                Value(Value::Dictionary{{"PRICE", Value("0")}, {"COUNT", Value(std::to_string(shelfCount))}});
+            Value::Dictionary level{{"PRICE", Value("0")}, {"COUNT", Value(std::to_string(shelfCount))}};
+            if (auto s = secondsPerSet.find(l); s != secondsPerSet.end())
+                level["SECONDS"] = Value(std::to_string(s->second));
+            shelf[std::to_string(l)] = Value(level);
             speed[std::to_string(l)] = Value(Value::Dictionary{
                 {"PRICE", Value("0")}, {"SPEED", Value(promotion == promotions.end() ? "1.0" : promotion->second)}});
         }
@@ -120,6 +122,21 @@ TEST_F(SaleRulesTest, StartingASaleWritesTheRecordWithItsDuration)
     EXPECT_EQ(startWithRating(3, true), 600);
     PrivateUserDefault::setLevelStore(1, 10);
     EXPECT_EQ(startWithRating(3, true), 600);
+}
+
+// The shop's table may give the seconds a set takes at a level; the other levels keep the
+// game's own.
+TEST_F(SaleRulesTest, TheShelfTableMayGiveTheSecondsASetTakes)
+{
+    useTable(4, {}, 2.0f, 10, {{3, 25}, {7, 20}});
+    EXPECT_EQ(SaleClock::shelfSecondsPerSet(3), 25);
+    EXPECT_EQ(SaleClock::shelfSecondsPerSet(4), 240);
+    PrivateUserDefault::setLevelStore(1, 3);
+    EXPECT_EQ(startWithRating(3, true), 100);
+    PrivateUserDefault::setLevelStore(1, 7);
+    EXPECT_EQ(startWithRating(4, true), 40);
+    PrivateUserDefault::setLevelStore(1, 8);
+    EXPECT_EQ(startWithRating(3, true), 2400);
 }
 
 TEST_F(SaleRulesTest, StartCopiesTheWorkSetAndCountsTheSale)
