@@ -30,4 +30,7 @@ public:
     // background and its clock stands still; cancelEventNotices takes every one back.
     virtual void scheduleEventNotice(int kind, int seconds, const std::string& text) = 0;
     virtual void cancelEventNotices() = 0;
+    // Whether the host shows offer walls that pay reward points. A host without them (the
+    // desktop, the browser) gets the daily objectives' stand-ins for the offer-wall ones.
+    virtual bool hasOfferWalls() const { return false; }
 };

@@ -226,6 +226,12 @@ void NativeInterface::setOfferWallUnavailableHandler(std::function<void()> handl
     state().offerWallHandler = std::move(handler);
 }
 
+bool NativeInterface::hasOfferWalls()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().activity && state().activity->hasOfferWalls();
+}
+
 void NativeInterface::installActivity(std::shared_ptr<Activity> activity)
 {
     std::lock_guard<std::mutex> lock(state().mutex);

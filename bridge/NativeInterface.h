@@ -43,6 +43,8 @@ public:
     static void continueToGame(int points);
     // The activity has no offer wall to show (the desktop stand-in): the game tells the player.
     static void offerWallUnavailable();
+    // Whether the installed activity shows offer walls (false when none is installed).
+    static bool hasOfferWalls();
 
     // What the game does with those callbacks (set by the game's screens and handlers).
     static void setTweetHandler(std::function<void(bool success)> handler);

@@ -30,6 +30,7 @@ constexpr int kLastObjectiveType = 4;  // 0 sales, 1 kinds of sets, 2 researches
 constexpr int kSalesKindsType = 1;
 constexpr int kMaxSalesKindsADay = 10;  // a day records at most ten distinct sets
 constexpr int kShareType = 4;           // the share counter only ever reads 1
+constexpr int kOfferWallType = 3;       // offer-wall rewards received
 constexpr int kMaxStar = 3;
 constexpr int kMaxParameter = kLevels;  // a parameter above the top level could never be met
 
@@ -465,6 +466,21 @@ void checkSerif(Report& report, const Value& root)
     }
 }
 
+void checkObjective(Report& report, const Value& objective, const std::string& name)
+{
+    RecordCheck check(report, objective, name);
+    check.text("TEXT");
+    std::optional<int64_t> type = check.integer("TYPE", 0, kLastObjectiveType);
+    std::optional<int64_t> value = check.integer("VALUE", 1, kMaxObjectiveTarget);
+    if (check.has("COIN")) check.integer("COIN", 0, kMaxCoins);
+    if (type == kShareType && value && *value != 1)
+        report.add(check.name(), "VALUE", std::to_string(*value) + " can never be reached: sharing counts once a day");
+    if (type == kSalesKindsType && value && *value > kMaxSalesKindsADay)
+        report.add(check.name(), "VALUE",
+                   std::to_string(*value) + " can never be reached: a day counts at most " +
+                       std::to_string(kMaxSalesKindsADay) + " kinds of sets");
+}
+
 void checkObjectives(Report& report, const Value& root)
 {
     const Value* table = dictionaryAt(report, root, "OBJECTIVE");
@@ -473,18 +489,20 @@ void checkObjectives(Report& report, const Value& root)
         report.add("key OBJECTIVE: holds " + std::to_string(table->size()) + " objectives; the game uses exactly " +
                    std::to_string(kObjectiveCount));
     for (const auto& [n, record] : numberedRecords(report, *table, "OBJECTIVE", "objective", kObjectiveCount)) {
-        RecordCheck check(report, *record, "objective " + std::to_string(n));
-        check.text("TEXT");
-        std::optional<int64_t> type = check.integer("TYPE", 0, kLastObjectiveType);
-        std::optional<int64_t> value = check.integer("VALUE", 1, kMaxObjectiveTarget);
-        if (check.has("COIN")) check.integer("COIN", 0, kMaxCoins);
-        if (type == kShareType && value && *value != 1)
-            report.add(check.name(), "VALUE",
-                       std::to_string(*value) + " can never be reached: sharing counts once a day");
-        if (type == kSalesKindsType && value && *value > kMaxSalesKindsADay)
-            report.add(check.name(), "VALUE",
-                       std::to_string(*value) + " can never be reached: a day counts at most " +
-                           std::to_string(kMaxSalesKindsADay) + " kinds of sets");
+        const std::string name = "objective " + std::to_string(n);
+        checkObjective(report, *record, name);
+        // The stand-in counts where no offer wall is shown: it must be an objective of its own
+        // that such a host can meet.
+        const Value& standIn = (*record)[ObjectiveData::kStandInKey];
+        if (standIn.isNull()) continue;
+        if (!standIn.isDictionary()) {
+            report.add(name, ObjectiveData::kStandInKey, "is " + kindOf(standIn) + ", not a dictionary");
+            continue;
+        }
+        const std::string standInName = name + " " + ObjectiveData::kStandInKey;
+        checkObjective(report, standIn, standInName);
+        if (standIn["TYPE"].toInteger() == kOfferWallType)
+            report.add(standInName, "TYPE", "3 counts offer-wall rewards, which a host without offer walls never pays");
     }
 }
 

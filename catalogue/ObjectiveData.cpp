@@ -1,5 +1,6 @@
 #include "catalogue/ObjectiveData.h"
 
+#include "bridge/NativeInterface.h"
 #include "catalogue/CatalogueFile.h"
 
 namespace {
@@ -36,7 +37,15 @@ void ObjectiveData::setObjectiveData()
     objectives_ = loadCatalogueFile("OBJECTIVE.plist")["OBJECTIVE"];
 }
 
+const engine::Value& ObjectiveData::record(int n) const
+{
+    const engine::Value& own = numberedRecord(objectives_, n);
+    const engine::Value& standIn = own[kStandInKey];
+    if (standIn.isDictionary() && !NativeInterface::hasOfferWalls()) return standIn;
+    return own;
+}
+
 const engine::Value& ObjectiveData::field(int n, const char* key) const
 {
-    return numberedRecord(objectives_, n)[key];
+    return record(n)[key];
 }

@@ -65,9 +65,13 @@ TEST_F(CatalogueTablesTest, EveryTableIsCreatedAndAnswersFromItsFile)
     ObjectiveData* objectives = ObjectiveData::sharedObjectiveData();
     engine::Value objectiveFile = file("OBJECTIVE.plist")["OBJECTIVE"];
     for (int n = 1; n <= ObjectiveData::kObjectiveCount; ++n) {
-        EXPECT_EQ(objectives->getText(n).asString(), objectiveFile[std::to_string(n)]["TEXT"].asString());
-        EXPECT_EQ(objectives->getType(n), objectiveFile[std::to_string(n)]["TYPE"].asInt());
-        EXPECT_EQ(objectives->getValue(n), objectiveFile[std::to_string(n)]["VALUE"].asInt());
+        // No activity here shows offer walls: an objective's stand-in counts where it has one.
+        const engine::Value& own = objectiveFile[std::to_string(n)];
+        const engine::Value& record =
+            own[ObjectiveData::kStandInKey].isDictionary() ? own[ObjectiveData::kStandInKey] : own;
+        EXPECT_EQ(objectives->getText(n).asString(), record["TEXT"].asString());
+        EXPECT_EQ(objectives->getType(n), record["TYPE"].asInt());
+        EXPECT_EQ(objectives->getValue(n), record["VALUE"].asInt());
     }
 
     HowToPlayData* help = HowToPlayData::sharedHowToPlayData();

@@ -197,6 +197,12 @@ const BrokenCase kBrokenCases[] = {
          at(r, {"OBJECTIVE", "10"})["VALUE"] = Value("2");
      },
      "OBJECTIVE.plist: objective 10: key VALUE: 2 can never be reached: sharing counts once a day"},
+    {"stand-in that still needs an offer wall", "OBJECTIVE.plist",
+     [](Value& r) {
+         at(r, {"OBJECTIVE", "9", "WITHOUT_OFFER_WALL"})["TYPE"] = Value("3");
+     },
+     "OBJECTIVE.plist: objective 9 WITHOUT_OFFER_WALL: key TYPE: 3 counts offer-wall rewards, which a host "
+     "without offer walls never pays"},
     {"title is an array", "HOWTOPLAY.plist",
      [](Value& r) {
          at(r, {"HOWTOPLAY", "3"})["TITLE"] = Value(Value::Array{Value("a")});

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bridge/NativeInterface.h"
 #include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
 #include "engine/core/Value.h"
@@ -17,6 +18,7 @@
 #include "save/SaleStore.h"
 #include "save/StoreListeners.h"
 #include "tests/support/FreshStore.h"
+#include "tests/support/OfferWallActivity.h"
 
 namespace {
 
@@ -107,6 +109,32 @@ TEST_F(ObjectiveRulesTest, EachObjectiveIsAttainedOnceWhenItsCounterReachesTheTa
     EXPECT_EQ(opened_.size(), 2u);
     handler().updateStudyNumber();
     EXPECT_EQ(opened_, (std::vector<int>{0, 1, 2}));
+}
+
+// Objective 9 of the shipped table counts an offer wall's reward; a host without offer walls
+// counts its stand-in instead, two collected sales, so all ten can be met there.
+TEST_F(ObjectiveRulesTest, TheOfferWallObjectiveHasAStandInWhereNoOfferWallIsShown)
+{
+    constexpr int kOfferWallObjective = 8;
+    engine::Director::instance().files().setRoots({YUGEMI_RESOURCE_DIR});
+    ASSERT_NE(ObjectiveData::create(), nullptr);
+    for (bool offerWalls : {false, true}) {
+        SCOPED_TRACE(offerWalls ? "with offer walls" : "without");
+        NativeInterface::installActivity(offerWalls ? std::make_shared<OfferWallActivity>() : nullptr);
+        clock_->advance(86400);
+        startGame();
+        opened_.clear();
+        handler().updateMigrantNumber();
+        handler().updateSalesNumber();
+        handler().updateSalesNumber();
+        EXPECT_EQ(P::getAttainObjective(kOfferWallObjective), 1);
+        EXPECT_EQ(ObjectiveData::sharedObjectiveData()->getText(kOfferWallObjective + 1).asString(),
+                  offerWalls ? "「出稼ぎ」をする" : "売上を2回回収する");
+        const std::vector<int> expected =
+            offerWalls ? std::vector<int>{kOfferWallObjective, 0} : std::vector<int>{0, kOfferWallObjective};
+        EXPECT_EQ(opened_, expected) << "the reward or the second sale attains it";
+    }
+    NativeInterface::installActivity(nullptr);
 }
 
 TEST_F(ObjectiveRulesTest, OneEventOpensEveryDuePresentInAscendingOrder)

@@ -101,21 +101,22 @@ TEST_F(ObjectiveScreensTest, PresentsOfOneEventEachTakeOneTapAndPayTheirCoin)
 {
     HelloWorld* main = enterGame();
     ASSERT_NE(main, nullptr);
-    // Objectives 1 to 3 count sales to 1, 3 and 5: the fifth sale of a day with none attained
-    // attains all three at once.
+    // Objectives 1 to 3 count sales to 1, 3 and 5, and without offer walls objective 9 counts
+    // two: the fifth sale of a day with none attained attains all four at once.
     P::setDailySalesNumber(4);
     ObjectiveHandler::sharedHandler()->updateSalesNumber();
     driver_->runFrames(1);
-    ASSERT_EQ(count(main, HelloWorld::kTagPresentCoin), 3);
-    for (int k = 1; k <= 3; ++k)
+    ASSERT_EQ(count(main, HelloWorld::kTagPresentCoin), 4);
+    const int objectives[] = {1, 2, 3, 9};
+    for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(text(main->getChildByTag(HelloWorld::kTagPresentCoin, k)->getChildByTag(1), 3),
-                  "【" + ObjectiveData::sharedObjectiveData()->getText(k).asString() + "】")
+                  "【" + ObjectiveData::sharedObjectiveData()->getText(objectives[k - 1]).asString() + "】")
             << "created in ascending order";
     int coins = P::getGaugeCoin();
-    for (int left = 2; left >= 0; --left) {
+    for (int left = 3; left >= 0; --left) {
         touch({160, 240});
         EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), left);
-        EXPECT_EQ(P::getGaugeCoin(), coins + 3 - left);
+        EXPECT_EQ(P::getGaugeCoin(), coins + 4 - left);
     }
 }
 

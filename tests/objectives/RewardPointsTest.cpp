@@ -12,6 +12,7 @@
 #include "save/ObjectiveStore.h"
 #include "save/SaleStore.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/OfferWallActivity.h"
 
 namespace {
 
@@ -20,10 +21,20 @@ namespace P = PrivateUserDefault;
 // The one objective of the shipped table that counts reward deliveries (target: one).
 constexpr int kRewardObjectiveIndex = 8;
 
-// The real game booted headless on a fresh store; the points come through the activity's
-// callback, as from an offer wall.
+// The real game booted headless on a fresh store, on a host with offer walls; the points come
+// through the activity's callback, as from an offer wall.
 class RewardPointsTest : public GameSession {
 protected:
+    void SetUp() override
+    {
+        NativeInterface::installActivity(std::make_shared<OfferWallActivity>());
+        GameSession::SetUp();
+    }
+    void TearDown() override
+    {
+        GameSession::TearDown();
+        NativeInterface::installActivity(nullptr);
+    }
     void deliver(int points) { NativeInterface::addRewardPoint(points); }
     void startAtShell()
     {
