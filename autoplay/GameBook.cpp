@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/StarTables.h"
 #include "engine/store/PropertyList.h"
 
 using engine::Value;
@@ -79,6 +80,16 @@ bool GameBook::load(const std::string& dir, std::string& error)
         promotion_[level] = store["SPEED"][key]["SPEED"].asDouble();
         labPrices_[level] = labo[key]["PRICE"].asInt();
     }
+    famous_.clear();
+    auto learn = [this](const auto& rows) {
+        for (const StructStar& row : rows) {
+            BookSet set{"", std::vector<int>(std::begin(row.no), std::end(row.no))};
+            std::sort(set.items.begin(), set.items.end());
+            famous_.push_back(set);
+        }
+    };
+    learn(StarTables::kFiveStarSets);
+    learn(StarTables::kFourStarSets);
     shopStaff_ = workers(store["ASSISTANT"]);
     labAssistants_ = workers(labo["ASSISTANT"]);
     if (items_.empty()) {

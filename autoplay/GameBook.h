@@ -40,6 +40,9 @@ public:
     // Item `n`, 1..itemCount().
     const BookItem& item(int n) const { return items_.at(static_cast<size_t>(n - 1)); }
     const std::vector<BookSet>& recommended() const { return recommended_; }
+    // The famous combinations of four and five stars, as a player who has learned the stars
+    // knows them (their ratings are still read off the game before they count).
+    const std::vector<BookSet>& famous() const { return famous_; }
 
     // Shop departments 1..4 and lab departments 1..4, levels 1..10: the price of reaching it.
     int shopPrice(int department, int level) const;
@@ -57,6 +60,7 @@ public:
 private:
     std::vector<BookItem> items_;
     std::vector<BookSet> recommended_;
+    std::vector<BookSet> famous_;
     // [department 0..3][level 1..10]; promotion factors and shelf counts by level.
     std::array<std::array<int, kTopLevel + 1>, 4> shopPrices_{};
     std::array<int, kTopLevel + 1> labPrices_{};

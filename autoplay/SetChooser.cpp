@@ -65,6 +65,10 @@ std::vector<std::vector<int>> SetChooser::candidates(const StoreLines& store) co
         std::sort(set.begin(), set.end());
         out.push_back(set);
     }
+    // The famous combinations the player has learned, once every piece of one is owned.
+    for (const BookSet& set : book_.famous())
+        if (std::all_of(set.items.begin(), set.items.end(), [&store](int n) { return owned(store, n); }))
+            out.push_back(set.items);
     // The recommended sets show in the builder once market research is open, one per level.
     if (store.number("Yugemi_FunctionStoreInvest_4") == 1) {
         const long long unlocked = store.number("Yugemi_LevelStore_4", 1);

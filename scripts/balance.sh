@@ -7,8 +7,9 @@
 #   scripts/balance.sh [OUT_DIR]
 #
 # OUT_DIR (default build/balance) keeps every run's report. JOBS sets how many runs play at
-# once (default: a third of the cores); SEED plays another seed; BALANCE_DOC writes another
-# page (its charts go to a folder of the same name without .md).
+# once (default: a third of the cores); SEED plays another seed; RESOURCES plays a copy of the
+# tables from another folder (a designer's trial); BALANCE_DOC writes another page (its charts
+# go to a folder of the same name without .md); NO_BUILD=1 plays the programs already built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/balance}"
@@ -17,7 +18,7 @@ seed="${SEED:-1}"
 jobs="${JOBS:-$(( ($(nproc) + 2) / 3 ))}"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" -j"$jobs" --target yugemi yugemi-autoplay yugemi-balance >/dev/null
+[ -n "${NO_BUILD:-}" ] || cmake --build "$root/build" -j"$jobs" --target yugemi yugemi-autoplay yugemi-balance >/dev/null
 
 runs=(2)
 for perDay in 6 24; do
@@ -36,6 +37,7 @@ for run in "${runs[@]}"; do
     folders+=("$out/$name")
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || failed=1; done
     "$root/build/yugemi-autoplay" --visits-per-day "$perDay" --seed "$seed" "$@" --report "$out/$name" \
+        ${RESOURCES:+--resources "$RESOURCES"} \
         >/dev/null 2>"$out/$name.log" &
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done

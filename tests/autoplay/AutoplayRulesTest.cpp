@@ -57,18 +57,19 @@ protected:
 
 TEST_F(AutoplayRulesTest, ASaleLastsItsShelfTimesTheSecondsASetTakesTimesItsFactors)
 {
-    const int count1 = book.shelfCount(1);
-    EXPECT_EQ(Forecast::saleLength(book, store(), 3), count1 * 30) << "level 1: 30 s a set";
-    EXPECT_EQ(Forecast::saleLength(book, store(), 5), count1 * 30) << "stars count only once they show";
+    const int count1 = book.shelfCount(1), seconds1 = book.secondsPerSet(1);
+    EXPECT_EQ(Forecast::saleLength(book, store(), 3), count1 * seconds1) << "level 1: the table's seconds a set";
+    EXPECT_EQ(Forecast::saleLength(book, store(), 5), count1 * seconds1) << "stars count only once they show";
     set("Yugemi_FunctionStar", 1);
-    EXPECT_EQ(Forecast::saleLength(book, store(), 5), static_cast<long long>(count1 * 30 * 0.2f));
-    EXPECT_EQ(Forecast::saleLength(book, store(), 1), count1 * 60);
+    EXPECT_EQ(Forecast::saleLength(book, store(), 5),
+              static_cast<long long>(static_cast<float>(count1 * seconds1) * 0.2f));
+    EXPECT_EQ(Forecast::saleLength(book, store(), 1), count1 * seconds1 * 2);
     set("Yugemi_LevelStore_1", 7);
     set("Yugemi_LevelStore_2", 3);
     EXPECT_EQ(Forecast::saleLength(book, store(), 3),
-              static_cast<long long>(static_cast<float>(book.shelfCount(7) * 600) *
+              static_cast<long long>(static_cast<float>(book.shelfCount(7) * book.secondsPerSet(7)) *
                                      static_cast<float>(book.promotionFactor(3))))
-        << "from level 7 a set takes 600 s, times the promotion's factor";
+        << "times the promotion's factor";
 }
 
 TEST_F(AutoplayRulesTest, AWorkerMakesTheProcessRunFasterWhileBothRun)

@@ -137,7 +137,7 @@ TEST_F(InvestScreenTest, TheTenthLevelIsTheLast)
 {
     openAllShopKeys();
     P::setLevelStore(2, 9);
-    Wallet::setMoney(1000000);
+    Wallet::setMoney(100000000);
     openShopInvest();
     tapDepartment(1);
     confirm();

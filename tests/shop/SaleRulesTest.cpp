@@ -153,7 +153,7 @@ TEST_F(SaleRulesTest, StartCopiesTheWorkSetAndCountsTheSale)
     EXPECT_EQ(PrivateUserDefault::getSalesCount(), 3);
     EXPECT_EQ(PrivateUserDefault::getTutorialProgress(2, 0), 1) << "the third sale arms the second stage";
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSetTime(), kNow);
-    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriCompTime(), kNow + 90) << "3 sets of 30 s at level 1";
+    EXPECT_EQ(PrivateUserDefault::getStoreOnigiriCompTime(), kNow + 3 * 60) << "3 sets of 60 s at level 1";
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriSpeedUpTime(), 0);
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriCount(), 3);
     EXPECT_EQ(PrivateUserDefault::getStoreOnigiriLevel(), 1);

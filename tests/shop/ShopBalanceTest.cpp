@@ -1,13 +1,16 @@
-// The shop table's balance, worked out from the shipped tables and the sale's own rules: the
-// figures behind the balance comment of STORE.plist. The model player keeps the four shop
-// departments at one level L, sells the recommended set of level L and checks in a few times
-// a day; a watching player starts the next sale as soon as the last one is collected.
+// The economy's goals that the shipped tables decide without playing, worked out with the
+// game's own rules: the figures behind the balance comments of STORE.plist, LABO.plist and
+// OBJECTIVE.plist. (What only play shows, the autoplayer's comparison in docs/balance.md
+// draws: scripts/balance.sh.) The model player keeps the shop departments at one level L and
+// sells the recommended set of level L.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
 
+#include "catalogue/ObjectiveData.h"
+#include "engine/runtime/Director.h"
 #include "engine/store/PropertyList.h"
 #include "shop/SaleClock.h"
 
@@ -17,23 +20,16 @@ using engine::Value;
 namespace {
 
 constexpr int kLevels = 10;
-// "A few times a day": the longest gap between two check-ins while the player is awake.
-constexpr double kVisitGapSeconds = 4 * 3600;
-// The first levels sell while the first session is played: a sale of minutes.
-constexpr double kFirstSaleAtMostSeconds = 5 * 60;
-// The top level's plain sale lasts hours.
-constexpr double kTopSaleAtLeastSeconds = 2 * 3600;
-// Each shop expansion earns its price back within this many visits.
-constexpr double kShelfPaybackVisits = 9;
-// Each sales promotion makes a watching player sell this much more an hour at least, and
-// earns its price back within this many hours of such play.
-constexpr double kPromotionGainAtLeast = 0.08;
-constexpr double kPromotionPaybackHours = 6;
-// A money staff brings a watching player at least this many times its wage.
-constexpr double kStaffGainOverWage = 3;
-// The recommended sets rate four stars.
-constexpr int kRecommendedStars = 4;
-constexpr int kMoneyWage = 1;
+constexpr int kSetSize = 5;
+// The gaps between visits of a player who checks in six and 24 times a day.
+constexpr double kCasualGapSeconds = 4 * 3600;
+constexpr double kKeenGapSeconds = 3600;
+// Each shop expansion earns its price back within this many visits of the level before.
+constexpr double kShelfPaybackVisits = 5;
+constexpr int kMoneyWage = 1, kOfferWallType = 3;
+constexpr int kObjectives = 10;
+constexpr int kCasualVisitsADay = 6;
+constexpr int kTutorialPresents = 3;  // recipes the tutorial gives besides the first one
 
 const Value& table(const std::string& file, const std::string& top)
 {
@@ -55,96 +51,103 @@ int count(int level)
 {
     return store("SHELF", level)["COUNT"].asInt();
 }
-double price(const char* t, int level)
+// The seconds a set takes at the level, as the sale reads them.
+int secondsPerSet(int level)
 {
-    return store(t, level)["PRICE"].asDouble();
+    const int seconds = store("SHELF", level)["SECONDS"].asInt();
+    return seconds > 0 ? seconds : SaleClock::secondsPerSet(level);
 }
 float promotion(int level)
 {
     return static_cast<float>(store("SPEED", level)["SPEED"].asDouble());
 }
-
-// The price of one recommended set of the level: the sum of its five items' prices.
-double setPrice(int level)
+double setPrice(int recommendedLevel)
 {
     const Value& catalogue = table("ONIGIRI.plist", "ONIGIRI");
     double sum = 0;
-    for (const Value& item : table("RECOMMEND.plist", "RECOMMEND")[std::to_string(level)]["SET"].asArray())
+    for (const Value& item : table("RECOMMEND.plist", "RECOMMEND")[std::to_string(recommendedLevel)]["SET"].asArray())
         sum += catalogue[item.asString()]["PRICE"].asDouble();
     return sum;
 }
-
-// A plain sale: three stars (or the stars locked) and no promotion.
-double plainSaleSeconds(int level)
+double saleSeconds(int shopLevel, int promotionLevel, int stars)
 {
-    return SaleClock::saleDuration(count(level), SaleClock::secondsPerSet(level), 1.0f, SaleClock::kPlainRatingFactor);
+    return SaleClock::saleDuration(count(shopLevel), secondsPerSet(shopLevel), promotion(promotionLevel),
+                                   SaleClock::ratingFactor(stars, true));
 }
 
-// What one visit collects: a whole sale when it is over by the next check-in, else the share
-// of it that the gap covers.
-double takingsPerVisit(int level)
-{
-    double sales = std::min(1.0, kVisitGapSeconds / plainSaleSeconds(level));
-    return sales * count(level) * setPrice(level);
-}
-
-// What a watching player earns an hour at a shop level with a promotion level, selling the
-// recommended set of the shop level back to back.
-double takingsPerWatchedHour(int shopLevel, int promotionLevel)
-{
-    float stars = SaleClock::ratingFactor(kRecommendedStars, true);
-    double seconds = SaleClock::secondsPerSet(shopLevel) * promotion(promotionLevel) * stars;
-    return 3600 * setPrice(shopLevel) / seconds;
-}
-
-TEST(ShopBalanceTest, SalesGrowFromMinutesToHoursAndEveryLevelTakesMorePerVisit)
-{
-    EXPECT_LE(plainSaleSeconds(1), kFirstSaleAtMostSeconds);
-    EXPECT_LE(plainSaleSeconds(2), kFirstSaleAtMostSeconds);
-    EXPECT_GE(plainSaleSeconds(kLevels), kTopSaleAtLeastSeconds);
-    for (int l = 1; l <= kLevels; ++l) {
-        EXPECT_LE(plainSaleSeconds(l), kVisitGapSeconds) << "level " << l << ": a sale outlasts the check-ins";
-        if (l == 1) continue;
-        EXPECT_GE(plainSaleSeconds(l), plainSaleSeconds(l - 1)) << "level " << l;
-        EXPECT_GT(takingsPerVisit(l), takingsPerVisit(l - 1)) << "level " << l;
-    }
-}
-
-TEST(ShopBalanceTest, EveryShopExpansionEarnsItsPriceBackWithinNineVisits)
+// A player who collects at once and sells again earns the same set's price every
+// secondsPerSet × promotion × rating: no level of any department may raise that.
+TEST(ShopBalanceTest, NoInvestmentMakesAPlayerWhoCollectsAtOnceEarnLessAMinute)
 {
     for (int l = 2; l <= kLevels; ++l) {
-        // The sets the new shelves add to every visit, at the set sold when buying them.
-        double gain = (count(l) - count(l - 1)) * setPrice(l - 1);
-        ASSERT_GT(gain, 0) << "level " << l;
-        EXPECT_LE(price("SHELF", l) / gain, kShelfPaybackVisits)
-            << "level " << l << ": " << price("SHELF", l) << " for " << gain << " more a visit";
+        EXPECT_LE(secondsPerSet(l), secondsPerSet(l - 1)) << "shop expansion level " << l;
+        EXPECT_LE(promotion(l), promotion(l - 1)) << "sales promotion level " << l;
     }
 }
 
-TEST(ShopBalanceTest, EverySalesPromotionPaysAWatchingPlayerWithinHours)
+TEST(ShopBalanceTest, EveryExpansionTakesMoreAVisitAndPaysForItselfWithinFiveVisits)
 {
     for (int l = 2; l <= kLevels; ++l) {
-        double before = takingsPerWatchedHour(l, l - 1), after = takingsPerWatchedHour(l, l);
-        EXPECT_GE(after / before - 1, kPromotionGainAtLeast) << "level " << l;
-        EXPECT_LE(price("SPEED", l) / (after - before), kPromotionPaybackHours)
-            << "level " << l << ": " << price("SPEED", l) << " for " << after - before << " more an hour";
+        EXPECT_GT(count(l), count(l - 1)) << "level " << l;
+        const double takingsBefore = count(l - 1) * setPrice(l - 1);
+        const double price = store("SHELF", l)["PRICE"].asDouble();
+        EXPECT_LE(price / takingsBefore, kShelfPaybackVisits)
+            << "level " << l << ": " << price << " against " << takingsBefore << " a visit";
     }
 }
 
-TEST(ShopBalanceTest, MoneyStaffBringAWatchingPlayerSeveralTimesTheirWage)
+// At the top, a plain sale outlasts the gap between visits even with the top promotion and a
+// five-star one does not: the stars decide how often a grown shop is collected, for six and
+// for 24 visits a day alike.
+TEST(ShopBalanceTest, AtTheTopTheStarsDecideHowOftenASaleIsCollected)
+{
+    EXPECT_GT(saleSeconds(kLevels, kLevels, 3), kCasualGapSeconds);
+    EXPECT_LE(saleSeconds(kLevels, kLevels, 5), kCasualGapSeconds);
+    EXPECT_GT(saleSeconds(kLevels, kLevels, 4), kKeenGapSeconds);
+    EXPECT_GT(saleSeconds(kLevels - 2, kLevels, 3), kKeenGapSeconds) << "the keen player needs stars earlier";
+}
+
+// Some money staff saves enough of a top sale to bring a four-star one to the next of six
+// visits a day, for a wage within a quarter of its takings.
+TEST(ShopBalanceTest, AStaffBringsAFourStarTopSaleToTheNextVisitForAShareOfItsTakings)
 {
     const Value& staff = table("STORE.plist", "STORE")["ASSISTANT"];
-    ASSERT_GE(staff.size(), static_cast<size_t>(kLevels));
+    const double needed = saleSeconds(kLevels, kLevels, 4) - kCasualGapSeconds;
+    const double takings = count(kLevels) * setPrice(kLevels);
+    double cheapest = -1;
     for (int k = 1; k <= static_cast<int>(staff.size()); ++k) {
         const Value& row = staff[std::to_string(k)];
         if (row["LOCKTYPE"].asInt() != kMoneyWage) continue;
-        // Staff level k is hired once staffing reaches level k; the shop is at that level too.
-        int shop = std::min(k, kLevels);
-        double addedSeconds = (row["SPEED"].asDouble() - 1) * row["MINITES"].asDouble() * 60;
-        double gain = addedSeconds / 3600 * takingsPerWatchedHour(shop, shop);
-        EXPECT_GE(gain, kStaffGainOverWage * row["PRICE"].asDouble())
-            << "staff level " << k << " brings " << gain << " for a wage of " << row["PRICE"].asDouble();
+        const double saving = (row["SPEED"].asDouble() - 1) * row["MINITES"].asDouble() * 60;
+        const double wage = row["PRICE"].asDouble();
+        if (saving >= needed && (cheapest < 0 || wage < cheapest)) cheapest = wage;
     }
+    ASSERT_GT(needed, 0) << "a four-star top sale outlasts four hours";
+    ASSERT_GE(cheapest, 0) << "no staff saves " << needed << " s";
+    EXPECT_LE(cheapest, 0.25 * takings);
+}
+
+// On a host without offer walls every objective counts something the player can do, and the
+// coins of ten objectives a day buy every coin-only recipe before a player of six visits a
+// day has researched the rest (one recipe a visit): coins never hold a keen player back.
+TEST(ShopBalanceTest, EveryObjectiveCanBeMetAndTheCoinsDoNotPaceTheGame)
+{
+    engine::Director::instance().files().setRoots({std::string(YUGEMI_SOURCE_DIR) + "/resources"});
+    ASSERT_NE(ObjectiveData::create(), nullptr);
+    for (int n = 1; n <= kObjectives; ++n)
+        EXPECT_NE(ObjectiveData::sharedObjectiveData()->getType(n), kOfferWallType) << "objective " << n;
+    ObjectiveData::destroy();
+
+    const Value& items = table("ONIGIRI.plist", "ONIGIRI");
+    int coins = 0, researched = 0;
+    for (const auto& [n, item] : items.asDictionary()) {
+        if (item["LOCKTYPE"].asInt() == 2)
+            coins += item["COST"].asInt();
+        else
+            ++researched;
+    }
+    const double researchDays = static_cast<double>(researched - 1 - kTutorialPresents) / kCasualVisitsADay;
+    EXPECT_LE(coins, kObjectives * researchDays) << coins << " coins against " << researchDays << " days";
 }
 
 }  // namespace
