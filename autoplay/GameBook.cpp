@@ -81,15 +81,15 @@ bool GameBook::load(const std::string& dir, std::string& error)
         labPrices_[level] = labo[key]["PRICE"].asInt();
     }
     famous_.clear();
-    auto learn = [this](const auto& rows) {
+    auto learn = [this](const auto& rows, int stars) {
         for (const StructStar& row : rows) {
-            BookSet set{"", std::vector<int>(std::begin(row.no), std::end(row.no))};
+            BookSet set{"", std::vector<int>(std::begin(row.no), std::end(row.no)), stars};
             std::sort(set.items.begin(), set.items.end());
             famous_.push_back(set);
         }
     };
-    learn(StarTables::kFiveStarSets);
-    learn(StarTables::kFourStarSets);
+    learn(StarTables::kFiveStarSets, 5);
+    learn(StarTables::kFourStarSets, 4);
     shopStaff_ = workers(store["ASSISTANT"]);
     labAssistants_ = workers(labo["ASSISTANT"]);
     if (items_.empty()) {

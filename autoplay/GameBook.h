@@ -28,6 +28,7 @@ struct BookWorker {
 struct BookSet {
     std::string name;
     std::vector<int> items;  // sorted
+    int stars = 4;           // what the set rates: the recommended sets and the famous ones
 };
 
 class GameBook {

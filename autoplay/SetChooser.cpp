@@ -108,6 +108,10 @@ std::optional<SetChooser::Choice> SetChooser::choose(const StoreLines& store, do
     }
     // Without stars every set is scored as a plain one: the dearest wins.
     const bool starsShown = store.number("Yugemi_FunctionStar") == 1 && !style_.ignoreStars;
+    // The stars of the recommended and the famous sets are known without reading them.
+    Ratings known = ratings;
+    for (const auto* list : {&book_.recommended(), &book_.famous()})
+        for (const BookSet& set : *list) known.emplace(key(set.items), set.stars);
     const std::vector<int>* best = nullptr;
     double bestScore = -1;
     const std::vector<int>* tryFirst = nullptr;
@@ -115,9 +119,9 @@ std::optional<SetChooser::Choice> SetChooser::choose(const StoreLines& store, do
     const std::vector<int>* fallback = nullptr;
     double fallbackScore = -1;
     for (const auto& s : sets) {
-        auto known = ratings.find(key(s));
-        if (known != ratings.end() || !starsShown) {
-            const double v = score(s, known != ratings.end() && starsShown ? known->second : 3, store, now);
+        auto rated = known.find(key(s));
+        if (rated != known.end() || !starsShown) {
+            const double v = score(s, rated != known.end() && starsShown ? rated->second : 3, store, now);
             if (v > bestScore) best = &s, bestScore = v;
             continue;
         }

@@ -8,6 +8,7 @@
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 #include "shop/AlertLayerInvestTags.h"
+#include "shop/InvestPreview.h"
 
 using namespace engine;
 using namespace AlertLayerInvestTags;
@@ -110,9 +111,20 @@ void AlertLayerInvest::buildTexts(Workplace place, int department, int price)
     }
     const char* effect = place == Workplace::kShop ? kShopEffects[department] : kLabEffects[department];
     add(kTagEffect, effect, kTextSize, kText, wrap);
+    const std::string change = InvestPreview::nextLevel(place, department);
+    if (!change.empty()) add(kTagChange, change, kCaptionSize, kHighlight, wrap);
     add(kTagQuestion, twoButtons_ ? "投資しますか？" : "資金が不足しています。", kTextSize, kText, wrap);
-    add(kTagPriceCaption, "一回投資価格", kCaptionSize, kText, 0);
-    add(kTagPrice, CommonFunction::getFormatCommaString(price) + "両", kTextSize, kPriceColour, 0);
+    // The caption and the price share a line, so the next level's change fits above them.
+    Label* caption = add(kTagPriceCaption, "一回投資価格", kCaptionSize, kText, 0);
+    Label* amount = add(kTagPrice, CommonFunction::getFormatCommaString(price) + "両", kTextSize, kPriceColour, 0);
+    if (caption && amount) {
+        const float width = caption->boundingBox().size.width + kGap * 2 + amount->boundingBox().size.width;
+        const float left = w.midX() - width / 2, row = caption->position().y;
+        caption->setAnchorPoint({0, 1});
+        caption->setPosition(left, row - (amount->boundingBox().size.height - caption->boundingBox().size.height) / 2);
+        amount->setAnchorPoint({1, 1});
+        amount->setPosition(left + width, row);
+    }
 }
 
 Node* AlertLayerInvest::yesButton() const

@@ -5,7 +5,8 @@
 #include "kit/WindowAlertLayer.h"
 #include "shop/Workplace.h"
 
-// The investment dialog: what raising a department does and what it costs. In its two-button
+// The investment dialog: what raising a department does, what the next level changes
+// (InvestPreview) and what it costs. In its two-button
 // form it asks "投資しますか？" (yes invests, no cancels); in its one-button form it says the
 // money is short and its yes button only closes it. It adds itself to the main game scene as
 // the confirmation window, on a white veil, and swallows every touch.

@@ -12,5 +12,6 @@ inline constexpr int kTagPrice = 9;
 inline constexpr int kTagYes = 10;
 inline constexpr int kTagNo = 11;
 inline constexpr int kTagMenu = 12;
+inline constexpr int kTagChange = 13;  // what the next level changes, under the effect
 
 }  // namespace AlertLayerInvestTags

@@ -176,6 +176,43 @@ TEST_F(InvestScreenTest, AClosedDepartmentShowsItsKeyAndTakesNoTapAtAnyLevel)
     EXPECT_EQ(P::getLevelStore(4), 5);
 }
 
+// Beside its price the dialog says what the next level changes: for the shop's expansion the
+// sets a sale sells, the length and the takings of a sale of the last set sold (a plain one
+// while nothing is sold or the stars are hidden); for the other departments what opens.
+TEST_F(InvestScreenTest, TheDialogShowsWhatTheNextLevelChanges)
+{
+    openAllShopKeys();
+    Wallet::setMoney(0);  // the one-button form says it too
+    openShopInvest();
+    struct Case {
+        int department, previousPrice, previousStars;
+        bool starsShown;
+        const char* change;
+    } cases[] = {
+        {0, 0, 0, false, "販売数：3 → 5セット\n販売時間：00:03:00 → 00:05:00"},
+        {0, 120, 4, false, "販売数：3 → 5セット\n販売時間：00:03:00 → 00:05:00\n売上：360 → 600両"},
+        {0, 120, 4, true, "販売数：3 → 5セット\n販売時間：00:01:30 → 00:02:30\n売上：360 → 600両"},
+        {1, 120, 3, true, "販売時間：00:03:00 → 00:02:56"},
+        {2, 0, 0, false, "雇える店員：1 → 2種類"},
+        {3, 0, 0, false, "オススメセット：1 → 2種類"},
+    };
+    for (const Case& c : cases) {
+        P::setStorePreviousOnigiriPrice(c.previousPrice);
+        P::setStorePreviousOnigiriPopularity(c.previousStars);
+        P::setFunctionStar(c.starsShown ? 1 : 0);
+        tapDepartment(c.department);
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(dialogText(DialogTags::kTagChange), c.change) << "department " << c.department;
+        pressDialog(OverlayTags::kConfirmWindow, DialogTags::kTagMenu, DialogTags::kTagYes);
+        ASSERT_EQ(dialog(), nullptr);
+    }
+    P::setLevelStore(1, 10);
+    invest()->removeFromParent();
+    openShopInvest();
+    tapDepartment(0);
+    EXPECT_EQ(dialog(), nullptr) << "the top level has no next one to show";
+}
+
 TEST_F(InvestScreenTest, TheLabChartRaisesTheLabDepartments)
 {
     for (int d = 1; d <= 4; ++d) P::setFunctionStoreInvestItem(d, 0);  // shop keys do not matter here
@@ -194,6 +231,7 @@ TEST_F(InvestScreenTest, TheLabChartRaisesTheLabDepartments)
     EXPECT_EQ(dialogText(DialogTags::kTagHeadingName), "【味");
     EXPECT_EQ(dialogText(DialogTags::kTagEffect), "美味しいレシピの開発成功率が\nあがります。");
     EXPECT_EQ(dialogText(DialogTags::kTagPrice), "500両");
+    EXPECT_EQ(dialogText(DialogTags::kTagChange), "レベル：1 → 2");
     confirm();
     driver_->runFrames(3 * kGrowFrames);
     EXPECT_EQ(P::getLevelStudy(4), 2);
