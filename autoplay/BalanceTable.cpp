@@ -185,9 +185,10 @@ std::string page(const std::vector<Run>& runs, const std::map<int, std::string>&
       << "Drawn by `scripts/balance.sh`: the autoplayer (seed 1) plays the game from its first start to every "
          "recipe and the largest shop at 2, 6 and 24 visits a day, and again leaving out the stars (the dearest "
          "set whatever its rating), the shop staff or the lab assistants. Days are days of play from the first "
-         "start; a purchase is a level, a worker or a coin recipe.\n\n"
-      << "| Run | Largest shop | 100 recipes | Last investment | Money earned | Spent | Longest run without a "
-         "purchase or research | Staff hired | Assistants hired | Sales: plain / 4★ combination / 5★ / "
+         "start; a purchase is a level, a worker or a coin recipe; the hires include the tutorial's one of "
+         "each.\n\n"
+      << "| Run | Largest shop | 100 recipes | Last investment | Money earned | Spent | Longest run of visits "
+         "without a purchase or research | Staff hired | Assistants hired | Sales: plain / 4★ combination / 5★ / "
          "recommended | Outcome |\n"
       << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Run& r : sorted) {
@@ -195,7 +196,7 @@ std::string page(const std::vector<Run>& runs, const std::map<int, std::string>&
         s << "| " << r.label() << " | " << day(r, "largest_shop_day") << " | " << day(r, "all_recipes_day") << " | "
           << day(r, "last_investment_day") << " | " << millions(earned) << " | " << millions(spent) << " ("
           << fixed(earned > 0 ? 100 * spent / earned : 0, 0) << " %) | " << fixed(r.number("longest_idle_run", 0), 0)
-          << " visits | " << fixed(r.number("shop_staff_hired", 0), 0) << " | "
+          << " | " << fixed(r.number("shop_staff_hired", 0), 0) << " | "
           << fixed(r.number("lab_assistants_hired", 0), 0) << " | " << fixed(r.number("sales_plain", 0), 0) << " / "
           << fixed(r.number("sales_four_star_combination", 0), 0) << " / " << fixed(r.number("sales_five_stars", 0), 0)
           << " / " << fixed(r.number("sales_recommended", 0), 0) << " | "
