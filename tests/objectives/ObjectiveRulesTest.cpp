@@ -121,7 +121,7 @@ TEST_F(ObjectiveRulesTest, TheOfferWallObjectiveHasAStandInWhereNoOfferWallIsSho
     for (bool offerWalls : {false, true}) {
         SCOPED_TRACE(offerWalls ? "with offer walls" : "without");
         NativeInterface::installActivity(offerWalls ? std::make_shared<OfferWallActivity>() : nullptr);
-        clock_->advance(86400);
+        clock_->set(clock_->now() + 86400);
         startGame();
         opened_.clear();
         handler().updateMigrantNumber();
