@@ -12,11 +12,13 @@
 
 // The set to sell: the one that takes the most money per second until the player collects it
 // (a sale over while the player waits is collected at its end, a longer one at the next
-// visit), among every set of five made of the six dearest pieces owned and the recommended
-// sets the player owns and has unlocked, and the famous combinations it owns. Stars only count once the game shows
-// them; a set's stars are known once read off the game (the sale confirmation shows them), and a set worth trying whose
-// stars could change the choice is tried first. Until three different sets have been sold in a day (two daily
-// objectives pay for it), the sets sold that day are passed over. A player who ignores stars takes the dearest set and
+// visit), among every set of five made of the six dearest pieces owned, the recommended sets
+// the player owns and has unlocked, and the famous combinations it owns. Stars only count once
+// the game shows them. The recommended sets rate four stars and the famous ones what they are
+// known for; any other set's stars are known once read off the game (the sale confirmation
+// shows them), and a set worth trying whose stars could change the choice is tried first.
+// Until three different sets have been sold in a day (two daily objectives pay for it), the
+// sets sold that day are passed over. A player who ignores stars takes the dearest set and
 // never reads a rating.
 class SetChooser {
 public:

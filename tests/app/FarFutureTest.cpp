@@ -78,8 +78,8 @@ TEST_P(FarFutureTest, ASaleAHireAResearchAndADayChangeKeepTheirTimes)
     const int64_t saleStart = number(s, "Yugemi_StoreOnigiriSetTime");
     EXPECT_GE(saleStart, clock);
     EXPECT_LT(saleStart, clock + 120);
-    // Three sets at 30 s each: under way, not over at once.
-    EXPECT_EQ(number(s, "Yugemi_StoreOnigiriCompTime") - saleStart, 90);
+    // Three sets at 60 s each: under way, not over at once.
+    EXPECT_EQ(number(s, "Yugemi_StoreOnigiriCompTime") - saleStart, 180);
     s = play(game, "expect-visible \"shop_btn_get.png\" 0\n" + std::string(kHireStaff));
     EXPECT_EQ(number(s, "Yugemi_ManageEmployeeSetLevel"), 1);
     EXPECT_GE(number(s, "Yugemi_ManageEmployeeSetTime"), saleStart);
