@@ -18,7 +18,11 @@ seed="${SEED:-1}"
 jobs="${JOBS:-$(( ($(nproc) + 2) / 3 ))}"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-[ -n "${NO_BUILD:-}" ] || cmake --build "$root/build" -j"$jobs" --target yugemi yugemi-autoplay yugemi-balance >/dev/null
+if [ -z "${NO_BUILD:-}" ] &&
+    ! cmake --build "$root/build" -j"$jobs" --target yugemi yugemi-autoplay yugemi-balance >"$root/build/balance-build.log" 2>&1; then
+    tail -40 "$root/build/balance-build.log" >&2
+    exit 1
+fi
 
 runs=(2)
 for perDay in 6 24; do

@@ -60,15 +60,18 @@ std::string nextLevel(Workplace place, int department)
                      duration(saleSeconds(*table, shop, next)));
     const int countNow = static_cast<int>(table->getShelfCountByStoreLevel(now));
     const int countNext = static_cast<int>(table->getShelfCountByStoreLevel(next));
-    std::string text = arrow("販売数", std::to_string(countNow), std::to_string(countNext) + "セット") + "\n" +
-                       arrow("販売時間", duration(saleSeconds(*table, now, promotion)),
-                             duration(saleSeconds(*table, next, promotion)));
+    std::string text = arrow("販売数", std::to_string(countNow), std::to_string(countNext) + "セット");
+    text += '\n';
+    text += arrow("販売時間", duration(saleSeconds(*table, now, promotion)),
+                  duration(saleSeconds(*table, next, promotion)));
     // The takings of the last set sold at either size; a set's price is five pieces at most
     // 100,000 each and a shelf holds at most 1,000 sets, so the product fits.
     const int price = PrivateUserDefault::getStorePreviousOnigiriPrice();
-    if (price > 0 && price <= kSetSize * 100000)
-        text += "\n" + arrow("売上", CommonFunction::getFormatCommaString(countNow * price),
-                             CommonFunction::getFormatCommaString(countNext * price) + "両");
+    if (price > 0 && price <= kSetSize * 100000) {
+        text += '\n';
+        text += arrow("売上", CommonFunction::getFormatCommaString(countNow * price),
+                      CommonFunction::getFormatCommaString(countNext * price) + "両");
+    }
     return text;
 }
 
