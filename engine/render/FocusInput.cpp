@@ -13,12 +13,6 @@ namespace {
 constexpr int kLean = 16000;
 constexpr int kRest = 8000;
 
-bool perform(ControlFocus::Command command)
-{
-    Director::instance().controlFocus().perform(command);
-    return true;
-}
-
 int leanOf(int value, int was)
 {
     if (value > kLean) return 1;
@@ -28,6 +22,15 @@ int leanOf(int value, int was)
 }
 
 }  // namespace
+
+bool FocusInput::perform(ControlFocus::Command command)
+{
+    if (sink_)
+        sink_(command);
+    else
+        Director::instance().controlFocus().perform(command);
+    return true;
+}
 
 FocusInput::~FocusInput()
 {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -15,7 +16,11 @@ namespace engine {
 // runs are taken or let go as they come.
 class FocusInput {
 public:
+    // Where the commands go: the director's focus, unless a test listens instead.
+    using CommandSink = std::function<void(ControlFocus::Command)>;
+
     FocusInput() = default;
+    explicit FocusInput(CommandSink sink) : sink_(std::move(sink)) {}
     FocusInput(const FocusInput&) = delete;
     FocusInput& operator=(const FocusInput&) = delete;
     ~FocusInput();
@@ -28,16 +33,20 @@ public:
     // The command a key stands for, if any (Escape is the window's back key, not ours).
     static std::optional<ControlFocus::Command> keyCommand(SDL_Keycode key, Uint16 modifiers);
     static std::optional<ControlFocus::Command> buttonCommand(Uint8 button);
+    // How many gamepads are open now.
+    size_t padCount() const { return pads_.size(); }
 
 private:
     void open(int deviceIndex);
     void closeAll();
     bool handleAxis(const SDL_ControllerAxisEvent& axis);
+    bool perform(ControlFocus::Command command);
 
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     // Which way each pad's stick leans now, so a lean gives one step, not one a frame.
     std::map<SDL_JoystickID, std::pair<int, int>> leaning_;
     bool started_ = false;
+    CommandSink sink_;
 };
 
 }  // namespace engine

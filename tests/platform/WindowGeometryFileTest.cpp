@@ -94,3 +94,33 @@ TEST_F(WindowGeometryFileTest, ADamagedOrForeignFileIsIgnoredWhole)
 }
 
 }  // namespace
+
+// A window.conf kept beside the save by an older version moves to the state folder once; one
+// already there wins, and a damaged old one stays where it was.
+TEST_F(WindowGeometryFileTest, AFileBesideTheSaveMovesToTheStateFolderOnce)
+{
+    const fs::path older = dir_ / "data" / WindowGeometryFile::kFileName;
+    const fs::path newer = dir_ / "state" / "yugemi" / WindowGeometryFile::kFileName;
+    fs::create_directories(older.parent_path());
+    const engine::WindowPlacement kept{12, 34, 400, 600, false};
+    ASSERT_TRUE(WindowGeometryFile(older).write(kept));
+
+    WindowGeometryFile file(newer);
+    std::string problem;
+    EXPECT_TRUE(file.takeOver(older, problem)) << problem;
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(file.read(problem), kept);
+
+    // Once moved, a file that turns up beside the save again is left alone.
+    ASSERT_TRUE(WindowGeometryFile(older).write({1, 2, 300, 450, true}));
+    EXPECT_FALSE(file.takeOver(older, problem));
+    EXPECT_TRUE(fs::exists(older));
+    EXPECT_EQ(file.read(problem), kept);
+
+    fs::remove(newer);
+    std::ofstream(older, std::ios::trunc) << "x=nonsense\n";
+    EXPECT_FALSE(file.takeOver(older, problem));
+    EXPECT_NE(problem, "");
+    EXPECT_TRUE(fs::exists(older)) << "a damaged file is not taken";
+    EXPECT_FALSE(fs::exists(newer));
+}
