@@ -204,13 +204,19 @@ TEST_F(YugemiBinaryTest, ShotWritesTheFrameAsAPng)
 
 TEST_F(YugemiBinaryTest, AStoreThatIsNotADatabaseStopsTheRunAndIsLeftAlone)
 {
-    const std::string junk = "this is not a database, it is a shopping list\n";
-    writeFile(save, junk);
     writeFile(dir + "/script", "echo ran\n");
-    EXPECT_EQ(yugemi("--headless --save '" + save + "' --script '" + dir + "/script'"), 1);
-    EXPECT_EQ(out, "");
-    EXPECT_NE(err.find(save), std::string::npos) << err;
-    EXPECT_EQ(slurp(save), junk);
+    // One byte too: only an empty file, or none, starts a new game.
+    for (const std::string junk : {"this is not a database, it is a shopping list\n", "x", "\n"}) {
+        SCOPED_TRACE(junk);
+        writeFile(save, junk);
+        EXPECT_EQ(yugemi("--headless --save '" + save + "' --script '" + dir + "/script'"), 1);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(save + ": is not a save file of this game"), std::string::npos) << err;
+        EXPECT_EQ(slurp(save), junk);
+    }
+    writeFile(save, "");
+    EXPECT_EQ(yugemi("--headless --save '" + save + "' --script '" + dir + "/script'"), 0) << err;
+    EXPECT_EQ(out, "ran\n");
 }
 
 TEST_F(YugemiBinaryTest, DefaultSaveFileLivesInTheDataFolder)
