@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/testing/HeadlessDriver.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +41,7 @@ public:
         options.resourceDir = YUGEMI_RESOURCE_DIR;
         options.clockStart = kClock;
         driver_ = std::make_unique<engine::HeadlessDriver>([] { return std::make_unique<GameApplication>(); }, options);
+        driver_->setRestartHook(&GameApplication::resetGameState);
         std::string error;
         ok_ = driver_->boot(error);
         frames(1);
@@ -54,10 +57,30 @@ public:
     void tap(const std::string& path)
     {
         std::string error;
-        ok_ = driver_->tap(path, error) && ok_;
+        if (!driver_->tap(path, error) && ok_) {
+            // The first step that could not be played, for the report.
+            std::fprintf(stderr, "session_memory_bench: cannot tap %s: %s\n", path.c_str(), error.c_str());
+            ok_ = false;
+        }
         frames(1);
     }
     void sleep(double seconds) { driver_->sleep(seconds); }
+    // Played in: the first boot done and the tutorial's opening over, started again at the title,
+    // so the screens answer taps instead of the opening's balloons.
+    void pastTheOpening()
+    {
+        touch(160, 240);
+        frames(300);
+        driver_->store().setInt("Yugemi_TutorialProgress_1_0", 2);
+        driver_->store().setInt("Yugemi_TutorialStage", 0);
+        frames(2);
+        std::string error;
+        if (!driver_->restart(error)) {
+            std::fprintf(stderr, "session_memory_bench: cannot start again: %s\n", error.c_str());
+            ok_ = false;
+        }
+        frames(1);
+    }
     // One frame drawn as `shot` draws it, with a renderer of its own.
     void draw()
     {
@@ -109,6 +132,7 @@ void drawTheShop(Session& s)
 
 void drawEveryScreen(Session& s)
 {
+    s.pastTheOpening();
     s.draw();  // the title
     s.touch(160, 240);
     s.frames(60);
