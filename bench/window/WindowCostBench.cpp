@@ -4,7 +4,8 @@
 // the frames it presents a second and its resident memory; and the time from the program's
 // start to its first picture. Each screen runs as it ships (drawn when its picture changes,
 // through our own renderer) beside two baselines in the same run: the same renderer drawing
-// every frame, and the window as it was before (SDL's accelerated renderer, every frame).
+// every frame, and the window as it was before (SDL's accelerated renderer, every frame). The
+// game's clock is steered, a second every second, so the runs are alike.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -136,9 +137,10 @@ public:
         for (int i = 0; i < 600 && !(window_ = x_->windowOf(game_.pid())); ++i) std::this_thread::sleep_for(50ms);
         return window_ != 0 && !answer().empty();
     }
-    std::string answer()
+    std::string answer() { return advance(0); }
+    std::string advance(int seconds)
     {
-        if (!game_.writeLine("advance 0")) return "";
+        if (!game_.writeLine("advance " + std::to_string(seconds))) return "";
         return game_.readLine(120s);
     }
     long long presented()
@@ -200,7 +202,12 @@ void IdleScreen(benchmark::State& state, Screen screen, Drawing drawing)
         std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMilliseconds));
         long long frames0 = run.presented(), ticks0 = ticksOf(run.pid());
         auto t0 = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(kMeasuredSeconds));
+        // The game's clock moves on with the real one, a second at a time, as the sale's
+        // timer sees it when nobody steers.
+        for (int second = 1; second <= kMeasuredSeconds; ++second) {
+            std::this_thread::sleep_until(t0 + std::chrono::seconds(second));
+            run.advance(1);
+        }
         long long ticks1 = ticksOf(run.pid()), frames1 = run.presented();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (run.failed() || frames0 < 0 || frames1 < 0 || ticks0 < 0) {

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/SurfacePresenter.h"
+#include "engine/render/WindowSystemSize.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/StoreTransaction.h"
@@ -149,6 +150,7 @@ bool DesktopWindow::openRenderer(bool accelerated)
 bool DesktopWindow::outputSize(int& w, int& h) const
 {
     w = h = 0;
+    if (windowSystemSize(window_, w, h)) return w > 0 && h > 0;
     if (renderer_) {
         if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
     } else {
@@ -177,14 +179,27 @@ void DesktopWindow::updateFrameSize()
     if (picture.size.width > 0) Director::instance().setFrameSize(picture.size.width, picture.size.height);
 }
 
+bool DesktopWindow::reallyFullscreen() const
+{
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return false;
+    // Without a window manager to carry it out, SDL says fullscreen while the window stays as it
+    // was: it counts only when the window really covers its display.
+    int w = 0, h = 0;
+    SDL_Rect display;
+    if (!windowSystemSize(window_, w, h) || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0)
+        return true;
+    return w >= display.w && h >= display.h;
+}
+
 void DesktopWindow::notePlacement()
 {
     if (!window_) return;
     Uint32 flags = SDL_GetWindowFlags(window_);
-    bool fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
     if (!placement_) placement_ = WindowPlacement{};
-    placement_->fullscreen = fullscreen;
-    if (fullscreen || (flags & SDL_WINDOW_MINIMIZED) || minimised_) return;
+    placement_->fullscreen = reallyFullscreen();
+    // While SDL takes the window for fullscreen its position and size are not the window's own:
+    // the last ones noted before stay.
+    if ((flags & SDL_WINDOW_FULLSCREEN) || (flags & SDL_WINDOW_MINIMIZED) || minimised_) return;
     SDL_GetWindowPosition(window_, &placement_->x, &placement_->y);
     SDL_GetWindowSize(window_, &placement_->width, &placement_->height);
 }
@@ -197,8 +212,9 @@ void DesktopWindow::toggleFullscreen()
         logLine("window", std::string("cannot change to or from fullscreen: ") + SDL_GetError());
         return;
     }
-    if (placement_) placement_->fullscreen = !fullscreen;
+    if (placement_) placement_->fullscreen = reallyFullscreen();
     updateFrameSize();
+    redraw_ = true;
 }
 
 int DesktopWindow::run(Application& app, const Options& options)

@@ -73,6 +73,8 @@ private:
     void updateFrameSize();
     // Remembers where the window is, unless it is fullscreen or minimised.
     void notePlacement();
+    // Fullscreen as SDL says and as the window really is: it covers its display.
+    bool reallyFullscreen() const;
     void toggleFullscreen();
     // Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event, Application& app);

@@ -265,6 +265,37 @@ TEST_F(RealWindowTest, TheWindowOpensWhereItWasAndIgnoresADamagedGeometryFile)
         << text.str();
 }
 
+TEST_F(RealWindowTest, AFullscreenNoWindowManagerCarriedOutIsNeitherDrawnForNorStored)
+{
+    // No window manager runs on the test's display: asked for fullscreen, the window stays.
+    startWindow({}, std::time(nullptr));
+    std::string command = "DISPLAY=" + display_.name() + " xdotool key --window " + std::to_string(window_) + " F11";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_NE(steer(0), "");
+    ASSERT_NE(steer(0), "");
+    XDisplayConnection::Geometry g = x_->geometry(window_);
+    EXPECT_EQ(g.width, 640);
+    EXPECT_EQ(g.height, 960);
+    // Drawn for the window it has: the picture reaches its edges, with no bars of a display-sized
+    // picture (66 pixels wide at each side) and nothing cut off at the bottom.
+    RgbImage shown = x_->grab(window_);
+    ASSERT_EQ(shown.width, 640);
+    ASSERT_EQ(shown.height, 960);
+    auto lit = [&](int x, int y) {
+        const uint8_t* p = &shown.pixels[(static_cast<size_t>(y) * shown.width + x) * 3];
+        return p[0] + p[1] + p[2] > 30;
+    };
+    int dark = 0;
+    for (int y = 0; y < shown.height; y += 8) dark += !lit(0, y) + !lit(shown.width - 1, y);
+    for (int x = 0; x < shown.width; x += 8) dark += !lit(x, shown.height - 1);
+    EXPECT_EQ(dark, 0);
+    EXPECT_EQ(closeWindow(), 0) << log();
+    std::ifstream in(dir_ / "window.conf");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("width=640\nheight=960\nfullscreen=false\n"), std::string::npos) << text.str();
+}
+
 TEST_F(RealWindowTest, WhenTheDisplayGoesAwayTheGameStopsAndKeepsItsProgress)
 {
     startWindow({}, std::time(nullptr));
