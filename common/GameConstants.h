@@ -7,6 +7,9 @@ namespace GameConstants {
 inline constexpr const char* kFonts[] = {"ttf_fonts/MiuraLinerMidashi.ttf", "font/time_font_white.fnt"};
 inline constexpr int kTextFont = 0;
 inline constexpr int kTimerFont = 1;
+// No text a player must read is drawn smaller than this (in points): the size of the tab
+// bar's labels.
+inline constexpr float kSmallestReadableTextSize = 13;
 
 // Shop departments, kind = index + 1.
 inline constexpr const char* kShopDepartments[] = {"店舗拡張", "販売促進", "人員確保", "市場調査"};

@@ -16,14 +16,26 @@ constexpr float kTitleSize = 20;
 constexpr float kTitleBoxHeight = 20;
 constexpr float kTitleWrapShare = 0.84375f;
 constexpr float kBodySize = 16;
-constexpr float kBodyWidthShare = 0.7594936f;
-constexpr float kBodyLeftShare = 0.11867089f;
+// The body spans the paper as the title does.
+constexpr float kBodyWidthShare = kTitleWrapShare;
+constexpr float kBodyLeftShare = (1 - kBodyWidthShare) / 2;
+constexpr float kBodySizeStep = 0.5f;
 constexpr float kBodyHeightFactor = 1.5f;
 constexpr Color3 kTitleColor{255, 0, 0};
 
 const char* font()
 {
     return GameConstants::kFonts[GameConstants::kTextFont];
+}
+// The body's size: the largest, down to the smallest readable, at which the page's own lines
+// fit its width unbroken (they were written as lines); the smallest readable when none does.
+float bodySizeFor(const std::string& text, float width)
+{
+    for (float size = kBodySize; size >= GameConstants::kSmallestReadableTextSize; size -= kBodySizeStep) {
+        Ptr<Label> plain = Label::create(text, font(), size);
+        if (plain && plain->contentSize().width <= width) return size;
+    }
+    return GameConstants::kSmallestReadableTextSize;
 }
 }  // namespace
 
@@ -69,14 +81,15 @@ void HowToPlayDetailLayer::build(int record)
     }
 
     float bodyWidth = kBodyWidthShare * p.width;
+    float bodySize = bodySizeFor(bodyText, bodyWidth);
     float plainHeight = 0;
-    if (Ptr<Label> measure = Label::create(bodyText, font(), kBodySize)) plainHeight = measure->contentSize().height;
+    if (Ptr<Label> measure = Label::create(bodyText, font(), bodySize)) plainHeight = measure->contentSize().height;
     // Room for the text as wrapped at the body's width, so that a long page is never cut off.
     float wrappedHeight = 0;
-    if (Ptr<Label> wrapped = Label::create(bodyText, font(), kBodySize, {bodyWidth, 0}, TextAlignment::Left))
+    if (Ptr<Label> wrapped = Label::create(bodyText, font(), bodySize, {bodyWidth, 0}, TextAlignment::Left))
         wrappedHeight = wrapped->contentSize().height;
     float bodyHeight = std::max(kBodyHeightFactor * plainHeight, wrappedHeight);
-    Ptr<Label> body = Label::create(bodyText, font(), kBodySize, {bodyWidth, bodyHeight}, TextAlignment::Left,
+    Ptr<Label> body = Label::create(bodyText, font(), bodySize, {bodyWidth, bodyHeight}, TextAlignment::Left,
                                     VerticalTextAlignment::Top);
     if (!body) return;
     body->setColor(kBlack);

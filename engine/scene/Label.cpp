@@ -1,9 +1,12 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/scene/Canvas.h"
+#include "engine/scene/LineBreaker.h"
 #include "engine/scene/TextMetrics.h"
 
 namespace engine {
@@ -15,93 +18,13 @@ constexpr float kFitTolerance = 0.01f;
 // Shrinking to a maximum width never goes below this size, in steps of this much.
 constexpr float kSmallestShrunkSize = 4;
 constexpr float kShrinkStep = 0.25f;
-// Code points from here on (general punctuation, CJK, kana, full-width forms) break between characters.
-constexpr char32_t kFirstBreakableCodePoint = 0x2000;
-
-// Characters that must not start a line: closing punctuation, small kana, the long-vowel mark.
-constexpr std::u32string_view kNoLineStart =
-    U"。、，．・：；？！ー）」』】〕〉》］｝…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜～)]},.!?:;%";
-// Characters that must not end a line: opening brackets.
-constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《［｛([{";
-
-char32_t codePoint(const std::string& ch)
-{
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(ch[i]); };
-    if (ch.empty()) return 0;
-    unsigned char c = byte(0);
-    if (c < 0x80 || ch.size() == 1) return c;
-    if (ch.size() == 2) return char32_t(c & 0x1F) << 6 | (byte(1) & 0x3F);
-    if (ch.size() == 3) return char32_t(c & 0x0F) << 12 | char32_t(byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    return char32_t(c & 0x07) << 18 | char32_t(byte(1) & 0x3F) << 12 | char32_t(byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
-}
-
-bool isSpace(const std::string& ch)
-{
-    return ch == " " || ch == "\t";
-}
-bool isBreakable(const std::string& ch)
-{
-    return codePoint(ch) >= kFirstBreakableCodePoint;
-}
-bool inSet(std::u32string_view set, const std::string& ch)
-{
-    return set.find(codePoint(ch)) != set.npos;
-}
-
-// A piece of text that is never broken (unless it is wider than a whole line), with the
-// spaces that came before it.
-struct Unit {
-    std::string lead;
-    std::string text;
-    std::string first, last;  // its first and last characters
-};
-
-std::vector<Unit> splitUnits(const std::string& paragraph)
-{
-    std::vector<Unit> units;
-    std::string pendingSpace;
-    bool inWord = false;
-    for (const std::string& ch : splitUtf8(paragraph)) {
-        if (isSpace(ch)) {
-            pendingSpace += ch;
-            inWord = false;
-            continue;
-        }
-        bool breakable = isBreakable(ch);
-        if (inWord && !breakable) {
-            units.back().text += ch;
-            units.back().last = ch;
-            continue;
-        }
-        units.push_back({pendingSpace, ch, ch, ch});
-        pendingSpace.clear();
-        inWord = !breakable;
-    }
-
-    // Keep closing punctuation with what it closes, and opening brackets with what they open.
-    std::vector<Unit> merged;
-    for (Unit& u : units) {
-        bool joinPrevious = !merged.empty() && u.lead.empty() &&
-                            (inSet(kNoLineStart, u.first) || inSet(kNoLineEnd, merged.back().last));
-        if (joinPrevious) {
-            merged.back().text += u.text;
-            merged.back().last = u.last;
-        } else {
-            merged.push_back(std::move(u));
-        }
-    }
-    return merged;
-}
-
 }  // namespace
 
 std::vector<std::string> Label::wrapText(const std::string& text, const std::string& font, float pointSize,
-                                         float maxWidth)
+                                         float maxWidth, float maxHeight)
 {
     TextMetrics& metrics = TextMetrics::current();
-    auto fits = [&](const std::string& s) {
-        return maxWidth <= 0 || metrics.lineWidth(font, pointSize, s) <= maxWidth + kFitTolerance;
-    };
+    auto measure = [&](const std::string& s) { return metrics.lineWidth(font, pointSize, s); };
 
     std::vector<std::string> out;
     size_t start = 0;
@@ -112,36 +35,18 @@ std::vector<std::string> Label::wrapText(const std::string& text, const std::str
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
         start = end + 1;
 
-        std::string line;
-        bool wrapped = false;  // the current line continues the paragraph after a break
-        for (const Unit& u : splitUnits(paragraph)) {
-            std::string lead = line.empty() && wrapped ? "" : u.lead;
-            if (fits(line + lead + u.text)) {
-                line += lead + u.text;
-                continue;
-            }
-            if (!line.empty()) {
-                out.push_back(line);
-                line.clear();
-                wrapped = true;
-                if (fits(u.text)) {
-                    line = u.text;
-                    continue;
-                }
-                lead.clear();
-            }
-            // Wider than a whole line: break it between characters.
-            for (const std::string& ch : splitUtf8(lead + u.text)) {
-                if (!line.empty() && !fits(line + ch)) {
-                    out.push_back(line);
-                    line.clear();
-                    wrapped = true;
-                }
-                if (line.empty() && wrapped && isSpace(ch)) continue;
-                line += ch;
-            }
+        // A paragraph may take the lines the height leaves beside those the text already has.
+        size_t maxLines = 1;
+        if (std::isinf(maxHeight)) {
+            maxLines = 0;
+        } else if (maxHeight > 0) {
+            size_t room = size_t(maxHeight / metrics.lineHeight(font, pointSize) + kFitTolerance);
+            auto rest = text.begin() + std::ptrdiff_t(std::min(start, text.size()));
+            size_t taken = out.size() + size_t(std::count(rest, text.end(), '\n'));
+            maxLines = room > taken ? room - taken : 1;
         }
-        out.push_back(line);
+        for (std::string& line : LineBreaker::breakParagraph(paragraph, measure, maxWidth, maxLines))
+            out.push_back(std::move(line));
         if (end == text.size()) break;
     }
     return out;
@@ -220,7 +125,9 @@ void Label::layout()
     notePictureChange();
     TextMetrics& metrics = TextMetrics::current();
     auto measure = [&](float pointSize) {
-        lines_ = text_.empty() ? std::vector<std::string>{} : wrapText(text_, font_, pointSize, box_.width);
+        lines_ = text_.empty() ? std::vector<std::string>{}
+                               : wrapText(text_, font_, pointSize, box_.width,
+                                          box_.height > 0 ? box_.height : std::numeric_limits<float>::infinity());
         lineWidths_.clear();
         float widest = 0;
         for (const std::string& line : lines_) {

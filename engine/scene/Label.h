@@ -12,9 +12,9 @@ enum class VerticalTextAlignment { Top, Center, Bottom };
 
 // Text in a TTF font. Without a box the content size is the measured text; with a box
 // (dimensions) the content size is the box, the text wraps at its width and is aligned inside it.
-// A box of height 0 wraps at its width and takes the text's height. Lines break at "\n";
-// Latin text wraps at spaces, Japanese text between any two characters, never putting
-// closing punctuation (。、」...) at the start of a line nor an opening bracket at its end.
+// A box of height 0 wraps at its width and takes the text's height. Lines break at "\n" and
+// wrap by the rules of Japanese text (LineBreaker): Latin words at spaces, Japanese at the
+// seams of its words, never closing punctuation (。、」...) at a line's start.
 // The node's colour is the text colour.
 class Label : public Node {
 public:
@@ -58,8 +58,10 @@ public:
 
     // Breaks text into lines no wider than maxWidth (no limit when maxWidth <= 0), measured with
     // the current text metrics. Used by the layout and by anyone who needs the same breaks.
+    // A paragraph takes a line more than the fewest to avoid a bad break where the lines still
+    // fit maxHeight (infinite: always; 0: never). A label's box of height 0 grows with its text.
     static std::vector<std::string> wrapText(const std::string& text, const std::string& font, float pointSize,
-                                             float maxWidth);
+                                             float maxWidth, float maxHeight = 0);
 
 private:
     void layout();

@@ -14,7 +14,7 @@ constexpr const char* kFont = "ttf_fonts/MiuraLinerMidashi.ttf";
 
 using LabelTest = SceneFixture;
 
-TEST_F(LabelTest, WrapsJapaneseBetweenCharactersAndLatinAtSpaces)
+TEST_F(LabelTest, WrapsJapaneseAtTheSeamsOfItsWordsAndLatinAtSpaces)
 {
     using Lines = std::vector<std::string>;
     struct Case {
@@ -24,14 +24,33 @@ TEST_F(LabelTest, WrapsJapaneseBetweenCharactersAndLatinAtSpaces)
         Lines expected;
     };
     const Case cases[] = {
-        {"Japanese between any characters", "あいうえおかきくけこ", 35, {"あいう", "えおか", "きくけ", "こ"}},
-        {"closing punctuation stays on the line before", "あいう。えお", 30, {"あい", "う。え", "お"}},
-        {"comma and closing bracket too", "あいう、「え」お", 30, {"あい", "う、", "「え」", "お"}},
+        {"a word starts at a kanji after kana",
+         "ゆげみの販売には時間がかかるけど・・",
+         120,
+         {"ゆげみの販売には", "時間がかかるけど・・"}},
+        {"a quoted term stays whole",
+         "研究所には「味」「美術」「伝統」「独創」の４部門があるんよ",
+         140,
+         {"研究所には「味」", "「美術」「伝統」「独創」", "の４部門があるんよ"}},
+        {"no lone letter on the last line",
+         "最後まで聞いてくれて、ありがとねえ",
+         160,
+         {"最後まで聞いてくれて、", "ありがとねえ"}},
+        {"no lone letter before a full stop", "お店の売上が増えます。", 100, {"お店の売上が", "増えます。"}},
+        {"after a comma",
+         "ゆげみのだしは一晩寝かせると、味がしみるんよ",
+         150,
+         {"ゆげみのだしは一晩寝かせると、", "味がしみるんよ"}},
+        {"between any characters, lines of even length",
+         "あいうえおかきくけこ",
+         35,
+         {"あい", "うえお", "かきく", "けこ"}},
+        {"closing punctuation stays on the line before", "あいう。えお", 30, {"あい", "う。", "えお"}},
         {"opening bracket goes with what it opens", "あい「うえ」", 30, {"あい", "「う", "え」"}},
+        {"a number keeps its counter", "値段は1,000両です", 50, {"値段は", "1,000両", "です"}},
         {"Latin at spaces", "the quick brown fox", 60, {"the quick", "brown fox"}},
         {"spaces at a break are dropped", "ab    cd", 12, {"ab", "cd"}},
         {"a word wider than the line breaks inside", "abcdefghij", 30, {"abcde", "fghij"}},
-        {"Latin inside Japanese stays whole", "値段は1,000両です", 50, {"値段は", "1,000両で", "す"}},
         {"explicit breaks, an empty line kept", "一行目\n\n三行目", 0, {"一行目", "", "三行目"}},
         {"explicit break and wrapping together", "あいうえ\nお", 20, {"あい", "うえ", "お"}},
         {"no width: one line", "あいうえおかきくけこ", 0, {"あいうえおかきくけこ"}},
@@ -45,6 +64,22 @@ TEST_F(LabelTest, WrapsJapaneseBetweenCharactersAndLatinAtSpaces)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->lines(), c.expected);
     }
+}
+
+TEST_F(LabelTest, TextThatGrowsTakesALineMoreRatherThanSplitAQuotedTerm)
+{
+    // Two lines of 14 characters can hold these 27 only by splitting 「ゆげみコイン」.
+    const std::string text = "これで「目標」と「ゆげみコイン」について説明は終わりだよ";
+    EXPECT_EQ(Label::wrapText(text, kFont, kSize, 140).size(), 2u) << "the fewest lines unless asked";
+    auto twoLinesHigh = Label::create(text, kFont, kSize, Size(140, 24), TextAlignment::Left);
+    EXPECT_EQ(twoLinesHigh->lines().size(), 2u) << "a box two lines high keeps two";
+    auto threeLinesHigh = Label::create(text, kFont, kSize, Size(140, 36), TextAlignment::Left);
+    EXPECT_EQ(threeLinesHigh->lines().size(), 3u);
+
+    auto growing = Label::create(text, kFont, kSize, Size(140, 0), TextAlignment::Left);
+    EXPECT_EQ(growing->lines(),
+              (std::vector<std::string>{"これで「目標」と", "「ゆげみコイン」", "について説明は終わりだよ"}));
+    EXPECT_EQ(growing->contentSize().height, 36);
 }
 
 TEST_F(LabelTest, ContentSizeIsTheBoxOrTheMeasuredText)
