@@ -2,6 +2,7 @@
 
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
@@ -15,6 +16,8 @@ constexpr Color3 kWarningRed{255, 0, 0};
 constexpr float kWarningLift = 1.0f / 3.5f;
 constexpr float kMessageWidthShare = 0.765625f;
 constexpr float kMessageLift = 1.0f / 8;
+// Points between the warning's line and the question's top.
+constexpr float kWarningGap = 6;
 }  // namespace
 
 Ptr<AlertLayerExclamation> AlertLayerExclamation::create(const std::string& warning, const std::string& message,
@@ -46,8 +49,14 @@ bool AlertLayerExclamation::init(const std::string& warning, const std::string& 
     if (!initWindow(kClear, target, style, std::move(okHandler), std::move(cancelHandler), {kTagYes, kTagNo, kTagMenu}))
         return false;
     Size w = window()->contentSize();
-    addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);
-    addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    Label* red = addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);
+    Label* question = addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    // A tall question pushes the warning up, clear of it.
+    if (red && question) {
+        float questionTop = question->position().y + question->textSize().height / 2;
+        float lowest = questionTop + kWarningGap + red->textSize().height / 2;
+        if (red->position().y < lowest) red->setPosition(red->position().x, lowest);
+    }
     buildButtons();
     armTutorial();
     return true;

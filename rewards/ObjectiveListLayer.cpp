@@ -128,11 +128,16 @@ void ObjectiveListLayer::fillRow(TableViewCell* cell, int index)
     bool attained = PrivateUserDefault::getAttainObjective(index) == 1;
     float half = rowSize_.height / 2;
     if (Node* badge = cell->getChildByTag(kTagRowBadge)) badge->setVisible(attained);
-    if (auto* title = dynamic_cast<Label*>(cell->getChildByTag(kTagRowTitle)))
+    // The title and the line under it share the row's middle; an attained row's title is alone.
+    auto* line = dynamic_cast<Label*>(cell->getChildByTag(kTagRowRemaining));
+    if (line) line->setString("達成まであと" + std::to_string(ObjectiveHandler::remaining(n)));
+    float lineHeight = line && !attained ? line->contentSize().height : 0;
+    if (auto* title = dynamic_cast<Label*>(cell->getChildByTag(kTagRowTitle))) {
         title->setString("【" + (table ? table->getText(n).asString() : std::string()) + "】");
-    if (auto* line = dynamic_cast<Label*>(cell->getChildByTag(kTagRowRemaining))) {
-        line->setString("達成まであと" + std::to_string(ObjectiveHandler::remaining(n)));
-        line->setPosition(line->position().x, half - line->contentSize().height);
+        title->setPosition(title->position().x, half + lineHeight / 2);
+    }
+    if (line) {
+        line->setPosition(line->position().x, half - line->contentSize().height / 2);
         line->setVisible(!attained);
     }
 }

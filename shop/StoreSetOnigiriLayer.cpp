@@ -232,11 +232,15 @@ void StoreSetOnigiriLayer::onTouchEnded(const Touch& touch)
     Ptr<StoreSetOnigiriLayer> keep(this);
     Point end = touch.location;
 
-    // A touch that ends on a placed item takes it off, however far the finger went.
+    // A touch that ends on a placed item or its ✕ takes that item off (the one drawn on top where
+    // two overlap), however far the finger went.
     for (int i = static_cast<int>(placedSprites().size()) - 1; i >= 0; --i) {
-        if (placedSprites()[i]->worldBoundingBox().contains(end)) {
+        const OnigiriSprite* item = placedSprites()[i].get();
+        const Node* badge = item->getChildByTag(StoreSetOnigiriLayerTags::kTagCancelBadge);
+        if (item->worldBoundingBox().contains(end) || (badge && badge->worldBoundingBox().contains(end))) {
             CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
             stand_.remove(i);
+            break;
         }
     }
 

@@ -432,7 +432,8 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     // The rendered line hangs from the top of its box, which is one line height tall.
     float textScale = SdlTextMetrics::textScale();
     float w = line->width / textScale, h = line->height / textScale;
-    float top = TTF_FontLineSkip(f) / textScale;
+    SdlTextMetrics::LineBox box = SdlTextMetrics::lineBox(f, pixelSize);
+    float top = float(box.height - box.renderedTop) / textScale;
     Point local[4] = {{0, top - h}, {w, top - h}, {0, top}, {w, top}};
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(world.apply(local[i]));

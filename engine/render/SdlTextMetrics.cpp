@@ -9,6 +9,22 @@
 
 namespace engine {
 
+namespace {
+constexpr float kTallestLineShare = 1.25f;
+// How far above the baseline an ideograph's square reaches, as a share of the size.
+constexpr float kIdeographAscentShare = 0.88f;
+}  // namespace
+
+SdlTextMetrics::LineBox SdlTextMetrics::lineBox(TTF_Font* font, int pixelSize)
+{
+    int skip = TTF_FontLineSkip(font);
+    int tallest = static_cast<int>(std::lround(kTallestLineShare * float(pixelSize)));
+    if (skip <= tallest) return {skip, 0};
+    float squareTop = float(TTF_FontAscent(font)) - kIdeographAscentShare * float(pixelSize);
+    float renderedTop = float(tallest - pixelSize) / 2 - squareTop;
+    return {tallest, static_cast<int>(std::lround(renderedTop))};
+}
+
 SdlTextMetrics::SdlTextMetrics(std::shared_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)) {}
 
 float SdlTextMetrics::textScale()
@@ -35,7 +51,7 @@ float SdlTextMetrics::lineHeight(const std::string& font, float pointSize)
 {
     TTF_Font* f = fonts_->font(font, pixelSize(pointSize));
     if (!f) return estimate_.lineHeight(font, pointSize);
-    return TTF_FontLineSkip(f) / textScale();
+    return float(lineBox(f, pixelSize(pointSize)).height) / textScale();
 }
 
 }  // namespace engine

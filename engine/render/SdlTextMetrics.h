@@ -2,6 +2,8 @@
 
 #include <memory>
 
+struct _TTF_Font;
+
 #include "engine/scene/TextMetrics.h"
 
 namespace engine {
@@ -19,6 +21,16 @@ public:
     // The pixel size fonts are opened at for a point size.
     static int pixelSize(float pointSize);
     static float textScale();
+
+    // A line of text in pixels: its height, and where the rendered line's top lies below the
+    // line's top (negative: above it). A font whose line skip is far taller than its size (room
+    // for accents over capitals) gets lines of at most 1.25 of its size with its ideographs
+    // centred, so that Japanese lines are neither spaced apart nor pushed up in their boxes.
+    struct LineBox {
+        int height = 0;
+        int renderedTop = 0;
+    };
+    static LineBox lineBox(_TTF_Font* font, int pixelSize);
 
 private:
     std::shared_ptr<FontLibrary> fonts_;

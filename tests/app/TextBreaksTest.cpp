@@ -1,17 +1,23 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "app/HelloWorld.h"
 #include "app/LoadingData.h"
 #include "app/NowLoadingLayer.h"
 #include "catalogue/HowToPlayData.h"
+#include "catalogue/ObjectiveData.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/SerifData.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LineBreaker.h"
 #include "engine/scene/TextMetrics.h"
 #include "kit/AlertLayer.h"
+#include "kit/KitConstants.h"
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/StudySerifLayer.h"
 #include "objectives/HowToPlayDetailLayer.h"
@@ -93,6 +99,80 @@ void eachWrappedLabel(Node* node, const std::function<void(const Label&)>& check
     for (const engine::Ptr<Node>& child : node->children()) eachWrappedLabel(child.get(), check);
 }
 
+char32_t codePointOf(const std::string& ch)
+{
+    auto byte = [&](size_t i) { return char32_t(static_cast<unsigned char>(ch[i])); };
+    if (ch.size() == 1) return byte(0);
+    if (ch.size() == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    if (ch.size() == 3) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+}
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+Texts tutorialTexts()
+{
+    Texts out;
+    TutorialFacts facts;
+    for (const TutorialStep& step : TutorialScript::allSteps())
+        for (const TutorialLine& line : step.lines)
+            if (line.text) out.emplace_back("stage " + std::to_string(step.stage), TutorialScript::textOf(line, facts));
+    return out;
+}
+
+Texts researcherTexts()
+{
+    Texts out;
+    SerifData* serifs = SerifData::sharedSerifData();
+    for (int n = 1; n <= serifs->getInvasionDescCount(); ++n)
+        out.emplace_back("lab line", serifs->getInvasionDescription(n).asString());
+    for (int n = 1; n <= serifs->getTriviaDescCount(); ++n)
+        out.emplace_back("lab trivia", serifs->getTriviaDescription(n).asString());
+    for (int n = 1; n <= serifs->getPlayDescCount(); ++n)
+        out.emplace_back("lab hint", serifs->getPlayDescription(n).asString());
+    return out;
+}
+
+Texts itemTexts()
+{
+    Texts out;
+    OnigiriData* items = OnigiriData::sharedOnigiriData();
+    for (int n = 1; n <= items->getOnigiriDataCount(); ++n) {
+        out.emplace_back("item " + std::to_string(n), items->getOnigiriName(n).asString());
+        out.emplace_back("item " + std::to_string(n), items->getOnigiriDescription(n).asString());
+    }
+    return out;
+}
+
+Texts tipTexts()
+{
+    Texts out;
+    engine::Ptr<LoadingData> tips = LoadingData::create();
+    for (int n = 1; n <= tips->getDescCount(); ++n)
+        out.emplace_back("tip " + std::to_string(n), tips->getDescription(n));
+    return out;
+}
+
+Texts helpTexts()
+{
+    Texts out;
+    HowToPlayData* pages = HowToPlayData::sharedHowToPlayData();
+    for (int n = 1; n <= pages->getDescCount(); ++n) {
+        out.emplace_back("help page " + std::to_string(n), pages->getTitle(n).asString());
+        out.emplace_back("help page " + std::to_string(n), pages->getDescription(n).asString());
+    }
+    return out;
+}
+
+Texts objectiveTexts()
+{
+    Texts out;
+    ObjectiveData* objectives = ObjectiveData::sharedObjectiveData();
+    for (int n = 1; n <= 10; ++n)
+        out.emplace_back("objective " + std::to_string(n), "【" + objectives->getText(n).asString() + "】");
+    return out;
+}
+
 class TextBreaksTest : public GameSession {
 protected:
     void expectGoodBreaks(Node* screen, const std::string& what)
@@ -129,18 +209,13 @@ TEST_F(TextBreaksTest, EveryTextOfEveryTableBreaksByTheRules)
     ASSERT_NE(game, nullptr);
 
     // The tutorial's balloons, each line as its balloon lays it out.
-    TutorialFacts facts;
     int balloons = 0;
-    for (const TutorialStep& step : TutorialScript::allSteps()) {
-        for (const TutorialLine& line : step.lines) {
-            if (!line.text) continue;
-            std::string text = TutorialScript::textOf(line, facts);
-            engine::Ptr<AlertLayer> balloon =
-                AlertLayer::create(text, nullptr, AlertLayer::kPositionCentre, true, true, false, "", {}, {}, 1);
-            expectGoodBreaks(balloon.get(), "stage " + std::to_string(step.stage) + ": " + text);
-            if (balloon) balloon->removeFromParent();
-            ++balloons;
-        }
+    for (const auto& [what, text] : tutorialTexts()) {
+        engine::Ptr<AlertLayer> balloon =
+            AlertLayer::create(text, nullptr, AlertLayer::kPositionCentre, true, true, false, "", {}, {}, 1);
+        expectGoodBreaks(balloon.get(), what);
+        if (balloon) balloon->removeFromParent();
+        ++balloons;
     }
     EXPECT_GT(balloons, 50);
 
@@ -156,30 +231,45 @@ TEST_F(TextBreaksTest, EveryTextOfEveryTableBreaksByTheRules)
     engine::Ptr<StudySerifLayer> serif = StudySerifLayer::create(0);
     const Label* serifModel = firstWrappedLabel(serif.get());
     ASSERT_NE(serifModel, nullptr);
-    SerifData* serifs = SerifData::sharedSerifData();
-    for (int n = 1; n <= serifs->getInvasionDescCount(); ++n)
-        expectGoodBreaksAs(*serifModel, serifs->getInvasionDescription(n).asString(), "lab line");
-    for (int n = 1; n <= serifs->getTriviaDescCount(); ++n)
-        expectGoodBreaksAs(*serifModel, serifs->getTriviaDescription(n).asString(), "lab trivia");
-    for (int n = 1; n <= serifs->getPlayDescCount(); ++n)
-        expectGoodBreaksAs(*serifModel, serifs->getPlayDescription(n).asString(), "lab hint");
+    for (const auto& [what, text] : researcherTexts()) expectGoodBreaksAs(*serifModel, text, what);
 
     // Every item's description, as its card lays it out.
     engine::Ptr<OnigiriDetailLayer> card = OnigiriDetailLayer::create(1, 0, nullptr);
     const Label* cardModel = firstWrappedLabel(card.get());
     ASSERT_NE(cardModel, nullptr);
-    OnigiriData* items = OnigiriData::sharedOnigiriData();
-    for (int n = 1; n <= items->getOnigiriDataCount(); ++n)
-        expectGoodBreaksAs(*cardModel, items->getOnigiriDescription(n).asString(), "item " + std::to_string(n));
+    for (const auto& [what, text] : itemTexts()) expectGoodBreaksAs(*cardModel, text, what);
 
     // The loading tips, as the loading layer lays out its first.
     engine::Ptr<NowLoadingLayer> loading = NowLoadingLayer::create();
     ASSERT_TRUE(loading);
     auto* tipModel = dynamic_cast<Label*>(loading->getChildByTag(NowLoadingLayer::kTagDescription));
     ASSERT_NE(tipModel, nullptr);
-    engine::Ptr<LoadingData> tips = LoadingData::create();
-    for (int n = 1; n <= tips->getDescCount(); ++n)
-        expectGoodBreaksAs(*tipModel, tips->getDescription(n), "tip " + std::to_string(n));
+    for (const auto& [what, text] : tipTexts()) expectGoodBreaksAs(*tipModel, text, what);
+}
+
+TEST_F(TextBreaksTest, TheShippedFontDrawsEveryCharacterOfEveryText)
+{
+    startGame();
+    std::shared_ptr<engine::FontLibrary> fonts = engine::RenderSystem::fonts();
+    ASSERT_TRUE(fonts);
+    const std::string path = fonts->resolve(KitConstants::kTextFont);
+    EXPECT_EQ(std::filesystem::path(path).parent_path().parent_path(), std::filesystem::path(YUGEMI_RESOURCE_DIR))
+        << "the game's own font, not a stand-in: " << path;
+    TTF_Font* font = fonts->font(KitConstants::kTextFont, 32);
+    ASSERT_NE(font, nullptr);
+
+    std::vector<std::pair<std::string, std::string>> texts = tutorialTexts();
+    for (auto group : {researcherTexts(), itemTexts(), tipTexts(), helpTexts(), objectiveTexts()})
+        texts.insert(texts.end(), group.begin(), group.end());
+    EXPECT_GT(texts.size(), 300u);
+    for (const auto& [what, text] : texts) {
+        std::string missing;
+        for (const std::string& ch : engine::splitUtf8(text)) {
+            char32_t c = codePointOf(ch);
+            if (c >= 0x20 && !TTF_GlyphIsProvided32(font, c)) missing += ch;
+        }
+        EXPECT_EQ(missing, "") << what << ": " << text;
+    }
 }
 
 }  // namespace

@@ -191,14 +191,14 @@ TEST_F(AlertLayerTest, TheCharacterStepsToTheOtherEndWhenOnlyItCoversTheControl)
     EXPECT_TRUE(static_cast<Sprite*>(layer->getChildByTag(AlertLayer::kTagBottom))->isFlipX()) << "the tail turns";
 }
 
-TEST_F(AlertLayerTest, ALastLineOfOneCharacterIsTakenBackByASlightlySmallerText)
+TEST_F(AlertLayerTest, NoLineOfABalloonHoldsOneCharacterAlone)
 {
     const struct {
         const char* text;
         bool shrinks;
     } cases[] = {
-        // At the usual size the last "な" wraps alone onto a line of its own.
-        {"「ゆげみコイン」で助手を雇うと\n研究時間をより短くしてくれるでな", true},
+        // Filled line by line the last "な" would wrap alone: the breaks take a word down instead.
+        {"「ゆげみコイン」で助手を雇うと\n研究時間をより短くしてくれるでな", false},
         {kText, false},
     };
     for (const auto& c : cases) {

@@ -146,6 +146,24 @@ TEST_F(SetBuilderTest, RemovingTheMiddleItemShiftsTheRightOnesAndDropsThePrice)
     EXPECT_EQ(priceText(), CommonFunction::getFormatCommaString(before - price(3)) + "両");
 }
 
+TEST_F(SetBuilderTest, TheCrossOnAPlacedItemTakesOffThatItemAlone)
+{
+    ownItems(30);
+    openBuilder();
+    place({1, 2, 3});
+    // The ✕ sits on the item's upper right corner, half outside it: a tap on its outer half
+    // takes off that item only.
+    engine::Node* cross = builder()->placedSprites()[1]->getChildByTag(Builder::kTagCancelBadge);
+    ASSERT_NE(cross, nullptr);
+    engine::Rect badge = cross->worldBoundingBox();
+    engine::Rect item = builder()->placedSprites()[1]->worldBoundingBox();
+    engine::Point outer{std::max(badge.midX(), item.maxX() + 1), std::max(badge.midY(), item.maxY() + 1)};
+    ASSERT_TRUE(badge.contains(outer)) << "the badge reaches past its item";
+    driver_->touch(outer);
+    settle();
+    EXPECT_EQ(stand(), (std::vector<int>{1, 3}));
+}
+
 TEST_F(SetBuilderTest, AScrollNeverPlacesButEndingOnAPlacedItemRemovesIt)
 {
     ownItems(30);
