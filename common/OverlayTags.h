@@ -14,6 +14,8 @@ inline constexpr int kConfirmWindow = 303;
 inline constexpr int kWarningWindow = 10000;
 inline constexpr int kBlocker = 20000;
 inline constexpr int kBalloon = 20001;
+// A balloon that is no part of the tutorial: what a locked button says of itself.
+inline constexpr int kHint = 20002;
 inline constexpr int kPresentCoin = 20004;
 inline constexpr int kNowLoading = 20005;
 // The notice that the game cannot save, over everything else.

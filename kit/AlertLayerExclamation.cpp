@@ -51,11 +51,11 @@ bool AlertLayerExclamation::init(const std::string& warning, const std::string& 
     Size w = window()->contentSize();
     Label* red = addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);
     Label* question = addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
-    // A tall question pushes the warning up, clear of it.
+    // A tall question steps down, clear of the warning (the room above the buttons is free).
     if (red && question) {
-        float questionTop = question->position().y + question->textSize().height / 2;
-        float lowest = questionTop + kWarningGap + red->textSize().height / 2;
-        if (red->position().y < lowest) red->setPosition(red->position().x, lowest);
+        float redBottom = red->position().y - red->textSize().height / 2;
+        float highest = redBottom - kWarningGap - question->textSize().height / 2;
+        if (question->position().y > highest) question->setPosition(question->position().x, highest);
     }
     buildButtons();
     armTutorial();

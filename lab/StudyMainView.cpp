@@ -11,10 +11,12 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
+#include "kit/LockedHint.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
+#include "tutorial/TutorialArming.h"
 
 using engine::Point;
 using engine::Ptr;
@@ -76,12 +78,14 @@ Ptr<engine::Label> timerLabel(float size)
 }
 
 // A side button with its key over it: disabled, with the key showing, while its function is locked.
-void addLockedButton(StudyMainLayer* lab, Ptr<engine::MenuItemImage> item, int tag, int keyTag, bool locked, Point at)
+void addLockedButton(StudyMainLayer* lab, Ptr<engine::MenuItemImage> item, int tag, int keyTag, bool locked, Point at,
+                     TutorialArming::LockedFunction function)
 {
     if (!item) return;
     item->setPosition(at);
     item->setEnabled(!locked);
     menuOf(lab)->addChild(item, tag, tag);
+    LockedHint::addUnder(item.get(), TutorialArming::lockedHint(function));
     if (Ptr<engine::Sprite> key = sprite("tmp_btn_key_2.png")) {
         key->setPosition(at);
         key->setVisible(locked);
@@ -124,12 +128,13 @@ void buildCommon(StudyMainLayer* lab, Size win)
     const float half = invest ? invest->contentSize().height / 2 : 32;
     const float row = panelBottom - kMargin * 2 - half;
     addLockedButton(lab, invest, Tags::kInvestButton, Tags::kInvestKey,
-                    PrivateUserDefault::getFunctionStudyInvest() == 0, {win.width * kButtonShare, row});
+                    PrivateUserDefault::getFunctionStudyInvest() == 0, {win.width * kButtonShare, row},
+                    TutorialArming::LockedFunction::kLabInvest);
 
     const Point staffAt{win.width * (1 - kButtonShare), row};
     addLockedButton(lab, button(staffButtonPicture(2), [lab](engine::Node* s) { lab->touchedStaff(s); }),
                     Tags::kStaffButton, Tags::kStaffKey, PrivateUserDefault::getFunctionStudyReaearchWorker() == 0,
-                    staffAt);
+                    staffAt, TutorialArming::LockedFunction::kLabAssistant);
     if (Ptr<engine::Label> timer = timerLabel(kStaffTimerFontSize)) {
         timer->setPosition(staffAt.x, row - half - kMargin * 2);
         lab->addChild(timer, Tags::kStaffTimer, Tags::kStaffTimer);

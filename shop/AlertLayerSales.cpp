@@ -24,6 +24,7 @@ const char* const kBoard = "tmp_fy_5.png";
 const char* const kSteam = "particle_sozai_yuge.plist";
 const char* const kSparkle = "particle_sozai_kira.plist";
 const char* const kMoneyUnit = "両";
+const char* const kSetUnit = "セット";
 constexpr Color4 kVeil{0, 0, 0, 100};
 constexpr Color3 kDarkRed{140, 20, 20};
 constexpr Color3 kRed{220, 0, 0};
@@ -145,15 +146,22 @@ void AlertLayerSales::buildLines()
     starLine->setVisible(PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked);
     y -= kLineGap;
 
+    // The price, the sets a sale sells and their product, the takings, in that order.
+    Ptr<Label> value =
+        Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont, kLineSize);
+    if (value) value->setColor(kBrown);
+    addLine(kTagPriceLine, "値段", value, y);
+    y -= kLineGap;
+
+    Ptr<Label> count = Label::create("× " + CommonFunction::getFormatCommaString(SetPricing::shelfCount()) + kSetUnit,
+                                     KitConstants::kTextFont, kLineSize);
+    if (count) count->setColor(kBrown);
+    addLine(kTagCountLine, "販売数", count, y);
+    y -= kLineGap;
+
     Ptr<Label> takings =
         Label::create(CommonFunction::getFormatCommaString(SetPricing::expectedTakings(price)) + kMoneyUnit,
                       KitConstants::kTextFont, kLineSize);
     if (takings) takings->setColor(kRed);
     addLine(kTagTakingsLine, "売上予想", takings, y);
-    y -= kLineGap;
-
-    Ptr<Label> value =
-        Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont, kLineSize);
-    if (value) value->setColor(kBrown);
-    addLine(kTagPriceLine, "値段", value, y);
 }

@@ -4,9 +4,9 @@
 
 #include "kit/WindowAlertLayer.h"
 
-// The sale confirmation: the work set rocking on its board, its rating, the expected takings
-// and the price, with yes and (when a cancel handler is given) no. It reads the work set from
-// the save store and adds itself to the main game scene as the confirmation window.
+// The sale confirmation: the work set rocking on its board, its rating, its price, the sets a
+// sale sells and the expected takings (their product), with yes and (when a cancel handler is given) no. It reads the
+// work set from the save store and adds itself to the main game scene as the confirmation window.
 class AlertLayerSales : public WindowAlertLayer {
 public:
     enum Tag {
@@ -18,6 +18,7 @@ public:
         kTagYes = 9,
         kTagNo = 10,
         kTagMenu = 11,
+        kTagCountLine = 12,
         // Items on the board carry this tag.
         kTagItem = 20,
     };

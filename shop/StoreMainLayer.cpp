@@ -17,6 +17,7 @@
 #include "engine/store/StoreTransaction.h"
 #include "kit/AlertHandler.h"
 #include "kit/GameShell.h"
+#include "kit/LockedHint.h"
 #include "objectives/ObjectiveHandler.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
@@ -25,6 +26,7 @@
 #include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreLayer.h"
+#include "tutorial/TutorialArming.h"
 
 using engine::Point;
 using engine::Ptr;
@@ -119,6 +121,7 @@ void StoreMainLayer::buildButtons(Size win)
         menu->addChild(invest, kTagInvestButton, kTagInvestButton);
         const bool locked = PrivateUserDefault::getFunctionStoreInvest() == 0;
         invest->setEnabled(!locked);
+        LockedHint::addUnder(invest.get(), TutorialArming::lockedHint(TutorialArming::LockedFunction::kShopInvest));
         if (Ptr<engine::Sprite> key = sprite("tmp_btn_key_2.png")) {
             key->setPosition(invest->position());
             key->setVisible(locked);
@@ -130,6 +133,7 @@ void StoreMainLayer::buildButtons(Size win)
         menu->addChild(staff, kTagStaffButton, kTagStaffButton);
         const bool locked = PrivateUserDefault::getFunctionStoreEmployee() == 0;
         staff->setEnabled(!locked);
+        LockedHint::addUnder(staff.get(), TutorialArming::lockedHint(TutorialArming::LockedFunction::kShopStaff));
         if (Ptr<engine::Sprite> key = sprite("tmp_btn_key_2.png")) {
             key->setPosition(staff->position());
             key->setVisible(locked);

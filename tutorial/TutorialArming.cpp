@@ -16,8 +16,8 @@ namespace {
 
 using namespace Tutorial;
 
-// Owned-recipe counts that arm a stage once exceeded.
-constexpr int kLabInvestRecipes = 3, kShopInvestRecipes = 6, kRecommendRecipes = 9, kAllRecipesRecipes = 99;
+// Owned-recipe counts that arm a stage once exceeded (the investment stages' are in the header).
+constexpr int kRecommendRecipes = 9, kAllRecipesRecipes = 99;
 constexpr int kSalesBeforeCoins = 2;
 
 void arm(int stage)
@@ -70,7 +70,7 @@ void afterRecipesChanged()
 void afterShopLevelChanged(int kind, int level)
 {
     if (kind == departmentKind(ShopDepartment::kMarketResearch) && level > 1) arm(kRecommendOrder);
-    if (kind == departmentKind(ShopDepartment::kShopExpansion) && level > 2) arm(kStaff);
+    if (kind == departmentKind(ShopDepartment::kShopExpansion) && level >= kStaffShopLevel) arm(kStaff);
     if (kind == departmentKind(ShopDepartment::kShopExpansion) && level > 9) arm(kLargestShop);
 }
 
@@ -82,6 +82,21 @@ void afterStageFinished(int stage)
 void afterSaleStarted(int salesCount)
 {
     if (salesCount > kSalesBeforeCoins) arm(kCoins);
+}
+
+std::string lockedHint(LockedFunction function)
+{
+    switch (function) {
+        case LockedFunction::kShopInvest:
+            return "レシピを" + std::to_string(kShopInvestRecipes + 1) + "個集めると\nお店に投資できるようになるんよ";
+        case LockedFunction::kShopStaff:
+            return "「店舗拡張」でお店をLv." + std::to_string(kStaffShopLevel) + "にすると\n店員を雇えるようになるんよ";
+        case LockedFunction::kLabInvest:
+            return "レシピを" + std::to_string(kLabInvestRecipes + 1) + "個集めると\n研究所に投資できるようになるんよ";
+        case LockedFunction::kLabAssistant:
+            return "お店で店員を雇えるようになると\n研究所の助手も雇えるようになるんよ";
+    }
+    return "";
 }
 
 }  // namespace TutorialArming

@@ -4,7 +4,20 @@
 // running or finished keeps its state). The save store reports the milestones it stores
 // (recipes and shop levels) through the hook that install() registers; the sale counter is
 // reported by the shop.
+#include <string>
+
 namespace TutorialArming {
+
+// Owned recipes past which the lab's and the shop's investment stages are armed, and the
+// shop-expansion level that arms the staff stage.
+inline constexpr int kLabInvestRecipes = 3;
+inline constexpr int kShopInvestRecipes = 6;
+inline constexpr int kStaffShopLevel = 3;
+
+// The functions that stay locked until their stage; lockedHint says in the shopkeeper's words
+// what opens one.
+enum class LockedFunction { kShopInvest, kShopStaff, kLabInvest, kLabAssistant };
+std::string lockedHint(LockedFunction function);
 
 // Registers the arming rules with the save store. The game does this once at start-up, after
 // the catalogue exists.

@@ -57,6 +57,8 @@ TEST_F(SaleOverlaysTest, ConfirmationForecastsShelfCountTimesPriceAtTheCurrentSh
             << "level " << level;
         EXPECT_EQ(lineValue(confirm.get(), AlertLayerSales::kTagPriceLine),
                   CommonFunction::getFormatCommaString(price) + "両");
+        EXPECT_EQ(lineValue(confirm.get(), AlertLayerSales::kTagCountLine), "× " + std::to_string(count) + "セット")
+            << "the takings are the count of sets times the price";
         // The five work items rock on the board.
         engine::Node* board = confirm->getChildByTag(AlertLayerSales::kTagBoard);
         int items = 0;

@@ -5,9 +5,12 @@
 
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "kit/AlertLayer.h"
 #include "save/ObjectiveStore.h"
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
@@ -218,6 +221,53 @@ TEST_F(ShopFloorTest, StaffLeavingMidSaleIsSettledWithoutATimerJump)
     EXPECT_TRUE(shown(std::string(kMain) + "/36")) << "went home";
     EXPECT_TRUE(screen()->isStaffWentHome());
     EXPECT_FLOAT_EQ(SaleClock::getTimerSale(driver_->now()), before - 12) << "the sale timer kept its pace";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopFloorTest, ALockedButtonSaysWhatOpensItAndOpensNothing)
+{
+    struct Case {
+        int button;
+        void (*unlock)();
+        const char* says;
+    } cases[] = {
+        {StoreMainLayer::kTagInvestButton, [] { PrivateUserDefault::setFunctionStoreInvest(1); },
+         "レシピを7個集めると"},
+        {StoreMainLayer::kTagStaffButton, [] { PrivateUserDefault::setFunctionStoreEmployee(1); }, "Lv.3にすると"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        openShop();
+        auto* button =
+            static_cast<engine::MenuItem*>(screen()->getChildByTag(StoreMainLayer::kTagMenu)->getChildByTag(c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->isEnabled());
+        driver_->touch(button->worldBoundingBox().center());
+        driver_->runFrames(1);
+        auto* balloon = dynamic_cast<AlertLayer*>(main()->getChildByTag(OverlayTags::kHint));
+        ASSERT_NE(balloon, nullptr) << "the tap shows a balloon";
+        auto* text = dynamic_cast<engine::Label*>(balloon->getChildByTag(AlertLayer::kTagText));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->getString().find(c.says), std::string::npos) << text->getString();
+        EXPECT_NE(screen(), nullptr) << "the shop floor stays";
+
+        // A tap anywhere closes it and gives the screen back.
+        driver_->touch({160, 240});
+        driver_->runFrames(1);
+        EXPECT_EQ(main()->getChildByTag(OverlayTags::kHint), nullptr);
+        EXPECT_EQ(main()->getChildByTag(OverlayTags::kBlocker), nullptr);
+        EXPECT_NE(screen(), nullptr);
+
+        // Unlocked, the same tap opens the button's screen.
+        c.unlock();
+        openShop();
+        tap(std::string(kMain) + "/" + std::to_string(StoreMainLayer::kTagMenu) + "/" + std::to_string(c.button));
+        EXPECT_EQ(main()->getChildByTag(OverlayTags::kHint), nullptr);
+        EXPECT_EQ(screen(), nullptr) << "another screen replaced the floor";
+    }
 }
 
 }  // namespace
