@@ -153,7 +153,7 @@ TEST_F(SetBuilderTest, TheCrossOnAPlacedItemTakesOffThatItemAlone)
     place({1, 2, 3});
     // The ✕ sits on the item's upper right corner, half outside it: a tap on its outer half
     // takes off that item only.
-    engine::Node* cross = builder()->placedSprites()[1]->getChildByTag(Builder::kTagCancelBadge);
+    engine::Node* cross = builder()->placedSprites()[1]->getChildByTag(StoreSetOnigiriLayerTags::kTagCancelBadge);
     ASSERT_NE(cross, nullptr);
     engine::Rect badge = cross->worldBoundingBox();
     engine::Rect item = builder()->placedSprites()[1]->worldBoundingBox();

@@ -234,15 +234,15 @@ TEST_F(ShopFloorTest, ALockedButtonSaysWhatOpensItAndOpensNothing)
         void (*unlock)();
         const char* says;
     } cases[] = {
-        {StoreMainLayer::kTagInvestButton, [] { PrivateUserDefault::setFunctionStoreInvest(1); },
+        {StoreMainLayerTags::kTagInvestButton, [] { PrivateUserDefault::setFunctionStoreInvest(1); },
          "レシピを7個集めると"},
-        {StoreMainLayer::kTagStaffButton, [] { PrivateUserDefault::setFunctionStoreEmployee(1); }, "Lv.3にすると"},
+        {StoreMainLayerTags::kTagStaffButton, [] { PrivateUserDefault::setFunctionStoreEmployee(1); }, "Lv.3にすると"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         openShop();
-        auto* button =
-            static_cast<engine::MenuItem*>(screen()->getChildByTag(StoreMainLayer::kTagMenu)->getChildByTag(c.button));
+        auto* button = static_cast<engine::MenuItem*>(
+            screen()->getChildByTag(StoreMainLayerTags::kTagMenu)->getChildByTag(c.button));
         ASSERT_NE(button, nullptr);
         ASSERT_FALSE(button->isEnabled());
         driver_->touch(button->worldBoundingBox().center());
@@ -264,7 +264,7 @@ TEST_F(ShopFloorTest, ALockedButtonSaysWhatOpensItAndOpensNothing)
         // Unlocked, the same tap opens the button's screen.
         c.unlock();
         openShop();
-        tap(std::string(kMain) + "/" + std::to_string(StoreMainLayer::kTagMenu) + "/" + std::to_string(c.button));
+        tap(std::string(kMain) + "/" + std::to_string(StoreMainLayerTags::kTagMenu) + "/" + std::to_string(c.button));
         EXPECT_EQ(main()->getChildByTag(OverlayTags::kHint), nullptr);
         EXPECT_EQ(screen(), nullptr) << "another screen replaced the floor";
     }
