@@ -133,6 +133,9 @@ void StoreInvestLayer::clearAnimationFlg()
 void StoreInvestLayer::scheduleTapCount()
 {
     chartGrowing_ = false;
+    // A growth always follows a step that began its series; the "・・・" taps of the wait are
+    // none of the next step's talks.
+    tutorial_.resetTapCount();
     createTutorial();
 }
 
@@ -191,6 +194,8 @@ void StoreInvestLayer::menuOKCallback(Node*)
     chartGrowing_ = true;
     redrawTriangle(true);
     chosen_ = kNoDepartment;
+    // A guided investment's stage keeps input blocked while the chart grows.
+    createTutorial();
 }
 
 void StoreInvestLayer::menuCancelCallback(Node*) {}

@@ -67,6 +67,7 @@ bool meets(unsigned needs, const TutorialFacts& f)
         {kReceiveShown, f.receiveShown},
         {kOrderListClosed, !f.orderListOpen},
         {kChartSettled, !f.chartGrowing},
+        {kChartGrowing, f.chartGrowing},
         {kPointable, f.pointable},
         {kNothingToPoint, !f.pointable},
         {kAllRecipesOwned, f.allRecipesOwned},

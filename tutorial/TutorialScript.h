@@ -29,7 +29,8 @@ enum class TutorialPlace {
     kLabHiring,     // the lab's assistant hiring screen
     kHiringDialog,  // the hiring dialog in its two-button form
     // --- the coins, investment and recommended-order stages ---
-    kLabInvest,  // the lab's investment screen
+    kLabInvest,      // the lab's investment screen
+    kRecipePresent,  // the recipe present of the recommend stage
 };
 
 // The control a balloon points at, by name; the locator in the screen's tutorial file says
@@ -150,6 +151,7 @@ enum : unsigned {
     kRecommendShown = 1u << 23,     // the order list shows its recommended sets, the first row built
     kRecommendItemLeft = 1u << 24,  // a recommended set has an item to order for the stage
     kNoRecommendItem = 1u << 25,
+    kChartGrowing = 1u << 26,  // an investment's chart is growing
 };
 }  // namespace TutorialNeed
 

@@ -166,9 +166,10 @@ TEST_F(ShopLayoutTest, TheSignsKeepApartFromEachOtherAndFromTheButtons)
         for (Node* sign : signs)
             for (Node* b : thingsOverTheCounter()) {
                 if (!b->isVisible() || screen()->guest(0) == b || screen()->guest(1) == b) continue;
-                // The went-home sign hangs on its own button.
-                if (sign->tag() == StoreMainLayerTags::kTagStaffHome && b->tag() == StoreMainLayerTags::kTagStaffButton)
-                    continue;
+                // The went-home sign hangs on its own button (and on the hint item under it, which
+                // draws nothing).
+                const bool staffButton = b->tag() == StoreMainLayerTags::kTagStaffButton || b->describe().empty();
+                if (sign->tag() == StoreMainLayerTags::kTagStaffHome && staffButton) continue;
                 EXPECT_FALSE(overlap(sign->worldBoundingBox(), b->worldBoundingBox()))
                     << sign->describe() << " and " << b->describe();
             }

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "app/GameLayer.h"
+#include "engine/scene/Label.h"
+#include "kit/AlertLayer.h"
 #include "save/ResearchStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
@@ -132,6 +134,37 @@ TEST_P(InvestmentStagesTest, ARestartAfterTheInvestmentEndsTheStageOnTheInvestme
     restartGame();
     const std::vector<std::string> seen = followUntil([this] { return finished(); });
     EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(GetParam().firstLine)), 0) << "nothing is replayed";
+    expectFinishedOnce(seen);
+}
+
+TEST_P(InvestmentStagesTest, WhileTheGuidedChartGrowsEveryFrameIsBlockedAndTapsElsewhereLeaveThePath)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    const InvestStage& s = GetParam();
+    // Up to the tap on the investment dialog's yes: the department is raised, its chart grows.
+    followUntil([&] { return InvestRules::level(s.place, s.department) == 2; });
+    ASSERT_EQ(InvestRules::level(s.place, s.department), 2);
+    // Until the stage's next talk, on every frame: the blocker and the "・・・" talk, whatever
+    // the player taps off the path (the tab bar, a corner of the chart, the talk itself).
+    const engine::Point taps[] = {{200, 20}, {300, 100}, {160, 240}};
+    std::string text = "・・・";
+    int frame = 0;
+    for (; frame < 96 && text == "・・・"; ++frame) {
+        ASSERT_TRUE(hasBlocker()) << "frame " << frame << " of the growing chart has no blocker";
+        AlertLayer* shown = balloon();
+        ASSERT_NE(shown, nullptr) << "frame " << frame << " of the growing chart has no balloon";
+        engine::Node* label = shown->getChildByTag(AlertLayer::kTagText);
+        text = label ? label->describe() : "";
+        if (text != "・・・") break;
+        driver_->touch(taps[frame % 3]);
+        driver_->runFrames(1);
+    }
+    EXPECT_GT(frame, 2) << "the chart took some frames to grow";
+    EXPECT_EQ(text.rfind("よしよし", 0), 0u) << "the stage's next talk follows the wait: " << text;
+    EXPECT_EQ(P::getTutorialStage(), s.stage) << "the stage still runs";
+    EXPECT_EQ(P::getStudyRecipeNo(), 0) << "no research was started meanwhile";
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
     expectFinishedOnce(seen);
 }
 

@@ -5,6 +5,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
+#include "lab/PresentRecipeLayerTags.h"
 #include "save/TutorialStore.h"
 #include "shop/StoreLayer.h"
 
@@ -86,12 +87,12 @@ std::vector<std::string> OpeningFixture::followUntil(const std::function<bool()>
     for (int round = 0; round < limit; ++round) {
         if (until()) return seen;
         std::string text;
-        if (answer(&text))
+        if (takeRecipePresent())
+            seen.push_back(kRecipePresent);
+        else if (answer(&text))
             seen.push_back(text);
         else if (answerGiftPointer())
             seen.push_back(kGiftPointer);
-        else if (takeRecipePresent())
-            seen.push_back(kRecipePresent);
         driver_->runFrames(kFramesBetween);
     }
     ADD_FAILURE() << "the awaited state did not come; last balloon: \"" << (seen.empty() ? "" : seen.back()) << "\"";
@@ -113,8 +114,11 @@ bool OpeningFixture::answerGiftPointer()
 
 bool OpeningFixture::takeRecipePresent()
 {
-    if (!main() || !main()->getChildByTag(OverlayTags::kRecipePresent)) return false;
-    driver_->touch(kAnywhere);
+    engine::Node* present = main() ? main()->getChildByTag(OverlayTags::kRecipePresent) : nullptr;
+    if (!present) return false;
+    // On its window, where the tutorial's outline stands while a stage gives it.
+    engine::Node* window = present->getChildByTag(PresentRecipeLayerTags::kWindow);
+    driver_->touch(window ? window->worldBoundingBox().center() : kAnywhere);
     driver_->runFrames(1);
     return true;
 }

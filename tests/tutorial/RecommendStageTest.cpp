@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "app/GameLayer.h"
+#include "app/HelloWorld.h"
 #include "catalogue/RecommendData.h"
+#include "common/OverlayTags.h"
+#include "kit/AlertLayer.h"
+#include "lab/PresentRecipeLayerTags.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/SaleClock.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "tutorial/TutorialTargets.h"
 
 namespace {
 
@@ -103,6 +108,33 @@ TEST_F(RecommendStageTest, PlaysToItsEndByFollowingTheBalloons)
     EXPECT_EQ(P::getTutorialProgress(kStage, 2), 1);
     EXPECT_EQ(P::getTutorialProgress(kStage, 3), 1) << "steps 2 and 3 are marked together";
     expectSellingTheFirstSet(seen);
+}
+
+TEST_F(RecommendStageTest, TheRecipePresentsWindowStandsInTheTutorialsOutline)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    followUntil([this] { return main()->getChildByTag(OverlayTags::kRecipePresent) != nullptr; });
+    engine::Node* present = main()->getChildByTag(OverlayTags::kRecipePresent);
+    ASSERT_NE(present, nullptr);
+    AlertLayer* outline = balloon();
+    ASSERT_NE(outline, nullptr) << "the present comes with the tutorial's outline";
+    EXPECT_GT(outline->zOrder(), present->zOrder()) << "drawn over the present";
+    ASSERT_NE(outline->getChildByTag(AlertLayer::kTagOutline), nullptr) << "an outline, not a spotlight";
+    engine::Node* menu = outline->getChildByTag(AlertLayer::kTagMenu);
+    engine::Node* copy = menu ? menu->getChildByTag(AlertLayer::kTagOk) : nullptr;
+    ASSERT_NE(copy, nullptr);
+    engine::Rect window = present->getChildByTag(PresentRecipeLayerTags::kWindow)->worldBoundingBox();
+    EXPECT_NEAR(copy->worldBoundingBox().midX(), window.midX(), 1);
+    EXPECT_NEAR(copy->worldBoundingBox().midY(), window.midY(), 1);
+    EXPECT_NEAR(copy->worldBoundingBox().size.width, window.size.width, 1) << "the outline is the window's";
+    // Its tap takes the present: the recipe is owned and the stage goes on.
+    const int item = TutorialTargets::recommendPresentItem();
+    driver_->touch(window.center());
+    driver_->runFrames(2);
+    EXPECT_EQ(main()->getChildByTag(OverlayTags::kRecipePresent), nullptr);
+    EXPECT_EQ(P::getPossessRecipe(1, item), 1);
+    EXPECT_EQ(P::getTutorialProgress(kStage, 7), 1);
 }
 
 TEST_F(RecommendStageTest, ARestartAfterThePresentReplaysWithoutASecondOne)
