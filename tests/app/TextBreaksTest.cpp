@@ -20,7 +20,7 @@
 #include "kit/KitConstants.h"
 #include "lab/OnigiriDetailLayer.h"
 #include "lab/StudySerifLayer.h"
-#include "objectives/HowToPlayDetailLayer.h"
+#include "rewards/HowToPlayDetailLayer.h"
 #include "tests/support/GameSession.h"
 #include "tutorial/TutorialScript.h"
 
