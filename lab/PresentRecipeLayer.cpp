@@ -74,6 +74,7 @@ bool PresentRecipeLayer::init(int item, Node* owner, AlertHandler handler)
             addChild(confetti, tags[k], tags[k]);
         }
     }
+    createTutorial();
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     int item() const { return item_; }
     // Takes the present.
     void closePresentRecipeLayer();
+    // While the recommend stage gives it, the tutorial's outline stands over the window.
+    void createTutorial();
 
     void cleanup() override;
 
