@@ -118,6 +118,11 @@ void TutorialGuide::open(int stage, int step, TutorialOpening opening, TutorialG
     if (opening != TutorialOpening::kNone && guide) guide->resetTapCount();
 }
 
+AlertLayer* TutorialGuide::pointAt(const TutorialStep& step, Node* dialog, const Node& control, AlertHandler handler)
+{
+    return point(step, dialog, control.parent()->convertToWorldSpace(control.position()), std::move(handler));
+}
+
 AlertLayer* TutorialGuide::build(const TutorialLine& line, const std::string& text, Node* owner, Point at,
                                  AlertHandler handler)
 {

@@ -89,6 +89,10 @@ public:
                      AlertHandler handler, AlertHandler talkHandler = nullptr);
     // A dialog's textless balloon over its control at `at`, in place of any older balloon.
     static AlertLayer* point(const TutorialStep& step, engine::Node* owner, engine::Point at, AlertHandler handler);
+    // The same over the centre of the dialog's `control`: a dialog covers the screen from the
+    // origin, so the control's place in it is its place on the screen.
+    static AlertLayer* pointAt(const TutorialStep& step, engine::Node* dialog, const engine::Node& control,
+                               AlertHandler handler);
 
     // The centre of `node` on the screen, when it and every node above it are visible: what a
     // screen's locator answers for a control.

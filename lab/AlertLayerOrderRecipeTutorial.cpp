@@ -36,7 +36,5 @@ void AlertLayerOrderRecipe::createTutorial()
     const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kOrderDialog);
     Node* yes = yesButton(*this);
     if (!step || !yes) return;
-    // The dialog covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()),
-                         TutorialGuide::handlerFor<Dialog>(*this, *step, kHandlers));
+    TutorialGuide::pointAt(*step, this, *yes, TutorialGuide::handlerFor<Dialog>(*this, *step, kHandlers));
 }

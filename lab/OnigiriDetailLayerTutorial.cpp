@@ -100,8 +100,7 @@ void OnigiriDetailLayer::createTutorial()
                    : menu                                         ? menu->getChildByTag(button)
                                                                   : nullptr;
     if (!target) return;
-    // The card covers the screen from the origin: a place on it is a place on the screen.
-    TutorialGuide::point(
-        *step, this, target->parent()->convertToWorldSpace(target->position()),
+    TutorialGuide::pointAt(
+        *step, this, *target,
         TutorialGuide::handlerFor<OnigiriDetailLayer>(*this, *step, OnigiriDetailLayerTutorial::kHandlers));
 }

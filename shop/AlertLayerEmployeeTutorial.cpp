@@ -38,6 +38,5 @@ void AlertLayerEmployee::createTutorial()
     AlertHandler handler =
         TutorialGuide::handlerFor<AlertLayerEmployee>(*this, *step, AlertLayerEmployeeTutorial::kHandlers);
     if (!handler) return;
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()), std::move(handler));
+    TutorialGuide::pointAt(*step, this, *yes, std::move(handler));
 }

@@ -43,6 +43,5 @@ void AlertLayerInvest::createTutorial()
     AlertHandler handler =
         TutorialGuide::handlerFor<AlertLayerInvest>(*this, *step, AlertLayerInvestTutorial::kHandlers);
     if (!handler) return;
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()), std::move(handler));
+    TutorialGuide::pointAt(*step, this, *yes, std::move(handler));
 }

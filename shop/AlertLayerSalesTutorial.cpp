@@ -34,7 +34,7 @@ void AlertLayerSales::pointForTutorial()
     const TutorialStep* step = TutorialScript::dueDialogStep(TutorialPlace::kSaleConfirmation);
     Node* yes = AlertLayerSalesTutorial::yesButton(*this);
     if (!step || !yes) return;
-    // The window covers the screen from the origin: a place in it is a place on the screen.
-    TutorialGuide::point(*step, this, yes->parent()->convertToWorldSpace(yes->position()),
-                         TutorialGuide::handlerFor<AlertLayerSales>(*this, *step, AlertLayerSalesTutorial::kHandlers));
+    TutorialGuide::pointAt(
+        *step, this, *yes,
+        TutorialGuide::handlerFor<AlertLayerSales>(*this, *step, AlertLayerSalesTutorial::kHandlers));
 }
