@@ -33,7 +33,8 @@ const char* AutoplayOptions::usage()
 {
     return "usage: yugemi-autoplay [--visits-per-day N] [--seed N] [--days D] [--patience SECONDS]\n"
            "                      [--report DIR] [--save FILE] [--clock EPOCH] [--program PATH] [--resources DIR]\n"
-           "                      [--ignore-stars] [--no-staff] [--no-assistants] [--verbose]\n"
+           "                      [--ignore-stars] [--no-staff] [--no-assistants] [--irregular]\n"
+           "                      [--away-from DAY --away-days DAYS] [--verbose]\n"
            "  --visits-per-day N  check-ins a day, evenly spaced (1 to 96; default 6)\n"
            "  --seed N            seeds the game's random draws (0 or more; default 1)\n"
            "  --days D            the longest play time simulated, in days (up to 365; default 60)\n"
@@ -43,7 +44,10 @@ const char* AutoplayOptions::usage()
            "  --clock EPOCH       the wall clock at the first start (default 2026-01-05 08:00 UTC)\n"
            "  --ignore-stars      sell the dearest set whatever its stars\n"
            "  --no-staff          never hire shop staff beyond the tutorial's\n"
-           "  --no-assistants     never hire lab assistants beyond the tutorial's\n";
+           "  --no-assistants     never hire lab assistants beyond the tutorial's\n"
+           "  --irregular         move each visit by up to two fifths of the gap (drawn from the seed)\n"
+           "  --away-from DAY     no visits for --away-days days from this day of play on\n"
+           "  --away-days DAYS    how long the player stays away (default 0: never)\n";
 }
 
 bool AutoplayOptions::parse(const std::vector<std::string>& args, std::string& error)
@@ -54,6 +58,7 @@ bool AutoplayOptions::parse(const std::vector<std::string>& args, std::string& e
                      : arg == "--ignore-stars"  ? &style.ignoreStars
                      : arg == "--no-staff"      ? &style.noStaff
                      : arg == "--no-assistants" ? &style.noAssistants
+                     : arg == "--irregular"     ? &irregular
                                                 : nullptr;
         if (flag) {
             *flag = true;
@@ -94,6 +99,12 @@ bool AutoplayOptions::parse(const std::vector<std::string>& args, std::string& e
                 return false;
             }
             clockStart = n;
+        } else if (arg == "--away-from" || arg == "--away-days") {
+            double& out = arg == "--away-from" ? awayFromDay : awayDays;
+            if (!real(value, 0, 365, out)) {
+                error = arg + " must be a number of days from 0 to 365, not \"" + value + "\"";
+                return false;
+            }
         } else if (arg == "--report") {
             reportDir = value;
         } else if (arg == "--save") {

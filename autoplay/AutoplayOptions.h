@@ -24,6 +24,9 @@ struct AutoplayOptions {
     long long clockStart = 1767600000;  // 2026-01-05 08:00 UTC
     bool verbose = false;
     PlayStyle style;
+    bool irregular = false;  // each visit moved by up to two fifths of the gap, drawn from the seed
+    double awayFromDay = 0;  // a stretch of days without visits: from this day of play ...
+    double awayDays = 0;     // ... this long (0: never away)
 
     // Reads the arguments (without the program name); false with a message for the user when
     // one is unknown, malformed or out of range.

@@ -25,7 +25,8 @@ Autoplayer::Autoplayer(const AutoplayOptions& options, const GameBook& book, std
     : options_(options),
       book_(book),
       savePath_(std::move(savePath)),
-      visits_(static_cast<double>(options.clockStart), options.visitsPerDay, options.patience),
+      visits_(static_cast<double>(options.clockStart), options.visitsPerDay, options.patience,
+              VisitPattern{options.irregular, options.seed, options.awayFromDay, options.awayDays}),
       strategy_(book, visits_, memory_, options.style),
       log_(book, static_cast<double>(options.clockStart))
 {
@@ -104,7 +105,7 @@ Autoplayer::Result Autoplayer::run()
         if (leaveVisit_) {
             // The visit is over: away until the next one, then the game starts again.
             log_.visitEnded(s);
-            slot_ = std::max(slot_ + 1, visits_.visitFrom(link_.clock() + 1));
+            slot_ = visits_.visitFrom(std::max(visits_.visitTime(slot_ + 1), link_.clock() + 1));
             const double wait = std::ceil(visits_.visitTime(slot_) - link_.clock());
             trace("leave; back at visit " + std::to_string(visit_ + 1) + " in " +
                   std::to_string(static_cast<long long>(wait)) + " s");

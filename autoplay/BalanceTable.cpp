@@ -42,7 +42,9 @@ std::string millions(double v)
 const Run* find(const std::vector<Run>& runs, int perDay, const std::string& leftOut)
 {
     for (const Run& r : runs)
-        if (r.visitsPerDay() == perDay && r.leftOut() == leftOut) return &r;
+        if (r.visitsPerDay() == perDay && r.leftOut() == leftOut && r.number("irregular", 0) == 0 &&
+            r.number("away_days", 0) == 0)
+            return &r;
     return nullptr;
 }
 
@@ -75,6 +77,8 @@ std::string Run::label() const
 {
     std::string l = std::to_string(visitsPerDay()) + " a day";
     if (!leftOut().empty()) l += ", " + leftOut();
+    if (number("irregular", 0) != 0) l += ", irregular";
+    if (number("away_days", 0) > 0) l += ", " + fixed(number("away_days", 0), 0) + " days away";
     const double seed = number("seed", 1);
     if (seed != 1) l += ", seed " + fixed(seed, 0);
     return l;

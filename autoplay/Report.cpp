@@ -71,6 +71,8 @@ std::string text(const AutoplayOptions& o, const Autoplayer::Result& result, con
         s << "The player " << (o.style.ignoreStars ? "ignores the stars, " : "")
           << (o.style.noStaff ? "hires no shop staff, " : "")
           << (o.style.noAssistants ? "hires no lab assistants, " : "") << "beyond what the tutorial asks.\n";
+    if (o.irregular) s << "Each visit is moved by up to two fifths of the gap.\n";
+    if (o.awayDays > 0) s << "No visits for " << o.awayDays << " days from day " << o.awayFromDay << " of play.\n";
     s << "\n"
       << "Outcome: " << outcomeText(result.outcome) << " (" << result.why << ") after " << playTime(log.lastSeconds())
       << " of play and " << log.visits() << " visits, with " << log.recipes() << " recipes.\n";
@@ -154,6 +156,8 @@ std::string summary(const AutoplayOptions& o, const Autoplayer::Result& result, 
       << "ignore_stars " << o.style.ignoreStars << "\n"
       << "no_staff " << o.style.noStaff << "\n"
       << "no_assistants " << o.style.noAssistants << "\n"
+      << "irregular " << o.irregular << "\n"
+      << "away_days " << o.awayDays << "\n"
       << "outcome "
       << (result.outcome == Autoplayer::Outcome::Finished    ? "finished"
           : result.outcome == Autoplayer::Outcome::OutOfTime ? "out-of-time"

@@ -4,7 +4,8 @@
 # default). Every option goes to yugemi-autoplay:
 #
 #   scripts/autoplay.sh [--visits-per-day N] [--seed N] [--days D] [--patience SECONDS]
-#                       [--ignore-stars] [--no-staff] [--no-assistants]
+#                       [--ignore-stars] [--no-staff] [--no-assistants] [--irregular]
+#                       [--away-from DAY --away-days DAYS]
 #                       [--report DIR] [--save FILE] [--clock EPOCH] [--verbose]
 #
 # The game and the autoplayer are built first (release, in build/, as run.sh does); JOBS sets

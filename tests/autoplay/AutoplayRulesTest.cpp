@@ -91,6 +91,30 @@ TEST_F(AutoplayRulesTest, ThePlayerIsThereAtOnceWithinItsPatienceElseAtTheNextVi
     EXPECT_EQ(visits.visitFrom(kStart + 1), 1);
 }
 
+// Irregular visits keep their order and stay within two fifths of a gap of the even ones, the
+// same for the same seed; a stretch away has no visit, and what ends in it is seen after it.
+TEST_F(AutoplayRulesTest, IrregularVisitsAndATimeAwayMoveWhenThePlayerComesBack)
+{
+    const VisitClock irregular(kStart, 6, 60, VisitPattern{true, 7, 0, 0});
+    const VisitClock again(kStart, 6, 60, VisitPattern{true, 7, 0, 0});
+    bool moved = false;
+    for (long long k = 1; k < 200; ++k) {
+        const double even = kStart + static_cast<double>(k) * kFourHours;
+        EXPECT_LE(std::abs(irregular.visitTime(k) - even), VisitClock::kJitter * kFourHours) << k;
+        EXPECT_GT(irregular.visitTime(k), irregular.visitTime(k - 1)) << k;
+        EXPECT_EQ(irregular.visitTime(k), again.visitTime(k));
+        EXPECT_EQ(irregular.visitFrom(irregular.visitTime(k)), k);
+        moved = moved || irregular.visitTime(k) != even;
+    }
+    EXPECT_TRUE(moved);
+
+    const VisitClock away(kStart, 6, 60, VisitPattern{false, 1, 2, 7});
+    const double back = kStart + 9 * 86400;
+    EXPECT_EQ(away.visitTime(away.visitFrom(kStart + 2 * 86400)), back) << "the first visit after the week away";
+    EXPECT_EQ(away.seenAt(kStart + 2 * 86400 - 10, kStart + 2 * 86400 + 3600), back);
+    EXPECT_EQ(away.visitFrom(kStart + 86400), 6) << "visits before it are as ever";
+}
+
 TEST_F(AutoplayRulesTest, WithoutStarsTheDearestSetWinsAndTheSetsSoldTodayArePassedOver)
 {
     for (int n = 2; n <= 12; ++n) own(n);
