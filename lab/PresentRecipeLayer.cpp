@@ -53,7 +53,10 @@ bool PresentRecipeLayer::init(int item, Node* owner, AlertHandler handler)
     addChild(window, Tags::kWindow, Tags::kWindow);
     const engine::Rect box = window->boundingBox();
 
-    if (Ptr<OnigiriSprite> picture = OnigiriSprite::createWithOnigiriID(item)) {
+    // The item as on its card, drawn at that size.
+    Ptr<OnigiriSprite> picture = OnigiriSprite::createCardWithOnigiriID(item);
+    if (!picture) picture = OnigiriSprite::createWithOnigiriID(item);
+    if (picture) {
         picture->setPosition(box.midX(), box.midY() + box.size.height / 5);
         addChild(picture, Tags::kPicture, Tags::kPicture);
     }

@@ -249,14 +249,13 @@ void drawItemPiece(Painter& p, const Place& at, const ItemLook& look)
     }
     // Pieces threaded down a bamboo skewer that pokes out at both ends.
     const int n = look.skewered;
-    const double span = at.r * 1.9;
-    const double x0 = at.cx + at.r * 0.16, y0 = at.cy - span / 2 - at.r * 0.12;
-    const double x1 = at.cx - at.r * 0.16, y1 = at.cy + span / 2 + at.r * 0.12;
+    const double x0 = at.cx + at.r * 0.18, y0 = at.cy - at.r * 1.08;
+    const double x1 = at.cx - at.r * 0.18, y1 = at.cy + at.r * 1.14;
     stick(p, x0, y0, x1, y1, std::max(1.2, at.r * 0.09));
-    const double size = n == 1 ? 0.85 : n == 2 ? 0.7 : n == 3 ? 0.5 : 0.42;
+    const double size = n == 1 ? 0.85 : n == 2 ? 0.64 : n == 3 ? 0.47 : 0.38;
     Top top;
     for (int i = 0; i < n; ++i) {
-        const double t = n == 1 ? 0.5 : 0.14 + 0.72 * i / (n - 1);
+        const double t = n == 1 ? 0.5 : 0.22 + 0.56 * i / (n - 1);
         Place piece{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, at.r * size};
         ItemLook one = look;
         if (look.alternate && i % 2 == 1) one.body = look.accent;

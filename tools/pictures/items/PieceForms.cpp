@@ -214,10 +214,13 @@ Top drawCylinder(Painter& p, const Place& at, const ItemLook& look)
     fillFace(p, cx, top, rx, ry, face.lighter(0.2), mix(face, side, 0.45));
     ink(p, at);
     cairo_new_path(cr);
-    if (!wrinkled) {
+    if (!wrinkled || roll) {
+        // A leaf roll keeps its veins on the side and shows its filling on the face.
+        ItemLook face = look;
+        if (wrinkled) face.mark = Mark::Core, face.markColor = 0;
         cairo_save(cr);
         clipEllipse(p, cx, top, rx, ry);
-        drawMark(p, look, cx, top, rx * 0.96, ry * 0.96);
+        drawMark(p, face, cx, top, rx * 0.96, ry * 0.96);
         cairo_restore(cr);
     }
     shine(p, cx - rx * 0.45, top - ry * 0.35, rx * 0.2, ry * 0.16, 0.45);
