@@ -7,7 +7,6 @@
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
 #include "kit/MainGameScene.h"
-#include "lab/LabHooks.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/RewardPoints.h"
 #include "rewards/OfferWallMusic.h"
@@ -29,8 +28,6 @@ void installAtLaunch()
     OfferWallNotice::install();
     // The keyboard's and gamepad's focus keeps inside the dialog or balloon on top.
     ControlFocusScope::install();
-    // The shop's screens open the lab's item card and recipe present.
-    LabHooks::install();
     // A commit that fails shows the notice that the game cannot save.
     SaveGuard::install();
 }

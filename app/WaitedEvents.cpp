@@ -6,7 +6,7 @@
 #include "bridge/NativeInterface.h"
 #include "save/SettingsStore.h"
 #include "save/StaffStore.h"
-#include "shop/SaleClock.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 const char* kSaleEndedText = "ゆげみが売り切れました。お店で売上を回収しましょう。";

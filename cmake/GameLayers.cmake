@@ -14,10 +14,11 @@ set(YUGEMI_LAYER_ROWS
   "tutorial:common"
   "kit:tutorial"
   "objectives:kit"
-  "shop:objectives"
-  "lab:shop"
+  "workplace:objectives"
+  "shop:workplace"
+  "lab:workplace"
   "rewards:objectives"
-  "app:lab,rewards"
+  "app:shop,lab,rewards"
   # The program's own folder: it builds on the whole game (yugemi_game) and links it itself.
   "platform:app"
 )

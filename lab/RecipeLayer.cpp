@@ -10,15 +10,15 @@
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
 #include "kit/KitConstants.h"
-#include "lab/LabNotices.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeHeader.h"
 #include "lab/RecipeLayerTags.h"
-#include "lab/RecipeOrder.h"
 #include "lab/StudyMainLayer.h"
 #include "save/SaleStore.h"
-#include "shop/StoreListCell.h"
-#include "shop/StoreRecommendListCell.h"
+#include "workplace/LabNotices.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/RecipeOrder.h"
+#include "workplace/StoreListCell.h"
+#include "workplace/StoreRecommendListCell.h"
 
 using engine::Point;
 using engine::Ptr;

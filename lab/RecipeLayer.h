@@ -4,12 +4,16 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
 #include "kit/TutorialGuide.h"
+#include "workplace/ItemCardTargets.h"
 
 // Every item of the catalogue as a grid of tiles, three a row. Type 1 is the recipe book (a tab
 // of its own), where the player looks at recipes and buys the coin-only ones; type 2 is the
 // order list over the lab, where the player picks the next research and, once market research
 // is unlocked, can switch to the recommended sets. A tap on a tile opens the item's card.
-class RecipeLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class RecipeLayer : public engine::Layer,
+                    public engine::TableViewDataSource,
+                    public engine::TableViewDelegate,
+                    public RecipeListCardTarget {
 public:
     enum Type {
         kTypeBook = 1,
@@ -25,7 +29,7 @@ public:
     int type() const { return type_; }
     // Shows the balloon of the tutorial step that is due on the list, if any, in place of any
     // older balloon; the list's talks call it again when answered.
-    void createTutorial(engine::Node* sender = nullptr);
+    void createTutorial(engine::Node* sender = nullptr) override;
     int tutorialTapCount() const { return tutorial_.tapCount(); }
 
     void setHedderForRecipe();
@@ -42,8 +46,8 @@ public:
     // Redraws the unlocked recommended rows that hold item `no`, and the percentage.
     void refreshOnigiriViewRecommend(int no);
     // A purchase confirmed on the recipe book's card.
-    void menuBuyOnigiriCoinRecipe(engine::Node* sender);
-    void menuCancelCallback(engine::Node* sender);
+    void menuBuyOnigiriCoinRecipe(engine::Node* sender) override;
+    void menuCancelCallback(engine::Node* sender) override;
 
     engine::TableView* grid() const;
     engine::TableView* recommendList() const;

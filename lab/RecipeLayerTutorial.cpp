@@ -7,16 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/MenuItem.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
 #include "save/TutorialStore.h"
-#include "shop/ResultLayer.h"
-#include "shop/StoreListCell.h"
-#include "shop/StoreRecommendListCell.h"
 #include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialTargets.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/StoreListCell.h"
+#include "workplace/StoreRecommendListCell.h"
 
 using engine::Node;
 using engine::Point;

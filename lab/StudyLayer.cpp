@@ -5,10 +5,10 @@
 #include "kit/GameShell.h"
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreInvestLayer.h"
-#include "shop/Workplace.h"
 #include "tutorial/TutorialEntry.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/Workplace.h"
 
 using engine::Ptr;
 namespace Tags = StudyLayerTags;

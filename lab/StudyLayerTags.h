@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ChildScreenHost.h"
+#include "workplace/ChildScreenHost.h"
 
 // The children of the lab tab (StudyLayer). A child's z order equals its tag; a child screen's
 // tag is its screen code, the code createNextLayer takes.

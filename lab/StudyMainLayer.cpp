@@ -13,11 +13,7 @@
 #include "kit/GameShell.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
-#include "lab/LabNotices.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeLayer.h"
-#include "lab/RecipeOrder.h"
-#include "lab/ResearchClock.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayerTags.h"
@@ -25,7 +21,11 @@
 #include "lab/StudySerifLayer.h"
 #include "save/ResearchStore.h"
 #include "save/Wallet.h"
-#include "shop/TimerText.h"
+#include "workplace/LabNotices.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/RecipeOrder.h"
+#include "workplace/ResearchClock.h"
+#include "workplace/TimerText.h"
 
 using engine::Node;
 using engine::Ptr;
@@ -179,6 +179,11 @@ void StudyMainLayer::setButtonsEnabled(bool enabled)
 RecipeLayer* StudyMainLayer::getRecipeLayer() const
 {
     return dynamic_cast<RecipeLayer*>(getChildByTag(Tags::kRecipeLayer));
+}
+
+RecipeListCardTarget* StudyMainLayer::openOrderList() const
+{
+    return getRecipeLayer();
 }
 
 engine::MenuItem* StudyMainLayer::getButtonOrderRecipe() const

@@ -6,6 +6,7 @@
 #include "kit/TutorialGuide.h"
 #include "lab/StudyBook.h"
 #include "lab/StudyStaffDisplay.h"
+#include "workplace/ItemCardTargets.h"
 
 namespace engine {
 class MenuItem;
@@ -19,7 +20,7 @@ class RecipeLayer;
 // (StudyBook). The assistant corner is StudyStaffDisplay. The research lives in the save store
 // only (ResearchClock); this screen draws what the clock says, and it is where an order from
 // the order list and its dialogs end up.
-class StudyMainLayer : public engine::Layer {
+class StudyMainLayer : public engine::Layer, public ResearchCardTarget {
 public:
     static engine::Ptr<StudyMainLayer> create();
     bool init();
@@ -39,27 +40,28 @@ public:
     void removeRecipeLayer();
     RecipeLayer* getRecipeLayer() const;
     bool isExistRecipeLayer() const { return getRecipeLayer() != nullptr; }
+    RecipeListCardTarget* openOrderList() const override;
     engine::MenuItem* getButtonOrderRecipe() const;
 
     // --- ordering (the order dialog's buttons and what follows) ------------------------------
-    void touchedOrderRecipe22(engine::Node* sender);
+    void touchedOrderRecipe22(engine::Node* sender) override;
     void touchedOrderRecipe33(engine::Node* sender);
     void menuOKCallback(engine::Node* sender);
     void menuUseCoinItemCallback(engine::Node* sender);
-    void menuConfirmUseCoin(engine::Node* sender);
-    void menuCancelCallback(engine::Node* sender);
+    void menuConfirmUseCoin(engine::Node* sender) override;
+    void menuCancelCallback(engine::Node* sender) override;
     // Starts the research of the candidate; false when it did not start (the player is told why).
     bool setStudyRecipeData(bool useCoin);
 
     // --- buying a coin-only recipe from the order list ---------------------------------------
-    void menuBuyOnigiriCoinRecipe(engine::Node* sender);
-    void menuCancelBuyCallback(engine::Node* sender);
+    void menuBuyOnigiriCoinRecipe(engine::Node* sender) override;
+    void menuCancelBuyCallback(engine::Node* sender) override;
 
     // --- the book -------------------------------------------------------------------------
     void touchedBook(engine::Node* sender);
     void touchedReceive(engine::Node* sender);
     // The card of the new recipe was closed: the research is over.
-    void menuReceive(engine::Node* sender);
+    void menuReceive(engine::Node* sender) override;
 
     void touchedExtension(engine::Node* sender);
     void touchedStaff(engine::Node* sender);

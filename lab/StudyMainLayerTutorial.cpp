@@ -5,12 +5,12 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "kit/GameShell.h"
 #include "kit/TutorialBadges.h"
-#include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "save/TutorialStore.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialTimers.h"
+#include "workplace/ResearchClock.h"
 
 using engine::Node;
 using engine::Point;

@@ -4,11 +4,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "lab/ResearchClock.h"
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudyMainView.h"
 #include "save/StaffStore.h"
-#include "shop/TimerText.h"
+#include "workplace/ResearchClock.h"
+#include "workplace/TimerText.h"
 
 namespace Tags = StudyMainLayerTags;
 

@@ -13,8 +13,8 @@
 #include "kit/StarSprite.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
-#include "shop/SetPricing.h"
 #include "shop/SetStand.h"
+#include "workplace/SetPricing.h"
 
 using namespace engine;
 

@@ -9,10 +9,10 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "save/SaleStore.h"
-#include "shop/RecommendDataSoruce.h"
-#include "shop/StoreListCell.h"
-#include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
+#include "workplace/RecommendDataSoruce.h"
+#include "workplace/StoreListCell.h"
+#include "workplace/StoreRecommendListCell.h"
 
 using namespace engine;
 namespace Tags = StoreSetOnigiriLayerTags;

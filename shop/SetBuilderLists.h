@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/TableView.h"
-#include "shop/RecommendDataSoruce.h"
+#include "workplace/RecommendDataSoruce.h"
 
 namespace engine {
 class Node;

@@ -12,11 +12,11 @@
 #include "engine/scene/Sprite.h"
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
-#include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/ShopStaffDisplay.h"
 #include "shop/StoreMainLayerTags.h"
-#include "shop/TimerText.h"
+#include "workplace/SaleClock.h"
+#include "workplace/TimerText.h"
 
 using engine::Node;
 using engine::Point;

@@ -8,10 +8,10 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "save/StaffStore.h"
-#include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayerTags.h"
-#include "shop/TimerText.h"
+#include "workplace/SaleClock.h"
+#include "workplace/TimerText.h"
 
 using engine::Node;
 using engine::Ptr;

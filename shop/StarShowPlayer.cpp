@@ -4,10 +4,10 @@
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
-#include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StarShow.h"
 #include "shop/StoreMainLayerTags.h"
+#include "workplace/SaleClock.h"
 
 using engine::Node;
 using engine::Point;

@@ -6,12 +6,12 @@
 #include "kit/GameShell.h"
 #include "save/SaleStore.h"
 #include "shop/ShopPictures.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreInvestLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreSetOnigiriLayer.h"
-#include "shop/Workplace.h"
 #include "tutorial/TutorialEntry.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/Workplace.h"
 
 using engine::Ptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "shop/ChildScreenHost.h"
+#include "workplace/ChildScreenHost.h"
 
 class StoreMainLayer;
 

@@ -22,11 +22,11 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/ResultLayer.h"
-#include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreLayer.h"
 #include "tutorial/TutorialArming.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/SaleClock.h"
 
 using engine::Point;
 using engine::Ptr;

@@ -7,7 +7,7 @@
 #include "shop/ShopStaffDisplay.h"
 #include "shop/StarShowPlayer.h"
 #include "shop/StoreMainLayerTags.h"
-#include "shop/TimerText.h"
+#include "workplace/TimerText.h"
 
 namespace engine {
 class Sprite;

@@ -10,7 +10,6 @@
 #include "kit/TutorialBadges.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/TutorialStore.h"
-#include "shop/SaleClock.h"
 #include "shop/ShopPictures.h"
 #include "shop/StoreMainLayer.h"
 #include "tutorial/TutorialPresents.h"
@@ -18,6 +17,7 @@
 #include "tutorial/TutorialStageEnds.h"
 #include "tutorial/TutorialTargets.h"
 #include "tutorial/TutorialTimers.h"
+#include "workplace/SaleClock.h"
 
 using engine::Node;
 using engine::Point;

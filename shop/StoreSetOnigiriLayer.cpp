@@ -16,10 +16,10 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
-#include "shop/SaleClock.h"
-#include "shop/SetPricing.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
+#include "workplace/SaleClock.h"
+#include "workplace/SetPricing.h"
 
 using namespace engine;
 using namespace StoreSetOnigiriLayerTags;

@@ -8,9 +8,10 @@
 #include "kit/TutorialGuide.h"
 #include "shop/SetBuilderLists.h"
 #include "shop/SetBuilderPanel.h"
-#include "shop/SetPricing.h"
 #include "shop/SetStand.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
+#include "workplace/SetPicker.h"
+#include "workplace/SetPricing.h"
 
 namespace engine {
 class Action;
@@ -28,7 +29,7 @@ class StoreRecommendListCell;
 // recommended sets (SetBuilderLists). Tapping an owned item places it on the stand (always
 // sorted by item number), tapping a placed item takes it off, and the sale button asks to put
 // the five on sale.
-class StoreSetOnigiriLayer : public engine::Layer {
+class StoreSetOnigiriLayer : public engine::Layer, public SetPicker {
 public:
     static engine::Ptr<StoreSetOnigiriLayer> create();
     StoreSetOnigiriLayer();
@@ -42,11 +43,11 @@ public:
 
     // --- the stand ------------------------------------------------------------------------
     // Places item `no` (refused silently when five are placed).
-    void onigiriTappedByCell(int no) { stand_.place(no); }
+    void onigiriTappedByCell(int no) override { stand_.place(no); }
     // Takes the placed item at `index` off the stand; `no` is not needed and kept for callers.
     void removeOnigiriByStage(int index, int no = 0) { stand_.remove(index); }
     // Replaces the whole stand by the given items (a recommended set).
-    void touchedDicision(const std::vector<int>& items) { stand_.replace(items); }
+    void touchedDicision(const std::vector<int>& items) override { stand_.replace(items); }
     // The item numbers on the stand, left to right.
     std::vector<int> placedItems() const { return stand_.placedItems(); }
     // The placed pictures, left to right (valid while they are on the stand).

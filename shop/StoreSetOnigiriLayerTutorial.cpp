@@ -7,15 +7,15 @@
 #include "engine/scene/MenuItem.h"
 #include "kit/MainGameScene.h"
 #include "kit/TutorialBadges.h"
-#include "shop/SaleClock.h"
-#include "shop/ShopHooks.h"
-#include "shop/StoreListCell.h"
-#include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialStageEnds.h"
 #include "tutorial/TutorialTargets.h"
+#include "workplace/PresentRecipeLayer.h"
+#include "workplace/SaleClock.h"
+#include "workplace/StoreListCell.h"
+#include "workplace/StoreRecommendListCell.h"
 
 using engine::Node;
 using engine::Point;
@@ -141,8 +141,8 @@ struct StoreSetOnigiriLayerTutorial {
     static void giveRecipePresent(Builder& builder)
     {
         const int item = TutorialTargets::recommendPresentItem();
-        if (!ShopHooks::openRecipePresent(item, &builder,
-                                          [target = &builder](Node*) { recipePresentTaken(*target); })) {
+        if (!PresentRecipeLayer::create("", item, &builder,
+                                        [target = &builder](Node*) { recipePresentTaken(*target); })) {
             engine::logLine("tutorial", "the recipe present of item " + std::to_string(item) + " could not open");
             recipePresentTaken(builder);
         }

@@ -21,7 +21,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PropertyList.h"
 #include "save/SaleStore.h"
-#include "shop/SaleClock.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 

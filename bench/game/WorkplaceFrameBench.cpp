@@ -9,10 +9,10 @@
 #include "engine/scene/TableView.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreInvestLayer.h"
-#include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/StoreInvestLayerTags.h"
 
 namespace {
 

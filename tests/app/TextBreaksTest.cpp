@@ -18,7 +18,7 @@
 #include "engine/scene/TextMetrics.h"
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
-#include "lab/OnigiriDetailLayer.h"
+#include "workplace/OnigiriDetailLayer.h"
 #include "lab/StudySerifLayer.h"
 #include "rewards/HowToPlayDetailLayer.h"
 #include "tests/support/GameSession.h"

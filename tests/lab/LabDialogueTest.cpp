@@ -5,12 +5,12 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "lab/PresentRecipeLayer.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudySerifLayer.h"
 #include "lab/StudySerifLayerTags.h"
 #include "save/ResearchStore.h"
 #include "tests/lab/LabFixture.h"
+#include "workplace/PresentRecipeLayer.h"
 
 namespace {
 

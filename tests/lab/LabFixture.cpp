@@ -6,9 +6,6 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
-#include "lab/AlertLayerOrderRecipeTags.h"
-#include "lab/OnigiriDetailLayer.h"
-#include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
 #include "lab/StudyLayer.h"
@@ -16,7 +13,10 @@
 #include "lab/StudyMainLayerTags.h"
 #include "save/ResearchStore.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
+#include "workplace/AlertLayerOrderRecipeTags.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/OnigiriDetailLayerTags.h"
+#include "workplace/StoreListCell.h"
 
 void LabFixture::SetUp()
 {

@@ -5,8 +5,6 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "lab/OnigiriDetailLayer.h"
-#include "lab/ResearchClock.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
@@ -16,9 +14,11 @@
 #include "save/ResearchStore.h"
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreInvestLayer.h"
 #include "tests/lab/LabFixture.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/ResearchClock.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreInvestLayer.h"
 
 namespace {
 

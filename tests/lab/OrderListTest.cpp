@@ -8,12 +8,8 @@
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayerEx.h"
 #include "kit/AlertLayerExclamation.h"
-#include "lab/AlertLayerOrderRecipeTags.h"
-#include "lab/OnigiriDetailLayer.h"
-#include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
-#include "lab/ResearchClock.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
 #include "save/ObjectiveStore.h"
@@ -21,9 +17,13 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/StoreListCell.h"
-#include "shop/StoreRecommendListCell.h"
 #include "tests/lab/LabFixture.h"
+#include "workplace/AlertLayerOrderRecipeTags.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/OnigiriDetailLayerTags.h"
+#include "workplace/ResearchClock.h"
+#include "workplace/StoreListCell.h"
+#include "workplace/StoreRecommendListCell.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/TableView.h"
 #include "kit/AlertLayerEx.h"
-#include "lab/ItemShare.h"
-#include "lab/OnigiriDetailLayer.h"
-#include "lab/OnigiriDetailLayerTags.h"
 #include "lab/RecipeLayer.h"
 #include "lab/RecipeLayerTags.h"
 #include "save/ResearchStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/StoreListCell.h"
 #include "tests/lab/LabFixture.h"
+#include "workplace/ItemShare.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/OnigiriDetailLayerTags.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 

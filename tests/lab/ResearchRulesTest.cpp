@@ -6,13 +6,13 @@
 #include "engine/core/Value.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/RandomSource.h"
-#include "lab/RecipeOrder.h"
-#include "lab/ResearchClock.h"
 #include "save/ObjectiveStore.h"
 #include "save/ResearchStore.h"
 #include "save/StaffStore.h"
 #include "save/Wallet.h"
 #include "tests/support/GameFixture.h"
+#include "workplace/RecipeOrder.h"
+#include "workplace/ResearchClock.h"
 
 namespace {
 

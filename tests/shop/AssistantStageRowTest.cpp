@@ -5,8 +5,8 @@
 #include "catalogue/LaboData.h"
 #include "engine/core/Value.h"
 #include "engine/store/PropertyList.h"
-#include "shop/StoreEmployeeLayer.h"
 #include "tests/shop/WorkplaceTables.h"
+#include "workplace/StoreEmployeeLayer.h"
 
 namespace {
 

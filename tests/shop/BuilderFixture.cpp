@@ -7,8 +7,8 @@
 #include "engine/scene/TableView.h"
 #include "save/ResearchStore.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 constexpr int kSettleFrames = 12;  // half a second: longer than every stand movement

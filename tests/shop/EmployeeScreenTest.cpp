@@ -9,13 +9,13 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "save/Wallet.h"
-#include "shop/AlertLayerEmployee.h"
-#include "shop/AlertLayerEmployeeTags.h"
-#include "shop/SaleClock.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreEmployeeLayerTags.h"
 #include "shop/StoreMainLayerTags.h"
 #include "tests/shop/WorkplaceSession.h"
+#include "workplace/AlertLayerEmployee.h"
+#include "workplace/AlertLayerEmployeeTags.h"
+#include "workplace/SaleClock.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreEmployeeLayerTags.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "save/Wallet.h"
-#include "shop/HiringRules.h"
-#include "shop/SaleClock.h"
 #include "tests/shop/WorkplaceTables.h"
+#include "workplace/HiringRules.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/InvestRules.h"
 #include "tests/shop/WorkplaceTables.h"
+#include "workplace/InvestRules.h"
 
 namespace {
 

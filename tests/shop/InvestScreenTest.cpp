@@ -8,13 +8,13 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/AlertLayerInvest.h"
-#include "shop/AlertLayerInvestTags.h"
-#include "shop/SaleClock.h"
-#include "shop/StoreInvestLayer.h"
-#include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
 #include "tests/shop/WorkplaceSession.h"
+#include "workplace/AlertLayerInvest.h"
+#include "workplace/AlertLayerInvestTags.h"
+#include "workplace/SaleClock.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/StoreInvestLayerTags.h"
 
 namespace {
 

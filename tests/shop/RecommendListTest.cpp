@@ -9,15 +9,15 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/TableView.h"
 #include "kit/StarSprite.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
-#include "shop/SetPricing.h"
-#include "shop/StoreRecommendListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/shop/BuilderFixture.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/SetPricing.h"
+#include "workplace/StoreRecommendListCell.h"
 
 namespace {
 

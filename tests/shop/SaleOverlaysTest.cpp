@@ -16,11 +16,11 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
-#include "shop/ResultLayer.h"
-#include "shop/SetPricing.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tests/shop/BuilderFixture.h"
 #include "tutorial/TutorialPresents.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/SetPricing.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
-#include "shop/SaleClock.h"
 #include "tests/support/FreshStore.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include "kit/AlertLayerExclamation.h"
 #include "kit/BaseAlertLayer.h"
 #include "kit/KitConstants.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/shop/BuilderFixture.h"
 #include "tests/support/FrameDifference.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 

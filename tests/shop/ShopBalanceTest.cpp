@@ -12,7 +12,7 @@
 #include "catalogue/ObjectiveData.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/PropertyList.h"
-#include "shop/SaleClock.h"
+#include "workplace/SaleClock.h"
 
 using engine::PropertyList;
 using engine::Value;

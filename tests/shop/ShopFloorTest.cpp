@@ -16,12 +16,12 @@
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
 #include "shop/GuestSprite.h"
-#include "shop/SaleClock.h"
 #include "shop/StarShow.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
 #include "tests/shop/ShopFloorFixture.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 

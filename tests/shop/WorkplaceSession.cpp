@@ -6,13 +6,13 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/TableView.h"
 #include "save/TutorialStore.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreEmployeeLayerTags.h"
-#include "shop/StoreInvestLayer.h"
-#include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayerTags.h"
-#include "shop/Workplace.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreEmployeeLayerTags.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/StoreInvestLayerTags.h"
+#include "workplace/Workplace.h"
 
 using engine::Ptr;
 

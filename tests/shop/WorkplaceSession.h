@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
-#include "shop/ChildScreenHost.h"
 #include "tests/support/ShellFixture.h"
+#include "workplace/ChildScreenHost.h"
 
 class StoreEmployeeLayer;
 class StoreInvestLayer;

@@ -6,15 +6,15 @@
 #include "engine/scene/TableView.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
-#include "shop/ResultLayer.h"
-#include "shop/SaleClock.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/SaleClock.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 

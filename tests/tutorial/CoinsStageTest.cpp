@@ -14,14 +14,14 @@
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "shop/AlertLayerSales.h"
-#include "shop/SaleClock.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "shop/StoreSetOnigiriLayerTags.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "workplace/SaleClock.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "save/ResearchStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/InvestRules.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "workplace/InvestRules.h"
 
 namespace {
 

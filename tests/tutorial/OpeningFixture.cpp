@@ -5,7 +5,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
-#include "lab/PresentRecipeLayerTags.h"
+#include "workplace/PresentRecipeLayerTags.h"
 #include "save/TutorialStore.h"
 #include "shop/StoreLayer.h"
 

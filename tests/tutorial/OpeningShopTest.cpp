@@ -13,15 +13,15 @@
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
-#include "shop/ResultLayer.h"
-#include "shop/SaleClock.h"
-#include "shop/SetPricing.h"
 #include "shop/StoreLayer.h"
-#include "shop/StoreListCell.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
 #include "shop/StoreSetOnigiriLayer.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/SaleClock.h"
+#include "workplace/SetPricing.h"
+#include "workplace/StoreListCell.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include "app/HelloWorld.h"
 #include "common/OverlayTags.h"
 #include "kit/AlertLayer.h"
-#include "lab/OnigiriDetailLayer.h"
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
-#include "shop/ResultLayer.h"
-#include "shop/SaleClock.h"
-#include "shop/SetPricing.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "tests/tutorial/OpeningFixture.h"
+#include "workplace/OnigiriDetailLayer.h"
+#include "workplace/ResultLayer.h"
+#include "workplace/SaleClock.h"
+#include "workplace/SetPricing.h"
 
 namespace {
 

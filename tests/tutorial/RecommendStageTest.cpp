@@ -8,14 +8,14 @@
 #include "catalogue/RecommendData.h"
 #include "common/OverlayTags.h"
 #include "kit/AlertLayer.h"
-#include "lab/PresentRecipeLayerTags.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
-#include "shop/SaleClock.h"
 #include "tests/tutorial/OpeningFixture.h"
 #include "tutorial/TutorialTargets.h"
+#include "workplace/PresentRecipeLayerTags.h"
+#include "workplace/SaleClock.h"
 
 namespace {
 

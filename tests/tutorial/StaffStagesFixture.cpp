@@ -8,14 +8,14 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
-#include "shop/AlertLayerInvest.h"
-#include "shop/AlertLayerInvestTags.h"
-#include "shop/InvestRules.h"
-#include "shop/StoreInvestLayer.h"
-#include "shop/StoreInvestLayerTags.h"
 #include "shop/StoreLayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
+#include "workplace/AlertLayerInvest.h"
+#include "workplace/AlertLayerInvestTags.h"
+#include "workplace/InvestRules.h"
+#include "workplace/StoreInvestLayer.h"
+#include "workplace/StoreInvestLayerTags.h"
 
 namespace P = PrivateUserDefault;
 

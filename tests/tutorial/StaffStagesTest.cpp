@@ -10,10 +10,10 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
-#include "shop/StaffTable.h"
-#include "shop/StoreEmployeeLayer.h"
-#include "shop/StoreInvestLayer.h"
 #include "tests/tutorial/StaffStagesFixture.h"
+#include "workplace/StaffTable.h"
+#include "workplace/StoreEmployeeLayer.h"
+#include "workplace/StoreInvestLayer.h"
 
 namespace {
 
