@@ -45,8 +45,8 @@ public:
     static constexpr int kCardLook = 1;
     static constexpr int kCardBuy = 5;
 
-    // Opens the item card of `no` in `style` through the opener the lab lends the shop
-    // (ShopHooks). `from` is the node the tap came from.
+    // Opens the item card of `no` in `style`. `from` is the node the tap came from (the card
+    // finds the screen it acts for among its ancestors).
     static void openCard(int no, int style, engine::Node* from = nullptr);
 
     static engine::Ptr<StoreListCell> create();
