@@ -27,7 +27,10 @@ void scheduleCount(float delay)
 
 void countPending(float)
 {
-    if (!countHook()) return;
+    if (!countHook()) {
+        engine::logLine("reward", "no count of deliveries is installed: the waiting ones stay uncounted");
+        return;
+    }
     if (!ObjectiveHandler::isReadyToCount()) {
         scheduleCount(RewardPoints::kRetrySeconds);
         return;

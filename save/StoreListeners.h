@@ -13,7 +13,7 @@
 //                         SaveStoreListener::objectiveAttained (the coin present), once on disk
 //   addRewardMoney     -> Wallet::addMoney, so the total sales and their score report follow
 // app/GameWiring.cpp registers these at start-up, so this folder never
-// includes theirs; null functions are skipped.
+// includes theirs. A null function is skipped, and said once in the log as a fault of the wiring.
 
 // What the save store tells the main scene after certain writes, once they are on disk (after
 // the commit that takes them: never for a write that did not reach the disk).
