@@ -18,11 +18,11 @@
 #include "engine/scene/TextMetrics.h"
 #include "kit/AlertLayer.h"
 #include "kit/KitConstants.h"
-#include "workplace/OnigiriDetailLayer.h"
 #include "lab/StudySerifLayer.h"
 #include "rewards/HowToPlayDetailLayer.h"
 #include "tests/support/GameSession.h"
 #include "tutorial/TutorialScript.h"
+#include "workplace/OnigiriDetailLayer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "kit/AlertLayer.h"
-#include "workplace/PresentRecipeLayerTags.h"
 #include "save/TutorialStore.h"
 #include "shop/StoreLayer.h"
+#include "workplace/PresentRecipeLayerTags.h"
 
 namespace {
 // Where a tap-anywhere balloon is touched: an empty spot of the shop floor.
