@@ -4,10 +4,11 @@
 
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
+#include "common/GameConstants.h"
 #include "common/StarTables.h"
 
 namespace {
-constexpr int kSetSize = 5;
+constexpr int kSetSize = GameConstants::kSetSize;
 
 template <class T, size_t N>
 constexpr int rows(const T (&)[N])
