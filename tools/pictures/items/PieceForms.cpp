@@ -45,6 +45,19 @@ void fillFace(Painter& p, double cx, double cy, double rx, double ry, const Rgba
     cairo_pattern_destroy(g);
 }
 
+// The outline of a standing cylinder's side: down the left, round the near half of the bottom
+// ellipse, up the right and back along the near half of the top one.
+void cylinderSide(Painter& p, double cx, double top, double bottom, double rx, double ry)
+{
+    cairo_t* cr = p.cr();
+    cairo_move_to(cr, cx - rx, top);
+    cairo_line_to(cr, cx - rx, bottom);
+    ellipseArc(p, cx, bottom, rx, ry, M_PI, 0, false);
+    cairo_line_to(cr, cx + rx, top);
+    ellipseArc(p, cx, top, rx, ry, 0, M_PI);
+    cairo_close_path(cr);
+}
+
 void clipEllipse(Painter& p, double cx, double cy, double rx, double ry)
 {
     p.ellipse(cx, cy, rx, ry);
@@ -112,9 +125,7 @@ Top drawKnot(Painter& p, const Place& at, const ItemLook& look)
     }
     // The knot where the band is pulled tight.
     p.ellipse(cx + r * 0.05, cy + r * 0.08, r * 0.26, r * 0.2);
-    p.fill(kelp.darker(0.05), true);
-    ink(p, at);
-    cairo_new_path(cr);
+    fillInked(p, at, kelp.darker(0.05));
     shine(p, cx - r * 0.05, cy + r * 0.02, r * 0.1, r * 0.05, 0.5);
     return {cx, cy - r * 0.7, r};
 }
@@ -139,9 +150,7 @@ Top drawNoodles(Painter& p, const Place& at, const ItemLook& look)
         }
     }
     p.ellipse(cx + r * 0.05, cy + r * 0.08, r * 0.22, r * 0.17);
-    p.fill(strand.darker(0.05), true);
-    ink(p, at, 0.8);
-    cairo_new_path(cr);
+    fillInked(p, at, strand.darker(0.05), 0.8);
     shine(p, cx - r * 0.3, cy - r * 0.5, r * 0.1, r * 0.05, 0.8);
     return {cx, cy - r * 0.8, r};
 }
@@ -170,15 +179,7 @@ Top drawCylinder(Painter& p, const Place& at, const ItemLook& look)
     Rgba face = rgb(look.body);
     if (look.topping == Topping::Toasted) face = rgb(0xc8843c);
 
-    auto sidePath = [&] {
-        cairo_move_to(cr, cx - rx, top);
-        cairo_line_to(cr, cx - rx, bottom);
-        ellipseArc(p, cx, bottom, rx, ry, M_PI, 0, false);
-        cairo_line_to(cr, cx + rx, top);
-        ellipseArc(p, cx, top, rx, ry, 0, M_PI);
-        cairo_close_path(cr);
-    };
-    sidePath();
+    cylinderSide(p, cx, top, bottom, rx, ry);
     fillAcross(p, cx - rx, cx + rx, side);
     cairo_save(cr);
     cairo_clip(cr);
@@ -199,7 +200,7 @@ Top drawCylinder(Painter& p, const Place& at, const ItemLook& look)
         p.stroke(kInk.withAlpha(0.6), inkWidth(at) * 0.6);
     }
     cairo_restore(cr);
-    sidePath();
+    cylinderSide(p, cx, top, bottom, rx, ry);
     ink(p, at);
     cairo_new_path(cr);
     if (look.topping == Topping::Toasted) {
@@ -319,9 +320,7 @@ Top drawWedge(Painter& p, const Place& at, const ItemLook& look)
     const double ox[] = {ax, ax + dx, qx + dx, qx, bx};
     const double oy[] = {ay, ay + dy, qy + dy, qy, by};
     roundedPolygon(p, ox, oy, 5, soft);
-    p.fill(side, true);
-    ink(p, at);
-    cairo_new_path(cr);
+    fillInked(p, at, side);
     const double fx[] = {ax, qx, bx}, fy[] = {ay, qy, by};
     roundedPolygon(p, fx, fy, 3, soft);
     cairo_pattern_t* g = cairo_pattern_create_linear(cx - r * 0.5, ay, cx + r * 0.3, by);
@@ -395,9 +394,7 @@ Top drawBall(Painter& p, const Place& at, const ItemLook& look)
         cairo_move_to(cr, cx - r * 0.12, cy - ry * 0.92);
         cairo_curve_to(cr, cx - r * 0.05, cy - ry * 1.1, cx, cy - ry * 1.2, cx + r * 0.08, cy - ry * 1.3);
         cairo_curve_to(cr, cx + r * 0.06, cy - ry * 1.1, cx + r * 0.1, cy - ry * 1.0, cx + r * 0.12, cy - ry * 0.92);
-        p.fill(rgb(look.markColor), true);
-        ink(p, at, 0.7);
-        cairo_new_path(cr);
+        fillInked(p, at, rgb(look.markColor), 0.7);
     }
     shine(p, cx - rx * 0.38, cy - ry * 0.45, rx * 0.22, ry * 0.13, 0.55);
     return {cx, cy - ry * 0.85, rx * 1.4};
@@ -453,9 +450,7 @@ Top drawHalfEgg(Painter& p, const Place& at, const ItemLook& look)
         cairo_curve_to(cr, yx + yr * 1.1, yy + yr * 1.1, yx + yr * 1.6, yy + yr * 0.9, yx + yr * 1.9, yy + yr * 1.3);
         cairo_curve_to(cr, yx + yr * 2.1, yy + yr * 1.7, yx + yr * 1.5, yy + yr * 1.8, yx + yr * 1.1, yy + yr * 1.5);
         cairo_curve_to(cr, yx + yr * 0.7, yy + yr * 1.3, yx, yy + yr * 1.2, yx + yr * 0.5, yy + yr * 0.7);
-        p.fill(yolk, true);
-        ink(p, at, 0.7);
-        cairo_new_path(cr);
+        fillInked(p, at, yolk, 0.7);
     }
     p.circle(yx, yy, yr);
     fillFace(p, yx, yy, yr, yr, yolk.lighter(0.35), yolk.darker(0.15));
@@ -548,23 +543,17 @@ Top drawTube(Painter& p, const Place& at, const ItemLook& look)
         cairo_scale(cr, 0.45, 1);
         p.star(0, 0, R * 0.5, R * 0.26, 6);
         cairo_restore(cr);
-        p.fill(pale.darker(0.4), true);
-        ink(p, local, 0.6);
-        cairo_new_path(cr);
+        fillInked(p, local, pale.darker(0.4), 0.6);
     } else {
         Rgba inside = look.topping == Topping::Cheese ? rgb(0xf6cc3c)
                       : look.mark == Mark::Core       ? browned
                                                       : pale.darker(0.55);
         p.ellipse(-half, 0, ex * 0.52, R * 0.48);
-        p.fill(inside, true);
-        ink(p, local, 0.6);
-        cairo_new_path(cr);
+        fillInked(p, local, inside, 0.6);
         if (look.topping == Topping::Cheese) {
             // The cheese bulges out of the hole.
             p.ellipse(-half - ex * 0.4, R * 0.05, ex * 0.55, R * 0.42);
-            p.fill(rgb(0xf8d850), true);
-            ink(p, local, 0.6);
-            cairo_new_path(cr);
+            fillInked(p, local, rgb(0xf8d850), 0.6);
             shine(p, -half - ex * 0.5, -R * 0.1, ex * 0.2, R * 0.12, 0.7);
         } else if (look.mark == Mark::Core) {
             // The rolled-in core pokes out of the end: burdock, a sausage.
@@ -628,9 +617,7 @@ Top drawSausage(Painter& p, const Place& at, const ItemLook& look)
         cairo_curve_to(cr, half + R * 1.4, -R * 0.6, half + R * 1.5, R * 0.2, half + R * 1.3, R * 1.1);
         cairo_curve_to(cr, half + R * 1.1, R * 1.5, half + R * 0.7, R * 0.9, half + R * 0.5, R * 0.6);
         cairo_close_path(cr);
-        p.fill(rgb(0xf8d44a), true);
-        ink(p, local, 0.7);
-        cairo_new_path(cr);
+        fillInked(p, local, rgb(0xf8d44a), 0.7);
     }
     shine(p, -half * 0.1, -R * 0.55, half * 0.7, R * 0.14, 0.55);
     cairo_restore(cr);
@@ -655,9 +642,7 @@ Top drawPouch(Painter& p, const Place& at, const ItemLook& look)
     shade(p, at, skin.lighter(0.25), skin.darker(0.1));
     // The opening, and the filling heaped up out of it so it shows at a glance.
     p.ellipse(cx, cy - r * 0.73, r * 0.46, r * 0.12);
-    p.fill(skin.darker(0.4), true);
-    ink(p, at, 0.7);
-    cairo_new_path(cr);
+    fillInked(p, at, skin.darker(0.4), 0.7);
     cairo_move_to(cr, cx - r * 0.42, cy - r * 0.72);
     cairo_curve_to(cr, cx - r * 0.4, cy - r * 1.02, cx + r * 0.4, cy - r * 1.02, cx + r * 0.42, cy - r * 0.72);
     ellipseArc(p, cx, cy - r * 0.72, r * 0.42, r * 0.1, 0, M_PI);
@@ -696,13 +681,9 @@ Top drawPouch(Painter& p, const Place& at, const ItemLook& look)
     shine(p, cx - r * 0.35, cy + r * 0.05, r * 0.16, r * 0.1, 0.45);
     // The gourd-strip tie with its knot.
     p.roundRect(cx - neck * 1.5, neckY - r * 0.08, neck * 3, r * 0.16, r * 0.07);
-    p.fill(rgb(0xdcbc78), true);
-    ink(p, at, 0.7);
-    cairo_new_path(cr);
+    fillInked(p, at, rgb(0xdcbc78), 0.7);
     p.ellipse(cx + neck * 1.6, neckY, r * 0.12, r * 0.09);
-    p.fill(rgb(0xdcbc78), true);
-    ink(p, at, 0.7);
-    cairo_new_path(cr);
+    fillInked(p, at, rgb(0xdcbc78), 0.7);
     return {cx, cy - r * 0.75, r * 0.9};
 }
 
@@ -727,12 +708,7 @@ Top drawPatty(Painter& p, const Place& at, const ItemLook& look)
         ink(p, at, 0.8);
         cairo_new_path(cr);
     }
-    cairo_move_to(cr, cx - rx, top);
-    cairo_line_to(cr, cx - rx, bottom);
-    ellipseArc(p, cx, bottom, rx, ry, M_PI, 0, false);
-    cairo_line_to(cr, cx + rx, top);
-    ellipseArc(p, cx, top, rx, ry, 0, M_PI);
-    cairo_close_path(cr);
+    cylinderSide(p, cx, top, bottom, rx, ry);
     fillAcross(p, cx - rx, cx + rx, fried.darker(0.12));
     ink(p, at);
     cairo_new_path(cr);

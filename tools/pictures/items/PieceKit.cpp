@@ -49,6 +49,13 @@ void ink(Painter& p, const Place& at, double weight)
     p.stroke(kInk, inkWidth(at) * weight, true);
 }
 
+void fillInked(Painter& p, const Place& at, const Rgba& c, double weight)
+{
+    p.fill(c, true);
+    ink(p, at, weight);
+    cairo_new_path(p.cr());
+}
+
 void shine(Painter& p, double x, double y, double rx, double ry, double alpha)
 {
     p.ellipse(x, y, rx, ry);

@@ -33,6 +33,8 @@ void shade(Painter& p, const Place& at, const Rgba& light, const Rgba& dark);
 void shadeRound(Painter& p, double cx, double cy, double r, const Rgba& base);
 // Outlines the current path with the ink, keeping it.
 void ink(Painter& p, const Place& at, double weight = 1.0);
+// Fills the current path with c and outlines it; the path is consumed.
+void fillInked(Painter& p, const Place& at, const Rgba& c, double weight = 1.0);
 // A soft white shine: an ellipse at (x, y).
 void shine(Painter& p, double x, double y, double rx, double ry, double alpha = 0.6);
 

@@ -96,9 +96,7 @@ Top drawShell(Painter& p, const Place& at, const ItemLook& look)
     cairo_new_path(cr);
     // The mouth, with the snail's dark foot inside.
     p.ellipse(-r * 0.05, r * 0.55, r * 0.32, r * 0.22);
-    p.fill(band.lighter(0.3), true);
-    ink(p, local, 0.8);
-    cairo_new_path(cr);
+    fillInked(p, local, band.lighter(0.3), 0.8);
     p.ellipse(-r * 0.05, r * 0.58, r * 0.2, r * 0.13);
     p.fill(rgb(0x5a3a22));
     shine(p, -r * 0.15, -r * 0.3, r * 0.08, r * 0.22, 0.5);
@@ -121,9 +119,7 @@ Top drawCrabShell(Painter& p, const Place& at, const ItemLook& look)
             p.stroke(shell.darker(0.05), r * 0.09);
         }
         p.ellipse(cx + side * r * 0.72, cy - r * 0.55, r * 0.2, r * 0.13);
-        p.fill(shell, true);
-        ink(p, at, 0.8);
-        cairo_new_path(cr);
+        fillInked(p, at, shell, 0.8);
         cairo_move_to(cr, cx + side * r * 0.72, cy - r * 0.55);
         cairo_line_to(cr, cx + side * r * 0.9, cy - r * 0.6);
         p.stroke(kInk, inkWidth(at) * 0.8);
@@ -139,14 +135,10 @@ Top drawCrabShell(Painter& p, const Place& at, const ItemLook& look)
     }
     p.fill(shell.lighter(0.4));
     p.ellipse(cx, cy + r * 0.14, r * 0.6, r * 0.32);
-    p.fill(meat, true);
-    ink(p, at, 0.6);
-    cairo_new_path(cr);
+    fillInked(p, at, meat, 0.6);
     dots(p, cx, cy + r * 0.16, r * 0.5, r * 0.24, 10, r * 0.05, meat.darker(0.12), 2);
     p.ellipse(cx, cy + r * 0.1, r * 0.3, r * 0.17);
-    p.fill(roe, true);
-    ink(p, at, 0.5);
-    cairo_new_path(cr);
+    fillInked(p, at, roe, 0.5);
     dots(p, cx, cy + r * 0.1, r * 0.24, r * 0.12, 8, r * 0.04, roe.darker(0.25), 4);
     return {cx, cy - r * 0.3, r};
 }
@@ -163,9 +155,7 @@ Top drawOyster(Painter& p, const Place& at, const ItemLook& look)
         cairo_line_to(cr, cx + r * 0.85 * k * std::cos(a), cy + r * 0.62 * k * std::sin(a) + r * 0.05);
     }
     cairo_close_path(cr);
-    p.fill(frill, true);
-    ink(p, at);
-    cairo_new_path(cr);
+    fillInked(p, at, frill);
     // The plump white-cream body with its dark gill edge.
     p.ellipse(cx - r * 0.05, cy, r * 0.66, r * 0.46);
     shadeRound(p, cx - r * 0.05, cy, r * 0.66, body);
@@ -250,9 +240,7 @@ Top drawFish(Painter& p, const Place& at, const ItemLook& look)
     cairo_curve_to(cr, cx - r * 0.35, cy - r * 0.1, cx - r * 0.35, cy + r * 0.1, cx - r * 0.45, cy + r * 0.3);
     p.stroke(skin.darker(0.4), r * 0.05);
     p.circle(cx - r * 0.65, cy - r * 0.1, r * 0.17);
-    p.fill(eye, true);
-    ink(p, at, 0.7);
-    cairo_new_path(cr);
+    fillInked(p, at, eye, 0.7);
     p.circle(cx - r * 0.66, cy - r * 0.1, r * 0.09);
     p.fill(rgb(0x1a1010));
     shine(p, cx - r * 0.7, cy - r * 0.15, r * 0.035, r * 0.035, 0.9);
@@ -287,15 +275,11 @@ Top drawPuffer(Painter& p, const Place& at, const ItemLook& look)
     cairo_new_path(cr);
     // Eye and pouting mouth.
     p.circle(cx - r * 0.38, cy - r * 0.2, r * 0.13);
-    p.fill({1, 1, 1, 1}, true);
-    ink(p, at, 0.6);
-    cairo_new_path(cr);
+    fillInked(p, at, {1, 1, 1, 1}, 0.6);
     p.circle(cx - r * 0.4, cy - r * 0.2, r * 0.07);
     p.fill(rgb(0x1a1010));
     p.ellipse(cx - r * 0.7, cy + r * 0.08, r * 0.07, r * 0.06);
-    p.fill(rgb(0xe89a8a), true);
-    ink(p, at, 0.5);
-    cairo_new_path(cr);
+    fillInked(p, at, rgb(0xe89a8a), 0.5);
     shine(p, cx - r * 0.1, cy - r * 0.5, r * 0.2, r * 0.08, 0.5);
     return {cx, cy - r * 0.6, r};
 }
@@ -334,18 +318,14 @@ Top drawSquid(Painter& p, const Place& at, const ItemLook& look)
     ink(p, local);
     cairo_new_path(cr);
     p.ellipse(-r * 0.72, 0, r * 0.14, r * 0.33);
-    p.fill(skin.darker(0.1), true);
-    ink(p, local, 0.8);
-    cairo_new_path(cr);
+    fillInked(p, local, skin.darker(0.1), 0.8);
     riceFace(-r * 0.72, 0, r * 0.1, r * 0.26);
     shine(p, 0, -r * 0.2, r * 0.35, r * 0.06, 0.5);
     cairo_restore(cr);
     // A round cut from it in front: a ring of squid around the rice.
     const double sx = at.cx + r * 0.42, sy = at.cy + r * 0.5;
     p.ellipse(sx, sy, r * 0.34, r * 0.24);
-    p.fill(skin, true);
-    ink(p, at);
-    cairo_new_path(cr);
+    fillInked(p, at, skin);
     riceFace(sx, sy - r * 0.01, r * 0.25, r * 0.16);
     return {cx, cy - r * 0.5, r};
 }
@@ -461,9 +441,7 @@ Top drawCorn(Painter& p, const Place& at, const ItemLook& look)
     cairo_restore(cr);
     // The cut end showing the cob.
     p.ellipse(-r * 0.8, 0, r * 0.14, r * 0.4);
-    p.fill(kernel.lighter(0.1), true);
-    ink(p, local, 0.8);
-    cairo_new_path(cr);
+    fillInked(p, local, kernel.lighter(0.1), 0.8);
     p.ellipse(-r * 0.8, 0, r * 0.07, r * 0.2);
     p.fill(rgb(0xf2e2b0));
     cairo_restore(cr);
@@ -521,9 +499,7 @@ Top drawSpears(Painter& p, const Place& at, const ItemLook& look)
         cairo_line_to(cr, -r * 0.14, -r * 0.45);
         cairo_curve_to(cr, -r * 0.2, -r * 0.6, -r * 0.2, -r * 0.8, 0, -r * 0.95);
         cairo_close_path(cr);
-        p.fill(green.darker(0.2), true);
-        ink(p, local, 0.8);
-        cairo_new_path(cr);
+        fillInked(p, local, green.darker(0.2), 0.8);
         for (double y : {-0.2, 0.15, 0.5}) {
             cairo_move_to(cr, -r * 0.13, r * y);
             cairo_line_to(cr, 0, r * (y - 0.1));
@@ -546,9 +522,7 @@ Top drawDrumstick(Painter& p, const Place& at, const ItemLook& look)
     p.stroke(bone, r * 0.22);
     for (double dx : {-0.06, 0.1}) {
         p.circle(cx + r * (0.76 + dx), cy - r * (0.62 + dx * 1.5), r * 0.14);
-        p.fill(bone, true);
-        ink(p, at, 0.8);
-        cairo_new_path(cr);
+        fillInked(p, at, bone, 0.8);
     }
     // The plump, glazed meat.
     cairo_save(cr);
@@ -633,9 +607,7 @@ Top drawDumpling(Painter& p, const Place& at, const ItemLook& look)
     }
     p.stroke(skin.darker(0.28), r * 0.05);
     p.circle(cx, cy - r * 0.66, r * 0.1);
-    p.fill(skin.lighter(0.2), true);
-    ink(p, at, 0.7);
-    cairo_new_path(cr);
+    fillInked(p, at, skin.lighter(0.2), 0.7);
     // Soup showing golden through the thin skin.
     p.ellipse(cx, cy + r * 0.45, r * 0.5, r * 0.16);
     p.fill(rgb(0xe8b860).withAlpha(0.35));
@@ -659,26 +631,20 @@ Top drawDaifuku(Painter& p, const Place& at, const ItemLook& look)
     cairo_move_to(cr, cx - r * 0.72, cy + r * 0.35);
     cairo_curve_to(cr, cx - r * 0.72, cy - r * 0.48, cx + r * 0.72, cy - r * 0.48, cx + r * 0.72, cy + r * 0.35);
     cairo_close_path(cr);
-    p.fill(rgb(0x7a3a3a), true);
-    ink(p, at, 0.5);
-    cairo_new_path(cr);
+    fillInked(p, at, rgb(0x7a3a3a), 0.5);
     // The strawberry's heart shape with seeds.
     cairo_move_to(cr, cx - r * 0.22, cy + r * 0.3);
     cairo_curve_to(cr, cx - r * 0.6, cy - r * 0.05, cx - r * 0.45, cy - r * 0.42, cx - r * 0.18, cy - r * 0.35);
     cairo_curve_to(cr, cx + r * 0.02, cy - r * 0.3, cx + r * 0.05, cy + r * 0.05, cx - r * 0.22, cy + r * 0.3);
     cairo_close_path(cr);
-    p.fill(berry, true);
-    ink(p, at, 0.6);
-    cairo_new_path(cr);
+    fillInked(p, at, berry, 0.6);
     dots(p, cx - r * 0.25, cy - r * 0.08, r * 0.15, r * 0.18, 6, r * 0.025, rgb(0xfff0a0), 2);
     // The orange segment.
     cairo_move_to(cr, cx + r * 0.1, cy + r * 0.28);
     cairo_curve_to(cr, cx + r * 0.05, cy - r * 0.25, cx + r * 0.35, cy - r * 0.4, cx + r * 0.55, cy - r * 0.1);
     cairo_curve_to(cr, cx + r * 0.55, cy + r * 0.1, cx + r * 0.35, cy + r * 0.3, cx + r * 0.1, cy + r * 0.28);
     cairo_close_path(cr);
-    p.fill(orange, true);
-    ink(p, at, 0.6);
-    cairo_new_path(cr);
+    fillInked(p, at, orange, 0.6);
     shine(p, cx - r * 0.55, cy - r * 0.3, r * 0.12, r * 0.08, 0.7);
     return {cx, cy - r * 0.5, r};
 }
@@ -697,9 +663,7 @@ Top drawBowl(Painter& p, const Place& at, const ItemLook& look)
     ink(p, at);
     cairo_new_path(cr);
     p.ellipse(cx, rimY, r * 0.9, r * 0.3);
-    p.fill(rgb(0xf0ece0), true);
-    ink(p, at);
-    cairo_new_path(cr);
+    fillInked(p, at, rgb(0xf0ece0));
     p.ellipse(cx, rimY + r * 0.02, r * 0.78, r * 0.22);
     p.fill(sauce);
     // What is in it: a heap of pieces, and a dab of something on top.
@@ -713,9 +677,7 @@ Top drawBowl(Painter& p, const Place& at, const ItemLook& look)
     }
     if (look.markColor) {
         p.ellipse(cx + r * 0.12, rimY - r * 0.3, r * 0.2, r * 0.12);
-        p.fill(dab, true);
-        ink(p, at, 0.6);
-        cairo_new_path(cr);
+        fillInked(p, at, dab, 0.6);
     }
     return {cx, rimY - r * 0.3, r};
 }
