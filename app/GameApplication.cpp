@@ -5,6 +5,7 @@
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
 #include "catalogue/DataCheck.h"
+#include "catalogue/Language.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
@@ -70,6 +71,8 @@ bool GameApplication::applicationDidFinishLaunching()
     std::vector<std::string> problems = checkGameData(director.files());
     for (const auto& p : problems) engine::logLine("data", p);
     if (!problems.empty()) return false;
+    // Before any text is read: the tables and the title are shown in it.
+    Language::chooseAtLaunch();
 
     // The sheets first: the notice that the game cannot save may be the first thing shown.
     for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);

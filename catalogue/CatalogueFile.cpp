@@ -1,10 +1,13 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "catalogue/Language.h"
+#include "catalogue/Translation.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/PropertyList.h"
 
-engine::Value loadCatalogueFile(const std::string& fileName)
+namespace {
+engine::Value readPropertyList(const std::string& fileName)
 {
     std::string path = engine::Director::instance().files().fullPath(fileName);
     if (path.empty()) {
@@ -17,6 +20,14 @@ engine::Value loadCatalogueFile(const std::string& fileName)
         return {};
     }
     return result.value;
+}
+}  // namespace
+
+engine::Value loadCatalogueFile(const std::string& fileName)
+{
+    engine::Value table = readPropertyList(fileName);
+    if (!Language::isEnglish() || table.isNull()) return table;
+    return Translation::overlay(table, readPropertyList(Translation::kEnglishFile)[fileName]);
 }
 
 const engine::Value& numberedRecord(const engine::Value& table, int number)

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "catalogue/ObjectiveData.h"
+#include "catalogue/Translation.h"
 #include "engine/runtime/FileSearch.h"
 #include "engine/store/PropertyList.h"
 
@@ -565,7 +566,7 @@ const std::vector<std::string>& gameDataFileNames()
 {
     static const std::vector<std::string> names = {"ONIGIRI.plist",   "RECOMMEND.plist", "STORE.plist",
                                                    "LABO.plist",      "SERIF.plist",     "OBJECTIVE.plist",
-                                                   "HOWTOPLAY.plist", "LOADING.plist"};
+                                                   "HOWTOPLAY.plist", "LOADING.plist",   Translation::kEnglishFile};
     return names;
 }
 
@@ -573,10 +574,14 @@ std::vector<std::string> checkGameData(const engine::FileSearch& files)
 {
     std::vector<std::string> out;
     ItemFacts items;
+    Report englishReport(out, Translation::kEnglishFile);
+    std::optional<Value> english = load(files, Translation::kEnglishFile, englishReport, out);
     for (const std::string& name : gameDataFileNames()) {
+        if (name == Translation::kEnglishFile) continue;
         Report report(out, name);
         std::optional<Value> root = load(files, name, report, out);
         if (!root) continue;
+        const size_t before = out.size();
         if (name == "ONIGIRI.plist")
             items = checkItems(report, *root);
         else if (name == "RECOMMEND.plist")
@@ -593,6 +598,11 @@ std::vector<std::string> checkGameData(const engine::FileSearch& files)
             checkHowToPlay(report, *root);
         else if (name == "LOADING.plist")
             checkLoading(report, *root);
+        // A broken table is named once, for what is wrong with it; its English is compared
+        // once it is sound.
+        if (english && out.size() == before)
+            for (const std::string& problem : Translation::check(*root, (*english)[name]))
+                englishReport.add(name, problem);
     }
     return out;
 }

@@ -7,14 +7,15 @@ namespace engine {
 class FileSearch;
 }
 
-// The property lists the game loads, in the order they are checked.
+// The property lists the game loads, in the order they are checked; the English texts last.
 const std::vector<std::string>& gameDataFileNames();
 
 // Checks every property list of the game against what the game relies on: every record
 // numbered 1..N without gaps and with all of its keys, numbers where numbers are read and
 // within the ranges the rules work with, and the relations between tables that the tutorial
 // and the rules depend on (the first items, the recommended sets' fifth items, the coin
-// assistant, the tip rotation, the objective types).
+// assistant, the tip rotation, the objective types), and that every text of every table has
+// its English form with the same placeholders and line breaks.
 //
 // Returns one message per problem, each naming the file, the record and the key:
 //   "ONIGIRI.plist: item 37: key PRICE: \"abc\" is not a whole number"

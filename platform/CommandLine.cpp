@@ -74,6 +74,12 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
             if (!takeValue(options.savePath)) return false;
         } else if (arg == "--resources") {
             if (!takeValue(options.resourceDir)) return false;
+        } else if (arg == "--lang") {
+            if (!takeValue(options.language)) return false;
+            if (options.language != "ja" && options.language != "en") {
+                error = "--lang needs ja or en, not '" + options.language + "'";
+                return false;
+            }
         } else if (arg == "--script") {
             if (!takeValue(options.script)) return false;
         } else if (arg == "--clock") {
@@ -117,8 +123,9 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
 
 std::string CommandLine::usage()
 {
-    return "usage: yugemi [--save FILE] [--resources DIR] [--seed N] [--fullscreen] [--clock EPOCH]\n"
-           "       yugemi --headless [--save FILE] [--resources DIR] [--clock EPOCH] [--seed N] --script FILE|-\n"
+    return "usage: yugemi [--save FILE] [--resources DIR] [--seed N] [--lang ja|en] [--fullscreen] [--clock EPOCH]\n"
+           "       yugemi --headless [--save FILE] [--resources DIR] [--clock EPOCH] [--seed N] [--lang ja|en]\n"
+           "                         --script FILE|-\n"
            "       yugemi --check-data [--resources DIR]\n"
            "       yugemi --version | --help\n"
            "\n"
@@ -131,6 +138,8 @@ std::string CommandLine::usage()
            "                   window (for tests): the clock stands at EPOCH and moves only by lines\n"
            "                   'advance S' on standard input, each answered on standard output\n"
            "  --seed N         the random seed (headless default 1)\n"
+           "  --lang ja|en     the language of this run (default: the player's choice, at first the\n"
+           "                   desktop's; headless: Japanese)\n"
            "  --script FILE|-  headless: the script to play, - for standard input\n"
            "  --check-data     check every content table and print each problem\n"
            "  --version        print the version\n"

@@ -21,7 +21,8 @@ struct CommandLine {
     std::string resourceDir;  // empty: the build's resource folder
     std::optional<int64_t> clockStart;
     std::optional<uint32_t> seed;
-    std::string script;  // a file, or "-" for standard input
+    std::string script;    // a file, or "-" for standard input
+    std::string language;  // "ja" or "en" for this run; empty: the player's choice
 
     // Parses argv; false with `error` on an unknown option or a bad value.
     static bool parse(int argc, const char* const* argv, CommandLine& options, std::string& error);

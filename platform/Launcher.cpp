@@ -15,6 +15,7 @@
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/DataCheck.h"
+#include "catalogue/Language.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopWindow.h"
@@ -124,6 +125,9 @@ int Launcher::runHeadless(const CommandLine& options, const GamePaths& paths)
             return kExitUsage;
         }
     }
+    // Scripts read the texts as they stand unless --lang asks for English.
+    Language::pin(Language::fromTag(options.language).value_or(Language::Code::Japanese));
+    Language::setDesktopLanguage(std::nullopt);
     engine::DriverOptions driverOptions;
     driverOptions.savePath = paths.savePath;
     driverOptions.resourceDir = paths.resourceDir;
@@ -166,6 +170,8 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
         return kExitFailure;
     }
     engine::KeyValueStore::install(std::move(store));
+    Language::pin(Language::fromTag(options.language));
+    Language::setDesktopLanguage(Language::fromEnvironment([](const char* name) { return std::getenv(name); }));
     const std::string icon = (fs::absolute(paths.resourceDir) / kIconFile).string();
     auto notifier = std::make_shared<DbusNotifier>(DbusNotifier::Settings{kDisplayName, icon, appId()});
     std::shared_ptr<DesktopActivity> activity = installActivity(paths.dataFolder, notifier);

@@ -21,6 +21,14 @@ void PrivateUserDefault::setNotification(bool value)
 {
     setValue(key("Notification"), value);
 }
+std::string PrivateUserDefault::getLanguage()
+{
+    return getValue(key("Language"), "");
+}
+void PrivateUserDefault::setLanguage(const std::string& tag)
+{
+    setValue(key("Language"), tag);
+}
 int PrivateUserDefault::getIsFirstBoot()
 {
     return getValue(key("IsFirstBoot"), 0);

@@ -88,6 +88,17 @@ void setSetEntry(Value& root, const char* set, size_t index, const char* item)
 }
 
 const BrokenCase kBrokenCases[] = {
+    {"English text missing", "ENGLISH.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI.plist", "ONIGIRI", "37"}).erase("NAME");
+     },
+     "ENGLISH.plist: ONIGIRI.plist: ONIGIRI/37/NAME: no English text for \"えびふりゃあ天\""},
+    {"English placeholder lost", "ENGLISH.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI.plist", "ONIGIRI", "37"})["NAME"] = Value("Ebi\nFurai");
+     },
+     "ENGLISH.plist: ONIGIRI.plist: ONIGIRI/37/NAME: the English text \"Ebi\nFurai\" has another number of line "
+     "breaks than \"えびふりゃあ天\""},
     {"missing key", "ONIGIRI.plist",
      [](Value& r) {
          at(r, {"ONIGIRI", "37"}).erase("PRICE");

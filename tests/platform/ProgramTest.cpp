@@ -85,6 +85,8 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
              Case{"--headless --save '" + save + "' --script '" + dir_.string() + "'", "is a folder"},
              Case{"--headless --save '" + save + "' --script '" + (dir_ / "none").string() + "'", "no such file"},
              Case{"--fullscreen=yes", "--fullscreen takes no value"},
+             Case{"--lang fr", "--lang needs ja or en, not 'fr'"},
+             Case{"--headless --lang --script -", "--lang needs ja or en"},
              Case{"--headless --fullscreen --script -", "--fullscreen opens the window"},
          }) {
         EXPECT_EQ(yugemi(c.arguments), 2) << c.arguments << "\n" << err_;
@@ -108,7 +110,7 @@ TEST_F(ProgramTest, CommandLineErrorsNameTheOptionOnOneLineWithExitCodeTwo)
     EXPECT_TRUE(fs::is_empty(home));
     EXPECT_EQ(yugemi("--help"), 0);
     for (const char* option : {"--save", "--resources", "--headless", "--script", "--version", "--fullscreen", "--seed",
-                               "--clock", "--check-data", "--help"})
+                               "--clock", "--check-data", "--lang", "--help"})
         EXPECT_NE(out_.find(option), std::string::npos) << option;
     // The window's own line names every option it takes.
     std::string first = out_.substr(0, out_.find('\n'));
