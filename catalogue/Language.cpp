@@ -27,6 +27,12 @@ bool namesJapanese(const std::string& value)
     if (value.rfind("ja", 0) != 0) return false;
     return value.size() == 2 || value[2] == '_' || value[2] == '.' || value[2] == '@' || value[2] == ':';
 }
+// "C", "C.UTF-8", "POSIX": the system's bare locale, which says nothing of the player's language.
+bool namesNoLanguage(const std::string& value)
+{
+    const std::string locale = value.substr(0, value.find_first_of(".@:"));
+    return locale == "C" || locale == "POSIX";
+}
 }  // namespace
 
 const char* tag(Code code)
@@ -41,13 +47,14 @@ std::optional<Code> fromTag(const std::string& text)
     return std::nullopt;
 }
 
-Code fromEnvironment(const std::function<const char*(const char*)>& lookup)
+std::optional<Code> fromEnvironment(const std::function<const char*(const char*)>& lookup)
 {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = lookup(name);
-        if (value && value[0]) return namesJapanese(value) ? Code::Japanese : Code::English;
+        if (!value || !value[0] || namesNoLanguage(value)) continue;
+        return namesJapanese(value) ? Code::Japanese : Code::English;
     }
-    return Code::English;
+    return std::nullopt;
 }
 
 void pin(std::optional<Code> code)

@@ -14,9 +14,11 @@ const char* tag(Code code);
 std::optional<Code> fromTag(const std::string& tag);
 
 // The desktop's language from the locale variables, in their order of precedence (LANGUAGE,
-// LC_ALL, LC_MESSAGES, LANG; the first one set decides): Japanese when it names Japanese,
-// English otherwise. `lookup` reads one variable (getenv in the game).
-Code fromEnvironment(const std::function<const char*(const char*)>& lookup);
+// LC_ALL, LC_MESSAGES, LANG; the first one that names a language decides): Japanese when it
+// names Japanese, English otherwise. Nothing when none names one (unset, or the C or POSIX
+// locale, as on a bare system): the game then shows its own Japanese. `lookup` reads one
+// variable (getenv in the game).
+std::optional<Code> fromEnvironment(const std::function<const char*(const char*)>& lookup);
 
 // A language fixed for this run (--lang, or Japanese for a headless run); not stored.
 void pin(std::optional<Code> code);

@@ -106,13 +106,15 @@ TEST(LanguageTest, TheDesktopsLanguageComesFromTheFirstLocaleVariableSet)
     using Code = Language::Code;
     struct Case {
         std::map<std::string, std::string> variables;
-        Code expected;
+        std::optional<Code> expected;
     };
     const Case cases[] = {
         {{{"LANG", "ja_JP.UTF-8"}}, Code::Japanese},
         {{{"LANG", "en_GB.UTF-8"}}, Code::English},
-        {{{"LANG", "C.UTF-8"}}, Code::English},
-        {{}, Code::English},
+        {{{"LANG", "C.UTF-8"}}, std::nullopt},
+        {{{"LANG", "POSIX"}}, std::nullopt},
+        {{}, std::nullopt},
+        {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Code::English},
         {{{"LANG", "ja"}}, Code::Japanese},
         {{{"LANG", "jam_JM"}}, Code::English},
         {{{"LC_MESSAGES", "ja_JP.eucJP"}, {"LANG", "en_US.UTF-8"}}, Code::Japanese},
@@ -123,7 +125,7 @@ TEST(LanguageTest, TheDesktopsLanguageComesFromTheFirstLocaleVariableSet)
         {{{"LANG", "ja_JP@cjknarrow"}}, Code::Japanese},
     };
     for (const Case& c : cases) {
-        Code found = Language::fromEnvironment([&](const char* name) -> const char* {
+        std::optional<Code> found = Language::fromEnvironment([&](const char* name) -> const char* {
             auto it = c.variables.find(name);
             return it == c.variables.end() ? nullptr : it->second.c_str();
         });
