@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include <iterator>
+
 #include "app/GameWiring.h"
 #include "app/SaveGuard.h"
 #include "app/TitleLayer.h"
@@ -87,8 +89,17 @@ bool GameApplication::applicationDidFinishLaunching()
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     for (const char* music : kMusic) audio.preloadMusic(music);
-    for (const char* effect : kEffects) audio.preloadEffect(effect);
+    // Decoding the effects takes longer than drawing the title: they are decoded one a frame
+    // once the title is on the screen (an effect played before its turn decodes itself).
+    director.post([] { preloadEffectsFrom(0); });
     return true;
+}
+
+void GameApplication::preloadEffectsFrom(size_t index)
+{
+    if (index >= std::size(kEffects)) return;
+    engine::AudioEngine::shared().preloadEffect(kEffects[index]);
+    engine::Director::instance().post([index] { preloadEffectsFrom(index + 1); });
 }
 
 void GameApplication::applicationDidEnterBackground()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/runtime/Application.h"
 
 // The application object: configures the engine, preloads the sounds and sprite sheets,
@@ -22,4 +24,8 @@ public:
     static const char* const kEffects[11];
     static const char* const kSheets[13];
     static const char* const kMusic[2];
+
+private:
+    // Decodes the effect at `index`, and the next one at the next frame.
+    static void preloadEffectsFrom(size_t index);
 };
