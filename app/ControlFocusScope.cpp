@@ -116,6 +116,13 @@ const Node* taskButton(const Node& scene)
 
 }  // namespace
 
+bool ControlFocusScope::shellIsFree()
+{
+    const Node* scene = engine::Director::instance().runningScene();
+    const Node* main = scene ? childOfKind(*scene, "HelloWorld") : nullptr;
+    return main && !topOverlay(*scene);
+}
+
 void ControlFocusScope::install()
 {
     engine::ControlFocus& focus = engine::Director::instance().controlFocus();

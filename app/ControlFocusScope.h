@@ -6,5 +6,8 @@
 namespace ControlFocusScope {
 
 void install();
+// Whether nothing lies over the shell of the running main scene (no dialog, balloon, card or
+// menu): what a press on its tab bar would reach.
+bool shellIsFree();
 
 }  // namespace ControlFocusScope

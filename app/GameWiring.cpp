@@ -6,12 +6,14 @@
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
+#include "kit/GameShell.h"
 #include "kit/MainGameScene.h"
 #include "objectives/ObjectiveHandler.h"
 #include "objectives/RewardPoints.h"
 #include "rewards/OfferWallMusic.h"
 #include "rewards/OfferWallNotice.h"
 #include "save/StoreListeners.h"
+#include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "tutorial/TutorialArming.h"
 
@@ -59,6 +61,16 @@ void installMainScene(HelloWorld& main)
     });
     // A successful tweet counts for the daily objectives.
     ObjectiveHandler::installTweetHandler();
+    // A click on the notification of a sale's end opens the shop, where its takings wait,
+    // unless the tutorial or a dialog holds the screen.
+    NativeInterface::setNoticeOpenedHandler([](int kind) {
+        HelloWorld* shown = HelloWorld::sharedHelloWorldLayer();
+        auto* shell = shown ? dynamic_cast<GameShell*>(shown->getGameLayer()) : nullptr;
+        if (kind != NativeInterface::kEventSaleEnded || !shell || PrivateUserDefault::getTutorialStage() != 0 ||
+            !ControlFocusScope::shellIsFree())
+            return;
+        shell->switchTab(GameShell::TabKind::kShop);
+    });
 }
 
 void clearMainScene(HelloWorld& main)

@@ -17,6 +17,7 @@ struct BridgeState {
     std::function<void(bool)> tweetHandler;
     std::function<void(int)> rewardHandler;
     std::function<void()> offerWallHandler;
+    std::function<void(int)> noticeOpenedHandler;
 };
 
 BridgeState& state()
@@ -208,6 +209,25 @@ void NativeInterface::offerWallUnavailable()
     });
 }
 
+void NativeInterface::noticeOpened(int kind)
+{
+    engine::Director::instance().post([kind] {
+        engine::logLine(kTag, "noticeOpened:" + std::to_string(kind));
+        std::function<void(int)> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().noticeOpenedHandler;
+        }
+        if (handler) handler(kind);
+    });
+}
+
+void NativeInterface::setNoticeOpenedHandler(std::function<void(int)> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().noticeOpenedHandler = std::move(handler);
+}
+
 void NativeInterface::setTweetHandler(std::function<void(bool)> handler)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -253,4 +273,5 @@ void NativeInterface::reset()
     state().tweetHandler = nullptr;
     state().rewardHandler = nullptr;
     state().offerWallHandler = nullptr;
+    state().noticeOpenedHandler = nullptr;
 }

@@ -43,6 +43,8 @@ public:
     static void continueToGame(int points);
     // The activity has no offer wall to show (the desktop stand-in): the game tells the player.
     static void offerWallUnavailable();
+    // The player opened the game from the notice of event `kind` (a click on the notification).
+    static void noticeOpened(int kind);
     // Whether the installed activity shows offer walls (false when none is installed).
     static bool hasOfferWalls();
 
@@ -50,6 +52,7 @@ public:
     static void setTweetHandler(std::function<void(bool success)> handler);
     static void setRewardPointHandler(std::function<void(int points)> handler);
     static void setOfferWallUnavailableHandler(std::function<void()> handler);
+    static void setNoticeOpenedHandler(std::function<void(int kind)> handler);
 
     static void installActivity(std::shared_ptr<Activity> activity);
     // The calls since the last takeCalls().

@@ -7,7 +7,8 @@
 
 // Stands between the window and the game's application: passes every lifecycle hook on and
 // tells the desktop activity whether the player is looking at the window (focused and not
-// minimised), which decides whether the end of an event becomes a notification.
+// minimised), which decides whether the end of an event becomes a notification; when the player
+// looks again, the notifications still shown are taken back.
 class AttentionTracker : public engine::Application {
 public:
     AttentionTracker(std::unique_ptr<engine::Application> game, std::shared_ptr<DesktopActivity> activity)
@@ -24,6 +25,7 @@ public:
     void applicationWillEnterForeground() override
     {
         activity_->setMinimised(false);
+        if (activity_->isLookedAt()) activity_->withdrawShownNotices();
         game_->applicationWillEnterForeground();
     }
     void applicationWillResignActive() override
@@ -34,6 +36,7 @@ public:
     void applicationDidBecomeActive() override
     {
         activity_->setFocused(true);
+        if (activity_->isLookedAt()) activity_->withdrawShownNotices();
         game_->applicationDidBecomeActive();
     }
     void applicationWillTerminate() override { game_->applicationWillTerminate(); }

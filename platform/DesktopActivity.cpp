@@ -52,18 +52,23 @@ DesktopActivity::DesktopActivity(fs::path dataFolder, std::shared_ptr<Notifier> 
 {
 }
 
-void DesktopActivity::notifyEvent(int, const std::string& text)
+void DesktopActivity::notifyEvent(int kind, const std::string& text)
 {
-    if (notifier_ && !isLookedAt()) notifier_->show({kNoticeSummary, text}, 0);
+    if (notifier_ && !isLookedAt()) notifier_->show({kNoticeSummary, text, kind}, 0);
 }
 
-void DesktopActivity::scheduleEventNotice(int, int seconds, const std::string& text)
+void DesktopActivity::withdrawShownNotices()
+{
+    if (notifier_) notifier_->withdrawShown();
+}
+
+void DesktopActivity::scheduleEventNotice(int kind, int seconds, const std::string& text)
 {
     // Handed over while the game is in the background; taken back when it returns.
     if (!notifier_) return;
     engine::logLine("notifications", "the game is in the background: its event ends in " + std::to_string(seconds) +
                                          " s and will be shown then");
-    notifier_->show({kNoticeSummary, text}, seconds);
+    notifier_->show({kNoticeSummary, text, kind}, seconds);
 }
 
 void DesktopActivity::cancelEventNotices()

@@ -31,6 +31,8 @@ public:
     void setFocused(bool focused) { focused_ = focused; }
     void setMinimised(bool minimised) { minimised_ = minimised; }
     bool isLookedAt() const { return focused_ && !minimised_; }
+    // The player looks at the game again: what the desktop still shows of it is taken back.
+    void withdrawShownNotices();
 
     void launchTwitter(int kind, int value, const std::string& text, const std::string& detail) override;
     void showAd() override {}

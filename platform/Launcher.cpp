@@ -175,6 +175,11 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     const std::string icon = (fs::absolute(paths.resourceDir) / kIconFile).string();
     auto notifier = std::make_shared<DbusNotifier>(DbusNotifier::Settings{kDisplayName, icon, appId()});
     std::shared_ptr<DesktopActivity> activity = installActivity(paths.dataFolder, notifier);
+    // A click on one of the game's notifications brings the window back and tells the game.
+    notifier->setActivationHandler([](int kind) {
+        engine::DesktopWindow::requestRaise();
+        NativeInterface::noticeOpened(kind);
+    });
 
     engine::Director& director = engine::Director::instance();
     director.files().setRoots({paths.resourceDir});

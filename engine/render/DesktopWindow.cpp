@@ -283,8 +283,29 @@ int DesktopWindow::run(Application& app, const Options& options)
     return 0;
 }
 
+namespace {
+// The event type of a raise request, registered once.
+Uint32 raiseEventType()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+}  // namespace
+
+void DesktopWindow::requestRaise()
+{
+    SDL_Event event{};
+    event.type = raiseEventType();
+    if (event.type != static_cast<Uint32>(-1)) SDL_PushEvent(&event);
+}
+
 bool DesktopWindow::handle(const SDL_Event& event, Application& app)
 {
+    if (event.type == raiseEventType()) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+        return true;
+    }
     if (focusInput_.handle(event)) return true;
     switch (event.type) {
         case SDL_QUIT:

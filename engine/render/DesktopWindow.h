@@ -46,6 +46,10 @@ public:
         bool fullscreen = false;  // start in fullscreen, whatever the placement says
     };
 
+    // Asks the open window, from any thread, to come back in front of the player (restored
+    // when minimised, raised and focused), as a click on one of its notifications does.
+    static void requestRaise();
+
     DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -20,6 +20,11 @@ const char* kInterface = "org.freedesktop.Notifications";
 constexpr unsigned char kUrgencyNormal = 1;
 // The service's own default display time.
 constexpr int32_t kServiceDefaultTimeout = -1;
+// How often the worker reads the bus for a click while notices are shown.
+constexpr auto kListenInterval = std::chrono::milliseconds(200);
+// The action a click on the notice itself invokes, and its label where a service shows one.
+const char* kDefaultAction = "default";
+const char* kDefaultActionLabel = "ゆげみ屋を開く";
 
 // libdbus refuses (and may abort on) text that is not UTF-8.
 std::string utf8OrEmpty(const std::string& s)
@@ -77,13 +82,28 @@ void DbusNotifier::cancelPending()
     idle_.notify_all();
 }
 
+void DbusNotifier::withdrawShown()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!worker_.joinable()) return;  // nothing was ever shown
+    withdraw_ = true;
+    wake_.notify_all();
+}
+
+void DbusNotifier::setActivationHandler(Activation handler)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    activation_ = std::move(handler);
+}
+
 void DbusNotifier::flush()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] {
         auto now = Clock::now();
-        return stopping_ || (!sending_ && std::none_of(pending_.begin(), pending_.end(),
-                                                       [now](const Pending& p) { return p.due <= now; }));
+        return stopping_ ||
+               (!sending_ && !withdraw_ &&
+                std::none_of(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due <= now; }));
     });
 }
 
@@ -91,16 +111,29 @@ void DbusNotifier::run()
 {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
+        if (withdraw_) {
+            lock.unlock();
+            closeShown();
+            lock.lock();
+            withdraw_ = false;
+            continue;
+        }
+        // While notices are shown, the bus is read now and then for a click on one of them.
+        if (!shown_.empty()) listen(lock);
+        const auto listenUntil = Clock::now() + kListenInterval;
         if (pending_.empty()) {
             idle_.notify_all();
-            wake_.wait(lock);
+            if (shown_.empty())
+                wake_.wait(lock);
+            else
+                wake_.wait_until(lock, listenUntil);
             continue;
         }
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const Pending& a, const Pending& b) { return a.due < b.due; });
         if (next->due > Clock::now()) {
             idle_.notify_all();
-            wake_.wait_until(lock, next->due);
+            wake_.wait_until(lock, shown_.empty() ? next->due : std::min(next->due, listenUntil));
             continue;
         }
         Notice notice = next->notice;
@@ -179,6 +212,8 @@ bool DbusNotifier::connect()
         return false;
     }
     dbus_message_unref(reply);
+    // The service's signals: a click on a notice, a notice closed.
+    dbus_bus_add_match(bus, "type='signal',interface='org.freedesktop.Notifications'", nullptr);
     bus_ = bus;
     return true;
 }
@@ -204,7 +239,10 @@ void DbusNotifier::send(const Notice& notice)
     appendString(args, settings_.iconFile.empty() ? std::string() : utf8OrEmpty(fileUri(settings_.iconFile)));
     appendString(args, utf8OrEmpty(notice.summary));
     appendString(args, utf8OrEmpty(notice.body));
+    // A click on the notice brings the game back.
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, DBUS_TYPE_STRING_AS_STRING, &actions);
+    appendString(actions, kDefaultAction);
+    appendString(actions, kDefaultActionLabel);
     dbus_message_iter_close_container(&args, &actions);
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
     std::string entry = utf8OrEmpty(settings_.desktopEntry);
@@ -220,6 +258,9 @@ void DbusNotifier::send(const Notice& notice)
     DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus_, call, settings_.replyTimeoutMs, &error);
     dbus_message_unref(call);
     if (reply) {
+        dbus_uint32_t id = 0;
+        if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID) && id != 0)
+            shown_.emplace_back(id, notice.kind);
         dbus_message_unref(reply);
         reported_ = false;
         return;
@@ -232,6 +273,57 @@ void DbusNotifier::send(const Notice& notice)
     reportOnce("a notification was not shown: " + why);
     // A connection the bus dropped is opened afresh for the next notice.
     if (!dbus_connection_get_is_connected(bus_)) disconnect();
+}
+
+void DbusNotifier::listen(std::unique_lock<std::mutex>& lock)
+{
+    if (!bus_) {
+        shown_.clear();
+        return;
+    }
+    lock.unlock();
+    std::vector<int> clicked;
+    dbus_connection_read_write(bus_, 0);
+    while (DBusMessage* message = dbus_connection_pop_message(bus_)) {
+        dbus_uint32_t id = 0;
+        const char* key = nullptr;
+        auto ours = [&](dbus_uint32_t which) {
+            return std::find_if(shown_.begin(), shown_.end(), [which](const auto& s) { return s.first == which; });
+        };
+        if (dbus_message_is_signal(message, kInterface, "ActionInvoked") &&
+            dbus_message_get_args(message, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &key, DBUS_TYPE_INVALID)) {
+            auto it = ours(id);
+            if (it != shown_.end() && std::string(key) == kDefaultAction) {
+                clicked.push_back(it->second);
+                shown_.erase(it);
+            }
+        } else if (dbus_message_is_signal(message, kInterface, "NotificationClosed") &&
+                   dbus_message_get_args(message, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+            if (auto it = ours(id); it != shown_.end()) shown_.erase(it);
+        }
+        dbus_message_unref(message);
+    }
+    lock.lock();
+    Activation handler = activation_;
+    if (!handler) return;
+    lock.unlock();
+    for (int kind : clicked) handler(kind);
+    lock.lock();
+}
+
+void DbusNotifier::closeShown()
+{
+    if (!bus_) return;
+    for (const auto& [id, kind] : shown_) {
+        DBusMessage* call = dbus_message_new_method_call(kService, kPath, kInterface, "CloseNotification");
+        if (!call) continue;
+        dbus_uint32_t which = id;
+        dbus_message_append_args(call, DBUS_TYPE_UINT32, &which, DBUS_TYPE_INVALID);
+        dbus_connection_send(bus_, call, nullptr);
+        dbus_message_unref(call);
+    }
+    dbus_connection_flush(bus_);
+    shown_.clear();
 }
 
 void DbusNotifier::reportOnce(const std::string& message)

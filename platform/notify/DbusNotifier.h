@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/notify/Notifier.h"
@@ -31,6 +32,8 @@ public:
 
     void show(const Notice& notice, double delaySeconds) override;
     void cancelPending() override;
+    void withdrawShown() override;
+    void setActivationHandler(Activation handler) override;
     // Waits until every notice already due has been sent or given up. For tests and tools
     // that must know the worker is done; the game never waits for it.
     void flush();
@@ -52,6 +55,9 @@ private:
     bool connect();
     void disconnect();
     void send(const Notice& notice);
+    // Reads what the service said since (a click, a notice closed) and acts on it.
+    void listen(std::unique_lock<std::mutex>& lock);
+    void closeShown();
     // Logs `message` unless a problem was already logged since the last notice that got through.
     void reportOnce(const std::string& message);
 
@@ -62,8 +68,12 @@ private:
     bool sending_ = false;
     std::vector<Pending> pending_;
     bool stopping_ = false;
+    bool withdraw_ = false;  // the shown notices are to be taken back
+    Activation activation_;
     std::thread worker_;
     // Worker thread only.
     DBusConnection* bus_ = nullptr;
     bool reported_ = false;
+    // The service's ids of the notices shown and not yet closed, with their kinds.
+    std::vector<std::pair<uint32_t, int>> shown_;
 };

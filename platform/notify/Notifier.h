@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The desktop's notification service, as the desktop activity uses it. Calls return at once:
@@ -10,6 +11,7 @@ public:
     struct Notice {
         std::string summary;
         std::string body;
+        int kind = 0;  // the event it tells of (NativeInterface's kEvent...), 0 for none
         bool operator==(const Notice&) const = default;
     };
 
@@ -18,4 +20,10 @@ public:
     virtual void show(const Notice& notice, double delaySeconds) = 0;
     // Drops every notice still waiting for its time.
     virtual void cancelPending() = 0;
+    // Takes back the notices shown and not yet dismissed (the player is back in the game).
+    virtual void withdrawShown() {}
+    // Called, on whatever thread the service answers on, when the player clicks a notice this
+    // game showed; with the notice's kind.
+    using Activation = std::function<void(int kind)>;
+    virtual void setActivationHandler(Activation handler) {}
 };

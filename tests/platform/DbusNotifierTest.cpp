@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -80,6 +82,54 @@ TEST_F(DbusNotifierTest, ANoticeCarriesTheGameItsIconAndItsText)
     EXPECT_EQ(notices()[0],
               "ゆげみ屋\tfile:///opt/%E3%82%86%E3%81%92%E3%81%BF/icon%20128.png\tゆげみ屋\tゆげみが売り切れました。\t"
               "jp.yugemi.Yugemi");
+}
+
+TEST_F(DbusNotifierTest, AClickOnANoticeCallsTheGameBackOnceWithItsKind)
+{
+    startService("click");
+    std::mutex mutex;
+    std::condition_variable told;
+    std::vector<int> clicked;
+    DbusNotifier notifier(settings());
+    notifier.setActivationHandler([&](int kind) {
+        std::lock_guard<std::mutex> lock(mutex);
+        clicked.push_back(kind);
+        told.notify_all();
+    });
+    notifier.show({"ゆげみ屋", "ゆげみが売り切れました。", 1}, 0);
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(told.wait_for(lock, 60s, [&] { return !clicked.empty(); })) << "the click was not heard";
+    lock.unlock();
+    notifier.flush();
+    lock.lock();
+    EXPECT_EQ(clicked, std::vector<int>{1});
+}
+
+TEST_F(DbusNotifierTest, ThePlayerBackInTheGameTakesTheShownNoticesBack)
+{
+    startService("answer");
+    DbusNotifier notifier(settings());
+    notifier.show({"a", "first"}, 0);
+    notifier.show({"a", "second"}, 0);
+    notifier.flush();
+    ASSERT_EQ(notices().size(), 2u);
+    notifier.withdrawShown();
+    notifier.flush();
+    // The service numbers its notices from 1; both are closed, once each.
+    const fs::path closed = record() + ".closed";
+    for (int i = 0; i < 1200 && !fs::exists(closed); ++i) std::this_thread::sleep_for(50ms);
+    std::ifstream in(closed);
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(in, line);) ids.push_back(line);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2"}));
+    // Nothing is left to take back.
+    notifier.withdrawShown();
+    notifier.flush();
+    std::this_thread::sleep_for(100ms);
+    std::ifstream again(closed);
+    int lines = 0;
+    for (std::string line; std::getline(again, line);) ++lines;
+    EXPECT_EQ(lines, 2);
 }
 
 TEST_F(DbusNotifierTest, ADelayedNoticeWaitsForItsTimeAndCancellingDropsIt)

@@ -100,7 +100,7 @@ TEST_F(EventNotificationTest, ASaleThatEndsWhileThePlayerLooksElsewhereIsNotifie
     runSeconds(30);
     auto shown = notifier_->shown();
     ASSERT_EQ(shown.size(), 1u) << "one notification, however long the sale stays sold out";
-    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"ゆげみ屋", kSaleText}));
+    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"ゆげみ屋", kSaleText, NativeInterface::kEventSaleEnded}));
     EXPECT_EQ(shown[0].delaySeconds, 0);
 }
 
@@ -188,6 +188,36 @@ TEST_F(EventNotificationTest, TurnedOffNothingIsRaisedOrHandedOver)
     runSeconds(kSaleSeconds);
     EXPECT_EQ(notifyCalls(), std::vector<std::string>{"cancelEventNotices()"});
     EXPECT_TRUE(notifier_->shown().empty());
+}
+
+TEST_F(EventNotificationTest, BackInTheGameTheShownNoticesAreTakenBack)
+{
+    app().applicationWillResignActive();
+    EXPECT_EQ(notifier_->withdrawals(), 0);
+    app().applicationDidBecomeActive();
+    EXPECT_EQ(notifier_->withdrawals(), 1) << "focused again";
+    app().applicationDidEnterBackground();
+    app().applicationWillEnterForeground();
+    EXPECT_EQ(notifier_->withdrawals(), 2) << "restored";
+}
+
+TEST_F(EventNotificationTest, TheNoticeOfASaleClickedOpensTheShop)
+{
+    auto* shell = dynamic_cast<GameLayer*>(main()->getGameLayer());
+    auto shopShown = [&] {
+        engine::Node* shop = shell->getStoreLayer();
+        return shop && shop->isVisible();
+    };
+    shell->switchTab(GameShell::TabKind::kLab);
+    driver_->runFrames(12);
+    ASSERT_FALSE(shopShown());
+    // Another event's notice changes nothing.
+    NativeInterface::noticeOpened(NativeInterface::kEventStaffWentHome);
+    driver_->runFrames(12);
+    EXPECT_FALSE(shopShown());
+    NativeInterface::noticeOpened(NativeInterface::kEventSaleEnded);
+    driver_->runFrames(12);
+    EXPECT_TRUE(shopShown()) << "the sale's notice opens the shop, where its takings are collected";
 }
 
 }  // namespace

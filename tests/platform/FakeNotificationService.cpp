@@ -2,9 +2,11 @@
 // org.freedesktop.Notifications on the bus it is given and appends one line per Notify call to
 // a record file (app name, icon, summary, body and the desktop-entry hint, tab-separated).
 //
-//   fake_notification_service ADDRESS RECORD_FILE [answer|hang|refuse]
+//   fake_notification_service ADDRESS RECORD_FILE [answer|hang|refuse|click]
 //
-// "hang" never answers a Notify call, "refuse" answers with an error. Prints "ready" once the
+// "hang" never answers a Notify call, "refuse" answers with an error, "click" answers and then
+// clicks the notice (the ActionInvoked signal of its "default" action, when it offers one).
+// CloseNotification calls are appended to RECORD_FILE.closed, one id a line. Prints "ready" once the
 // name is owned; ends when the bus goes away.
 #include <dbus/dbus.h>
 
@@ -34,6 +36,28 @@ std::string hint(DBusMessageIter& dict, const char* wanted)
         dbus_message_iter_next(&dict);
     }
     return value;
+}
+
+// Whether the Notify call offers the action `wanted`.
+bool offers(DBusMessage* call, const char* wanted)
+{
+    DBusMessageIter args;
+    if (!dbus_message_iter_init(call, &args)) return false;
+    for (int i = 0; i < 8; ++i, dbus_message_iter_next(&args)) {
+        if (dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY ||
+            dbus_message_iter_get_element_type(&args) != DBUS_TYPE_STRING)
+            continue;
+        DBusMessageIter actions;
+        dbus_message_iter_recurse(&args, &actions);
+        // Pairs of key and label.
+        for (int n = 0; dbus_message_iter_get_arg_type(&actions) == DBUS_TYPE_STRING; ++n) {
+            const char* text = nullptr;
+            dbus_message_iter_get_basic(&actions, &text);
+            if (n % 2 == 0 && std::strcmp(text, wanted) == 0) return true;
+            dbus_message_iter_next(&actions);
+        }
+    }
+    return false;
 }
 
 void record(DBusMessage* call, const char* file)
@@ -98,10 +122,37 @@ int main(int argc, char** argv)
                 } else if (mode == "refuse") {
                     reply = dbus_message_new_error(message, DBUS_ERROR_ACCESS_DENIED, "notifications are off");
                 }
+                if (mode == "click") {
+                    reply = dbus_message_new_method_return(message);
+                    dbus_uint32_t id = next++;
+                    dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+                    dbus_connection_send(bus, reply, nullptr);
+                    dbus_message_unref(reply);
+                    reply = nullptr;
+                    if (offers(message, "default")) {
+                        DBusMessage* click =
+                            dbus_message_new_signal("/org/freedesktop/Notifications", kName, "ActionInvoked");
+                        const char* key = "default";
+                        dbus_message_append_args(click, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &key,
+                                                 DBUS_TYPE_INVALID);
+                        dbus_connection_send(bus, click, nullptr);
+                        dbus_message_unref(click);
+                    }
+                }
                 if (reply) {
                     dbus_connection_send(bus, reply, nullptr);
                     dbus_message_unref(reply);
                 }
+            } else if (dbus_message_is_method_call(message, kName, "CloseNotification")) {
+                dbus_uint32_t id = 0;
+                dbus_message_get_args(message, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+                if (FILE* out = std::fopen((std::string(argv[2]) + ".closed").c_str(), "a")) {
+                    std::fprintf(out, "%u\n", id);
+                    std::fclose(out);
+                }
+                DBusMessage* reply = dbus_message_new_method_return(message);
+                dbus_connection_send(bus, reply, nullptr);
+                dbus_message_unref(reply);
             }
             dbus_message_unref(message);
         }

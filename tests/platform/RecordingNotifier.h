@@ -22,6 +22,16 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         ++cancels_;
     }
+    void withdrawShown() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++withdrawals_;
+    }
+    int withdrawals()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return withdrawals_;
+    }
     std::vector<Shown> shown()
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -37,4 +47,5 @@ private:
     std::mutex mutex_;
     std::vector<Shown> shown_;
     int cancels_ = 0;
+    int withdrawals_ = 0;
 };
