@@ -119,7 +119,11 @@ void DbusNotifier::run()
             continue;
         }
         // While notices are shown, the bus is read now and then for a click on one of them.
-        if (!shown_.empty()) listen(lock);
+        if (!shown_.empty()) {
+            listen(lock);
+            // The lock was let go meanwhile: what was asked then is seen before any wait.
+            if (stopping_ || withdraw_) continue;
+        }
         const auto listenUntil = Clock::now() + kListenInterval;
         if (pending_.empty()) {
             idle_.notify_all();
