@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "kit/KitConstants.h"
 
 class GameLayer;
 
@@ -22,7 +23,7 @@ public:
     // The back button inside its menu (4).
     static constexpr int kTagBackButton = 1;
     // Below the menus of the page (-130), above the shell's menus (-128).
-    static constexpr int kTouchPriority = -129;
+    static constexpr int kTouchPriority = KitConstants::kPriorityBlocker;
     static constexpr int kMenuPriority = -130;
 
     static engine::Ptr<CatalogLayer> create();

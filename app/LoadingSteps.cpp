@@ -5,6 +5,7 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "engine/store/StoreTransaction.h"
 #include "objectives/DailyReset.h"
 #include "objectives/ObjectiveHandler.h"
@@ -24,7 +25,7 @@ constexpr int kLastStep = 20;
 constexpr int kStageOneLabFirst = 101, kStageOneLabLast = 120;
 constexpr int kStageOneBookFirst = 201, kStageOneBookLast = 220;
 constexpr int kKinds = 4;
-constexpr int kSetPositions = 5;
+constexpr int kSetPositions = GameConstants::kSetSize;
 constexpr int kFavoriteSlots = 10;
 constexpr int kObjectives = 10;
 constexpr int kFirstRecipe = 1;

@@ -19,5 +19,6 @@ inline constexpr const char* kAreas[] = {"shop", "study"};
 
 inline constexpr int kDepartmentCount = 4;
 inline constexpr int kSetSize = 5;
+inline constexpr int kSecondsPerMinute = 60;
 
 }  // namespace GameConstants

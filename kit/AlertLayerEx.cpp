@@ -10,8 +10,6 @@ using namespace engine;
 namespace {
 constexpr Color4 kDimmed{0, 0, 0, 100};
 // The message wraps at this share of the window's width, an eighth of its height above its centre.
-constexpr float kMessageWidthShare = 0.765625f;
-constexpr float kMessageLift = 1.0f / 8;
 }  // namespace
 
 Ptr<AlertLayerEx> AlertLayerEx::create(const std::string& message, Node* target, int style, const std::string&,
@@ -44,7 +42,8 @@ bool AlertLayerEx::init(const std::string& message, Node* target, int style, Ale
                     {kTagYes, kTagNo, kTagMenu}))
         return false;
     Size w = window()->contentSize();
-    addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    addMessage(kTagMessage, message, KitConstants::kMessageWidthShare * w.width, w.height * KitConstants::kMessageLift,
+               kBlack);
     buildButtons();
     armTutorial();
     return true;

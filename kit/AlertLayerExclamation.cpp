@@ -14,8 +14,6 @@ constexpr Color4 kClear{0, 0, 0, 0};
 constexpr Color3 kWarningRed{255, 0, 0};
 // The warning spans the window's width, above the question.
 constexpr float kWarningLift = 1.0f / 3.5f;
-constexpr float kMessageWidthShare = 0.765625f;
-constexpr float kMessageLift = 1.0f / 8;
 // Points between the warning's line and the question's top.
 constexpr float kWarningGap = 6;
 }  // namespace
@@ -50,7 +48,8 @@ bool AlertLayerExclamation::init(const std::string& warning, const std::string& 
         return false;
     Size w = window()->contentSize();
     Label* red = addMessage(kTagWarning, warning, w.width, w.height * kWarningLift, kWarningRed);
-    Label* question = addMessage(kTagMessage, message, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    Label* question = addMessage(kTagMessage, message, KitConstants::kMessageWidthShare * w.width,
+                                 w.height * KitConstants::kMessageLift, kBlack);
     // A tall question steps down, clear of the warning (the room above the buttons is free).
     if (red && question) {
         float redBottom = red->position().y - red->textSize().height / 2;

@@ -19,6 +19,11 @@ inline constexpr int kWindowStyle = 1;
 // line keeps clear of a three-line question under it.
 inline constexpr int kWarningWindowStyle = 2;
 
+// The message of the confirmation and warning windows: its box's width as a share of the
+// window's, and its lift above the window's centre as a share of the window's height.
+inline constexpr float kMessageWidthShare = 0.765625f;
+inline constexpr float kMessageLift = 1.0f / 8;
+
 // The font of every text label.
 inline constexpr const char* kTextFont = GameConstants::kFonts[GameConstants::kTextFont];
 // The ordinary button tap.

@@ -5,6 +5,7 @@
 #include "bridge/NativeInterface.h"
 #include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeMath.h"
@@ -20,7 +21,7 @@ namespace {
 namespace P = PrivateUserDefault;
 const char* kLogTag = "objectives";
 const char* kPendingTweetKey = "objectivePendingTweet";
-constexpr int kSetPositions = 5;
+constexpr int kSetPositions = GameConstants::kSetSize;
 }  // namespace
 
 bool ObjectiveHandler::isReadyToCount()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/TapTracker.h"
+#include "kit/KitConstants.h"
 
 // One help page on a paper scroll: the title at the top and the body in a scroll view. A tap
 // anywhere closes the page (a drag only scrolls the text).
@@ -16,7 +17,7 @@ public:
         kTagTopRoller = 6,
         kTagBottomRoller = 7,
     };
-    static constexpr int kTouchPriority = -130;
+    static constexpr int kTouchPriority = KitConstants::kPriorityOverlayButtons;
 
     // The page of row `index`, that is help record index + 1.
     static engine::Ptr<HowToPlayDetailLayer> create(int index);

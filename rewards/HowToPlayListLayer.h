@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
+#include "kit/KitConstants.h"
 
 // The help: a list of the help pages' titles; touching one opens the page over the list.
 // Opened from the task menu; the back button returns to it.
@@ -9,7 +10,7 @@ class HowToPlayListLayer : public engine::Layer, public engine::TableViewDataSou
 public:
     enum Tag { kTagBack = 1, kTagVeil = 2, kTagHeader = 3, kTagBackMenu = 4, kTagTable = 7, kTagDetail = 9 };
     enum RowTag { kTagRowBack = 5, kTagRowTitle = 6 };
-    static constexpr int kTouchPriority = -130;
+    static constexpr int kTouchPriority = KitConstants::kPriorityOverlayButtons;
 
     static engine::Ptr<HowToPlayListLayer> create();
     bool init();

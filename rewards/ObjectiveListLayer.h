@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/TableView.h"
+#include "kit/KitConstants.h"
 
 // Today's ten objectives, one row each: a badge when attained, else how much is missing.
 // Opened from the task menu; the back button returns to it.
@@ -10,7 +11,7 @@ public:
     enum Tag { kTagBack = 1, kTagVeil = 2, kTagHeader = 3, kTagBackMenu = 4, kTagTable = 9 };
     // Inside a row.
     enum RowTag { kTagRowBack = 1, kTagRowBadge = 2, kTagRowTitle = 3, kTagRowRemaining = 4 };
-    static constexpr int kTouchPriority = -129;
+    static constexpr int kTouchPriority = KitConstants::kPriorityBlocker;
     static constexpr int kTablePriority = -130;
     static constexpr int kRowCount = 10;
 

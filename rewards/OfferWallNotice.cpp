@@ -4,6 +4,7 @@
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
 #include "rewards/OfferWallMusic.h"
 
@@ -12,8 +13,6 @@ using namespace engine;
 namespace {
 constexpr Color4 kDimmed{0, 0, 0, 100};
 // The message wraps at this share of the window's width, an eighth of its height above its centre.
-constexpr float kMessageWidthShare = 0.765625f;
-constexpr float kMessageLift = 1.0f / 8;
 // No second button: its tag is never used.
 constexpr int kNoButton = -1;
 }  // namespace
@@ -49,7 +48,8 @@ bool OfferWallNotice::init()
                     {kTagOk, kNoButton, kTagMenu}))
         return false;
     Size w = window()->contentSize();
-    addMessage(kTagMessage, kMessage, kMessageWidthShare * w.width, w.height * kMessageLift, kBlack);
+    addMessage(kTagMessage, kMessage, KitConstants::kMessageWidthShare * w.width, w.height * KitConstants::kMessageLift,
+               kBlack);
     buildButtons();
     return true;
 }

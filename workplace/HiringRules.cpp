@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Departments.h"
+#include "common/GameConstants.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerMinute = GameConstants::kSecondsPerMinute;
 
 namespace P = PrivateUserDefault;
 

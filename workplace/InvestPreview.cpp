@@ -4,6 +4,7 @@
 
 #include "catalogue/StoreData.h"
 #include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "workplace/InvestRules.h"
@@ -14,7 +15,7 @@ namespace InvestPreview {
 namespace {
 
 constexpr int kExpansion = 0, kPromotion = 1, kStaffing = 2, kMarketResearch = 3;
-constexpr int kSetSize = 5;
+constexpr int kSetSize = GameConstants::kSetSize;
 
 std::string arrow(const std::string& caption, const std::string& from, const std::string& to)
 {

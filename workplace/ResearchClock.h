@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/GameConstants.h"
+
 // The rules of a research in the lab: how long it takes, the coins that make it certain, the
 // draw of its outcome, the time left, and what a hired lab assistant takes off it. Everything
 // is read from the save store and the catalogue; the clock is passed in, so tests run the rules
@@ -83,5 +85,5 @@ public:
     static bool repairStoredResearch(int64_t now);
 
 private:
-    static constexpr int kSecondsPerMinute = 60;
+    static constexpr int kSecondsPerMinute = GameConstants::kSecondsPerMinute;
 };

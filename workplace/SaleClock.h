@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/GameConstants.h"
+
 // The rules of a sale in the shop: how long it takes, how much time is left, and how much a
 // hired staff member takes off it. Everything is read from the save store and the shop's
 // table; the clock is passed in, so tests run the rules on a fake clock without any screen.
@@ -51,5 +53,5 @@ public:
     static void finishSale();
 
 private:
-    static constexpr int kSecondsPerMinute = 60;
+    static constexpr int kSecondsPerMinute = GameConstants::kSecondsPerMinute;
 };
