@@ -63,6 +63,7 @@ enum class Mark {
     Eyes,      // a potato's eyes
     Marbling,  // white streaks of fat in meat
     Stripes,   // tiger stripes, a pepper's lobes
+    Wheel,     // rings of rolled layers round a hole (wheel-shaped wheat gluten)
 };
 
 // Something on or around the piece, in accent (or its own colours).

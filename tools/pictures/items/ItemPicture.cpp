@@ -120,7 +120,12 @@ void topping(Painter& p, const Place& at, const ItemLook& look, const Top& top)
             chili(p, at.cx - at.r * 0.72, at.cy - at.r * 0.4, at.r * 0.22, -0.4);
             break;
         case Topping::Cheese:
-            if (look.form != Form::Tube && look.form != Form::Sausage) drip(p, top, Rgba::hex(0xf8d448), at.r * 0.22);
+            if (look.form == Form::Slice) {
+                // Sandwiched in the slice: it runs out over the near rim and down the side.
+                drip(p, {top.x, top.y + at.r * 0.32, top.w * 0.5}, Rgba::hex(0xf8d448), at.r * 0.2);
+            } else if (look.form != Form::Tube && look.form != Form::Sausage) {
+                drip(p, top, Rgba::hex(0xf8d448), at.r * 0.22);
+            }
             break;
         case Topping::Miso:
             if (look.form != Form::Tube && look.form != Form::Pouch) drip(p, top, Rgba::hex(0x7a2a12), at.r * 0.2);

@@ -104,7 +104,7 @@ const std::vector<ItemLook> kLooks = {
      .form = F::Slice,
      .body = 0xdcac6c,
      .accent = 0xb87a3c,
-     .mark = M::Spiral,
+     .mark = M::Wheel,
      .markColor = 0xa06a30,
      .topping = T::Cheese},
     {.number = 48, .form = F::Ball, .body = 0xe23a26, .topping = T::Calyx},

@@ -178,6 +178,17 @@ void drawMark(Painter& p, const ItemLook& look, double cx, double cy, double rx,
             }
             p.stroke(c.withAlpha(0.75), size * 0.07);
             break;
+        case Mark::Wheel:
+            for (double f : {0.82, 0.62}) {
+                p.ellipse(cx, cy, rx * f, ry * f);
+                p.stroke(c.withAlpha(0.75), size * 0.06);
+            }
+            p.ellipse(cx, cy, rx * 0.3, ry * 0.3);
+            p.fill(c.darker(0.45), true);
+            p.stroke(c.darker(0.6), size * 0.04);
+            p.ellipse(cx, cy + ry * 0.1, rx * 0.22, ry * 0.15);
+            p.fill(c.withAlpha(0.8));
+            break;
         case Mark::Stripes:
             for (int i = 0; i < 9; ++i) {
                 double x, y;
