@@ -151,9 +151,7 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
             auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                     static_cast<size_t>(y) * target->pitch) +
                         dx0;
-            const int* col = columns_.data();
-            const int n = dx1 - dx0;
-            for (int i = 0; i < n; ++i) blendPixel(in[col[i]], out[i]);
+            blendSpan(gather(in), out, dx1 - dx0);
             continue;
         }
         if (v != tintedRow) {
@@ -170,17 +168,16 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                 static_cast<size_t>(y) * target->pitch) +
                     dx0;
-        const int* col = columns_.data();
-        const uint32_t* row = tinted_.data();
+        const uint32_t* row = gather(tinted_.data());
         const int n = dx1 - dx0;
         if (!add) {
-            for (int i = 0; i < n; ++i) blendPixel(row[col[i]], out[i]);
+            blendSpan(row, out, n);
             continue;
         }
+        // Without branches (a clear source pixel adds nothing), so the loop runs as vector code.
         for (int i = 0; i < n; ++i) {
-            uint32_t s = row[col[i]];
+            uint32_t s = row[i];
             uint32_t a = s >> 24;
-            if (a == 0) continue;
             uint32_t d = out[i];
             uint32_t dr = std::min<uint32_t>(255, ((d >> 16) & 0xFF) + mul255((s >> 16) & 0xFF, a));
             uint32_t dg = std::min<uint32_t>(255, ((d >> 8) & 0xFF) + mul255((s >> 8) & 0xFF, a));
@@ -188,6 +185,13 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
             out[i] = (d & 0xFF000000) | (dr << 16) | (dg << 8) | db;
         }
     }
+}
+
+const uint32_t* SurfaceBlitter::gather(const uint32_t* row)
+{
+    gathered_.resize(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) gathered_[i] = row[columns_[i]];
+    return gathered_.data();
 }
 
 void SurfaceBlitter::drawTurned(SDL_Surface* target, const SDL_Rect* clip, SDL_Surface* source, const SDL_Rect& src,

@@ -40,7 +40,12 @@ public:
                            const SDL_FPoint corners[4], Color4 tint, Blend blend);
 
 private:
-    std::vector<int> columns_;      // source column of each target column
+    // The source pixel of each target column of `row`, in target order: blended a whole span
+    // at a time, which runs as vector code.
+    const uint32_t* gather(const uint32_t* row);
+
+    std::vector<int> columns_;  // source column of each target column
+    std::vector<uint32_t> gathered_;
     std::vector<uint32_t> tinted_;  // the source row in use, tinted
 };
 
