@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/GameWiring.h"
+#include "app/LanguageFaces.h"
 #include "app/SaveGuard.h"
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
@@ -75,6 +76,7 @@ bool GameApplication::applicationDidFinishLaunching()
     if (!problems.empty()) return false;
     // Before any text is read: the tables and the title are shown in it.
     Language::chooseAtLaunch();
+    LanguageFaces::apply();
 
     // The sheets first: the notice that the game cannot save may be the first thing shown.
     for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);

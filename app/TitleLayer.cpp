@@ -2,7 +2,9 @@
 
 #include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
+#include "app/LanguageFaces.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/Language.h"
 #include "common/CommonFunction.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -153,6 +155,9 @@ void TitleLayer::buildIcons()
         createSwitch("title_icon_notice_on.png", "title_icon_notice_off.png", PrivateUserDefault::getNotification(),
                      call(&TitleLayer::notificationTouched));
     if (notification) notification->setTag(kTagNotification);
+    Ptr<MenuItemToggle> language = createSwitch("title_icon_language_ja.png", "title_icon_language_en.png",
+                                                !Language::isEnglish(), call(&TitleLayer::languageTouched));
+    if (language) language->setTag(kTagLanguage);
     Ptr<MenuItemImage> share = MenuItemImage::create("icon_share.png", "", call(&TitleLayer::twitterTouched));
     if (share) share->setTag(kTagShare);
     Ptr<MenuItemImage> more =
@@ -160,8 +165,8 @@ void TitleLayer::buildIcons()
     if (more) more->setTag(kTagMoreApps);
 
     std::vector<Ptr<MenuItem>> items;
-    for (Ptr<MenuItem> item :
-         {Ptr<MenuItem>(sound), Ptr<MenuItem>(share), Ptr<MenuItem>(more), Ptr<MenuItem>(notification)})
+    for (Ptr<MenuItem> item : {Ptr<MenuItem>(sound), Ptr<MenuItem>(share), Ptr<MenuItem>(more),
+                               Ptr<MenuItem>(notification), Ptr<MenuItem>(language)})
         if (item) items.push_back(item);
     Ptr<Menu> menu = Menu::create(items);
     if (!menu) return;
@@ -227,6 +232,16 @@ void TitleLayer::notificationTouched(Node* sender)
     if (!toggle) return;
     CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     PrivateUserDefault::setNotification(toggle->selectedIndex() == kSwitchOn);
+}
+
+void TitleLayer::languageTouched(Node* sender)
+{
+    auto* toggle = dynamic_cast<MenuItemToggle*>(sender);
+    if (!toggle) return;
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
+    Language::choose(toggle->selectedIndex() == kSwitchOn ? Language::Code::Japanese : Language::Code::English);
+    LanguageFaces::apply();
+    Director::instance().replaceScene(TitleLayer::scene());
 }
 
 void TitleLayer::moreAppsIconTouched(Node*)

@@ -8,7 +8,8 @@ class Menu;
 }
 
 // The title scene: background, pulsing logo, steam, the blinking "tap to start" and the icon
-// row (sound switch, share, more apps, notification switch). A touch anywhere the icons do not take starts the game.
+// row (sound switch, share, more apps, notification switch, language switch). A touch anywhere the icons do not take
+// starts the game.
 class TitleLayer : public engine::Layer {
 public:
     enum Tag {
@@ -25,6 +26,7 @@ public:
         kTagMoreApps = 21,
         kTagHelp = 22,
         kTagNotification = 23,
+        kTagLanguage = 24,
         kTagHelpLayer = 28,
     };
     enum GameMode { kGameModeNormal = 0 };
@@ -43,6 +45,9 @@ public:
     void soundTouched(engine::Node* sender);
     // The switch of the desktop's notifications, at the end of the icon row.
     void notificationTouched(engine::Node* sender);
+    // The language switch, last in the icon row: Japanese (あ) or English (EN), kept in the
+    // save; the title is drawn again in the new language at once, and every screen after it.
+    void languageTouched(engine::Node* sender);
     void moreAppsIconTouched(engine::Node* sender);
     void twitterTouched(engine::Node* sender);
     void rankingTouched(engine::Node* sender);

@@ -2,7 +2,7 @@
 # from what `cmake --install` puts in place, under /usr. The run-time libraries are worked out
 # from the program by dpkg-shlibdeps; the fonts are named here because the program finds them
 # through fontconfig, which no library dependency shows.
-set(YUGEMI_FONT_PACKAGES "fonts-ipafont-gothic" CACHE STRING "The font packages the game draws its texts with")
+set(YUGEMI_FONT_PACKAGES "fonts-ipafont-gothic;fonts-quicksand" CACHE STRING "The font packages the game draws its texts with (Quicksand: the Latin letters of English)")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME yugemi)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-ipafont-gothic fonts-noto-cjk
+  libfontconfig-dev fonts-ipafont-gothic fonts-noto-cjk fonts-quicksand
   libsqlite3-dev libpugixml-dev libpng-dev
   libcairo2-dev libpango1.0-dev libmp3lame-dev
   libdbus-1-dev

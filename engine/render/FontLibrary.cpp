@@ -42,8 +42,38 @@ std::string FontLibrary::resolve(const std::string& name)
 
 TTF_Font* FontLibrary::font(const std::string& name, int pixelSize)
 {
+    return openPath(resolve(name), pixelSize);
+}
+
+bool FontLibrary::setLeadFace(const std::string& pattern)
+{
+    if (pattern == leadPattern_) return !leadPath_.empty();
+    leadPattern_ = pattern;
+    std::string path = pattern.empty() ? "" : systemFont(pattern);
+    if (!pattern.empty() && path.empty())
+        logLine("font", "no font matches \"" + pattern + "\"; texts keep their own font");
+    leadPath_ = path;
+    return !leadPath_.empty();
+}
+
+FacePair FontLibrary::faces(const std::string& name, int pixelSize)
+{
+    FacePair pair;
+    pair.base = font(name, pixelSize);
+    if (pair.base && !leadPath_.empty()) pair.lead = openPath(leadPath_, pixelSize);
+    return pair;
+}
+
+std::string FontLibrary::faceKey(const std::string& name, int pixelSize)
+{
+    std::string key = resolve(name);
+    if (!leadPath_.empty()) key += "+" + leadPath_;
+    return key + "#" + std::to_string(pixelSize);
+}
+
+TTF_Font* FontLibrary::openPath(const std::string& path, int pixelSize)
+{
     if (pixelSize < 1) pixelSize = 1;
-    std::string path = resolve(name);
     if (path.empty()) return nullptr;
     auto key = std::make_pair(path, pixelSize);
     auto it = fonts_.find(key);

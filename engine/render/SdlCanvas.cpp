@@ -424,15 +424,14 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     if (skipsCall()) return;
     if (text.empty() || color.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
     int pixelSize = SdlTextMetrics::pixelSize(pointSize);
-    TTF_Font* f = fonts_->font(font, pixelSize);
-    if (!f) return;
-    std::string key = fonts_->resolve(font) + "#" + std::to_string(pixelSize);
-    TextLineCache::Line* line = lines_.get(f, key, text);
+    FacePair faces = fonts_->faces(font, pixelSize);
+    if (!faces.base) return;
+    TextLineCache::Line* line = lines_.get(faces, fonts_->faceKey(font, pixelSize), text);
     if (!line) return;
     // The rendered line hangs from the top of its box, which is one line height tall.
     float textScale = SdlTextMetrics::textScale();
     float w = line->width / textScale, h = line->height / textScale;
-    SdlTextMetrics::LineBox box = SdlTextMetrics::lineBox(f, pixelSize);
+    SdlTextMetrics::LineBox box = SdlTextMetrics::lineBox(faces.base, pixelSize);
     float top = float(box.height - box.renderedTop) / textScale;
     Point local[4] = {{0, top - h}, {w, top - h}, {0, top}, {w, top}};
     SDL_FPoint px[4];

@@ -41,10 +41,15 @@ int SdlTextMetrics::pixelSize(float pointSize)
 float SdlTextMetrics::lineWidth(const std::string& font, float pointSize, const std::string& text)
 {
     if (text.empty()) return 0;
-    TTF_Font* f = fonts_->font(font, pixelSize(pointSize));
     int w = 0, h = 0;
-    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return estimate_.lineWidth(font, pointSize, text);
+    if (!measureFaceRuns(fonts_->faces(font, pixelSize(pointSize)), text, w, h))
+        return estimate_.lineWidth(font, pointSize, text);
     return w / textScale();
+}
+
+void SdlTextMetrics::setLeadFace(const std::string& pattern)
+{
+    fonts_->setLeadFace(pattern);
 }
 
 float SdlTextMetrics::lineHeight(const std::string& font, float pointSize)

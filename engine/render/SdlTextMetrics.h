@@ -17,6 +17,7 @@ public:
     explicit SdlTextMetrics(std::shared_ptr<FontLibrary> fonts);
     float lineWidth(const std::string& font, float pointSize, const std::string& text) override;
     float lineHeight(const std::string& font, float pointSize) override;
+    void setLeadFace(const std::string& pattern) override;
 
     // The pixel size fonts are opened at for a point size.
     static int pixelSize(float pointSize);

@@ -13,10 +13,15 @@ constexpr const char* kJapanesePattern = "IPAGothic:lang=ja";
 
 std::string FontLibrary::systemJapaneseFont()
 {
+    return systemFont(kJapanesePattern);
+}
+
+std::string FontLibrary::systemFont(const std::string& wanted)
+{
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return "";
     std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kJapanesePattern));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
     if (pattern) {
         FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);

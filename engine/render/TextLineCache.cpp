@@ -26,9 +26,9 @@ void TextLineCache::clear()
     lines_.clear();
 }
 
-TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string& fontKey, const std::string& text)
+TextLineCache::Line* TextLineCache::get(const FacePair& faces, const std::string& fontKey, const std::string& text)
 {
-    if (!font || text.empty()) return nullptr;
+    if (!faces.base || text.empty()) return nullptr;
     std::string key = fontKey;
     key += '\n';
     key += text;
@@ -39,7 +39,7 @@ TextLineCache::Line* TextLineCache::get(TTF_Font* font, const std::string& fontK
         return drawable(it->second->line);
     }
     Line line;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = renderFaceRuns(faces, text);
     if (surface) {
         line.width = surface->w;
         line.height = surface->h;

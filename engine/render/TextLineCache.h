@@ -9,6 +9,8 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct _TTF_Font;
 
+#include "engine/render/FaceRuns.h"
+
 namespace engine {
 
 // Lines of text rendered once (white, so any colour can tint them) and kept for one renderer;
@@ -34,7 +36,7 @@ public:
     ~TextLineCache();
 
     // The rendered line, or null when the font cannot render it (empty text included).
-    Line* get(_TTF_Font* font, const std::string& fontKey, const std::string& text);
+    Line* get(const FacePair& faces, const std::string& fontKey, const std::string& text);
     // The line's texture, made now if it has none; null when it cannot be made.
     SDL_Texture* texture(Line& line);
     void clear();

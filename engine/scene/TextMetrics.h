@@ -16,6 +16,10 @@ public:
     virtual float lineWidth(const std::string& font, float pointSize, const std::string& text) = 0;
     // Distance in points between the tops of two lines.
     virtual float lineHeight(const std::string& font, float pointSize) = 0;
+    // A face to draw every text with first, each character it lacks in the text's own font (a
+    // fontconfig pattern; empty for none). Texts measured and drawn from now on use it; the
+    // estimate has no faces and ignores it.
+    virtual void setLeadFace(const std::string&) {}
 
     static TextMetrics& current();
     static void install(std::shared_ptr<TextMetrics> metrics);

@@ -9,4 +9,10 @@ std::string FontLibrary::systemJapaneseFont()
     return "";
 }
 
+// Nor a Latin face: English is drawn with the game's font there.
+std::string FontLibrary::systemFont(const std::string&)
+{
+    return "";
+}
+
 }  // namespace engine

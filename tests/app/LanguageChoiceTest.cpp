@@ -1,4 +1,4 @@
-// Which language a start shows: the one kept in the save, the desktop's on a first start in
+// Which language a start shows, and the title's switch: the one kept in the save, the desktop's on a first start in
 // the window (then kept), Japanese for a fresh headless game, and --lang above them all.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include "catalogue/Language.h"
 #include "catalogue/OnigiriData.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemToggle.h"
 #include "save/SettingsStore.h"
+#include "save/Wallet.h"
 #include "tests/support/GameSession.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 namespace P = PrivateUserDefault;
 using Code = Language::Code;
 
-class LanguageChoiceTest : public GameSession {
+class LanguageChoiceTestBase : public GameSession {
 protected:
     void TearDown() override
     {
@@ -32,6 +34,8 @@ protected:
         return tip ? tip->getString() : "";
     }
 };
+
+class LanguageChoiceTest : public LanguageChoiceTestBase {};
 
 TEST_F(LanguageChoiceTest, AFreshGameWithoutADesktopLanguageIsJapaneseAndKeepsNoChoice)
 {
@@ -88,6 +92,39 @@ TEST_F(LanguageChoiceTest, AKeptValueTheGameDoesNotKnowIsReadAsNoChoice)
     restart();
     EXPECT_EQ(Language::current(), Code::English);
     EXPECT_EQ(P::getLanguage(), "en");
+}
+
+}  // namespace
+
+namespace {
+
+class TitleLanguageSwitchTest : public LanguageChoiceTestBase {};
+
+TEST_F(TitleLanguageSwitchTest, TheSwitchChangesTheLanguageKeepsItAndLosesNothing)
+{
+    // A game under way: its first start is behind it, with money in the till.
+    startGame();
+    Wallet::setMoney(1234);
+    restart();
+    ASSERT_NE(find("11/24"), nullptr) << "the language switch is in the title's icon row";
+    tap("11/24");
+    driver_->runFrames(2);
+    EXPECT_EQ(Language::current(), Code::English);
+    EXPECT_EQ(P::getLanguage(), "en");
+    auto* shown = dynamic_cast<engine::MenuItemToggle*>(find("11/24"));
+    ASSERT_NE(shown, nullptr) << "the title is drawn again with its switch";
+    EXPECT_EQ(shown->selectedIndex(), 1) << "the redrawn switch shows English";
+    startGame();
+    EXPECT_EQ(firstItemName(), "Knotted Kombu");
+    EXPECT_EQ(Wallet::money(), 1234);
+    // Back to Japanese from a later start's title.
+    restart();
+    tap("11/24");
+    driver_->runFrames(2);
+    EXPECT_EQ(P::getLanguage(), "ja");
+    startGame();
+    EXPECT_EQ(firstItemName(), "むすび昆布");
+    EXPECT_EQ(Wallet::money(), 1234);
 }
 
 }  // namespace
