@@ -6,6 +6,7 @@
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Catalogue.h"
+#include "kit/ActivityNotice.h"
 #include "kit/GameShell.h"
 #include "kit/MainGameScene.h"
 #include "objectives/ObjectiveHandler.h"
@@ -28,6 +29,7 @@ void installAtLaunch()
     });
     // An offer wall the activity cannot show puts up a notice that says so.
     OfferWallNotice::install();
+    ActivityNotice::install();
     // The keyboard's and gamepad's focus keeps inside the dialog or balloon on top.
     ControlFocusScope::install();
     // A commit that fails shows the notice that the game cannot save.

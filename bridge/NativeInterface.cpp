@@ -18,6 +18,7 @@ struct BridgeState {
     std::function<void(int)> rewardHandler;
     std::function<void()> offerWallHandler;
     std::function<void(int)> noticeOpenedHandler;
+    std::function<void(const std::string&)> noticeHandler;
 };
 
 BridgeState& state()
@@ -228,6 +229,25 @@ void NativeInterface::setNoticeOpenedHandler(std::function<void(int)> handler)
     state().noticeOpenedHandler = std::move(handler);
 }
 
+void NativeInterface::activityNotice(const std::string& text)
+{
+    engine::Director::instance().post([text] {
+        engine::logLine(kTag, "activityNotice: " + text);
+        std::function<void(const std::string&)> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().noticeHandler;
+        }
+        if (handler) handler(text);
+    });
+}
+
+void NativeInterface::setActivityNoticeHandler(std::function<void(const std::string&)> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().noticeHandler = std::move(handler);
+}
+
 void NativeInterface::setTweetHandler(std::function<void(bool)> handler)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -274,4 +294,5 @@ void NativeInterface::reset()
     state().rewardHandler = nullptr;
     state().offerWallHandler = nullptr;
     state().noticeOpenedHandler = nullptr;
+    state().noticeHandler = nullptr;
 }

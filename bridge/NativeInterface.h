@@ -47,12 +47,16 @@ public:
     static void noticeOpened(int kind);
     // Whether the installed activity shows offer walls (false when none is installed).
     static bool hasOfferWalls();
+    // The activity answers a control itself with a few words for the player (the desktop's
+    // share, ranking and promotion): the game shows them.
+    static void activityNotice(const std::string& text);
 
     // What the game does with those callbacks (set by the game's screens and handlers).
     static void setTweetHandler(std::function<void(bool success)> handler);
     static void setRewardPointHandler(std::function<void(int points)> handler);
     static void setOfferWallUnavailableHandler(std::function<void()> handler);
     static void setNoticeOpenedHandler(std::function<void(int kind)> handler);
+    static void setActivityNoticeHandler(std::function<void(const std::string& text)> handler);
 
     static void installActivity(std::shared_ptr<Activity> activity);
     // The calls since the last takeCalls().

@@ -2,15 +2,31 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/OnigiriData.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A whole number with its thousands grouped, as the game shows money.
+std::string grouped(long long n)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return n < 0 ? "-" + out : out;
+}
 
 std::string jsonString(const std::string& s)
 {
@@ -136,7 +152,8 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
     std::string error;
     bool ok = engine::PrivateFile::makeFolders(folder_.string(), error) &&
               engine::PrivateFile::makeOwnFolder(shares.string(), error) &&
-              engine::PrivateFile::write((shares / (stem + ".txt")).string(), text + "\n", Mode::kCreateNew, error);
+              engine::PrivateFile::write((shares / (stem + ".txt")).string(), shareText(kind, value, text) + "\n",
+                                         Mode::kCreateNew, error);
     if (ok && !detail.empty()) {
         // Only a picture the game itself saved is copied; the name inside shares/ is ours.
         const fs::path picture(detail);
@@ -147,7 +164,48 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
     }
     engine::logLine("activity",
                     std::string("share saved in ") + shares.string() + (ok ? "" : " (failed: " + error + ")"));
+    // The desktop's own form of a share: the text (ready to copy) and the picture where the
+    // player finds them, and a word of where.
+    const std::string what = detail.empty() ? "シェアする文を\n" : "シェアする文と画像を\n";
+    NativeInterface::activityNotice(ok ? what + shownPath(shares) + "\nに保存したよ"
+                                       : std::string("シェアを保存できなかったよ"));
     NativeInterface::didTwitter(ok);
+}
+
+std::string DesktopActivity::shareText(int kind, int value, const std::string& text)
+{
+    if (kind == kTitleShare) return "ゆげみ屋で、これまでに" + grouped(value) + "両売り上げたよ！";
+    OnigiriData* items = OnigiriData::sharedOnigiriData();
+    if (kind == kItemShare && items && value >= 1 && value <= items->getOnigiriDataCount())
+        return "ゆげみ屋で「" + items->getOnigiriName(value).asString() + "」のレシピができたよ！";
+    return text;
+}
+
+std::string DesktopActivity::shownPath(const fs::path& path)
+{
+    const char* home = std::getenv("HOME");
+    const std::string full = path.string();
+    if (home && *home && full.rfind(std::string(home) + "/", 0) == 0) return "~" + full.substr(std::strlen(home));
+    return full;
+}
+
+void DesktopActivity::rankingLeaderBoard(int)
+{
+    // No world ranking on the desktop: the player's own best, the last score reported.
+    std::string bytes, error;
+    long long best = -1;
+    if (readPlainFile(folder_ / "leaderboard.txt", bytes, error)) {
+        const size_t at = bytes.find("score ");
+        if (at != std::string::npos) best = std::atoll(bytes.c_str() + at + 6);
+    }
+    NativeInterface::activityNotice(best < 0 ? std::string("ランキングはパソコン版にはないよ\nまだ売上の記録もないねえ")
+                                             : "ランキングはパソコン版にはないよ\nあなたの総売上は\n" + grouped(best) +
+                                                   "両だよ");
+}
+
+void DesktopActivity::showAppliPromotion()
+{
+    NativeInterface::activityNotice("ほかのアプリの紹介は\nパソコン版にはないよ");
 }
 
 bool DesktopActivity::readPlainFile(const fs::path& file, std::string& bytes, std::string& error)

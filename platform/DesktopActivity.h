@@ -14,8 +14,10 @@
 // NativeInterface::offerWallUnavailable, so the game can tell the player. Analytics events are
 // appended to events.log (one JSON line each); a share is saved under shares/
 // (its text, and a copy of its picture) and its outcome reported back through
-// NativeInterface::didTwitter; the leaderboard keeps the last reported score in
-// leaderboard.txt. Everything lives in the game's data folder, readable by the player only and
+// NativeInterface::didTwitter, its text written out for the player; the leaderboard keeps the
+// last reported score in leaderboard.txt and shows it as the player's best. What the desktop
+// answers itself (a share saved, the best total, no other apps) is told through
+// NativeInterface::activityNotice. Everything lives in the game's data folder, readable by the player only and
 // never written through a link planted at a file's name or as shares/. The end of an event the player
 // waits for becomes a desktop notification, but only while the window is minimised or not
 // focused: whoever looks at the game sees it there.
@@ -39,12 +41,14 @@ public:
     void showGenuineAd(int) override {}
     void showIconAd(int) override {}
     void genuineAdPreparation() override {}
-    void showAppliPromotion() override {}
+    // No other apps to show: the player is told so.
+    void showAppliPromotion() override;
     void showOptionalAdRank() override {}
     void showExitAd() override {}
     void showTapJoyWall() override;
     void showAppDriverWall() override;
-    void rankingLeaderBoard(int) override {}
+    // No world ranking: the player's own best total, from leaderboard.txt.
+    void rankingLeaderBoard(int board) override;
     void rankingReportScore(int score, int board) override;
     void reportFlurryWithEvent(const std::string& name) override;
     void setAmoadButton(int, bool, float, float, float, float) override {}
@@ -52,7 +56,15 @@ public:
     void scheduleEventNotice(int kind, int seconds, const std::string& text) override;
     void cancelEventNotices() override;
 
+    // The text of a share: the title's (kind 1) tells the total sales, the item card's (kind 3)
+    // the recipe; another kind keeps the text it came with.
+    static std::string shareText(int kind, int value, const std::string& text);
+
 private:
+    static constexpr int kTitleShare = 1;
+    static constexpr int kItemShare = 3;
+    // A path as the player reads it: the home folder as "~".
+    static std::string shownPath(const std::filesystem::path& path);
     // Writes a file of the data folder (made if missing); false, and a line in the log, when
     // it could not (a link planted at its name is refused).
     bool writeFile(const std::filesystem::path& file, const std::string& bytes, engine::PrivateFile::Mode mode);

@@ -124,6 +124,32 @@ TEST_F(BridgeTest, DesktopActivityNotesEachOfferWallAndSaysItHasNone)
     EXPECT_EQ(notices, 2);
 }
 
+TEST_F(BridgeTest, WhatTheDesktopCannotOfferItSaysAtOnce)
+{
+    std::vector<std::string> notices;
+    NativeInterface::setActivityNoticeHandler([&](const std::string& text) { notices.push_back(text); });
+
+    // The ranking: the player's own best total once a score was reported, and before it none.
+    NativeInterface::leaderBoard();
+    NativeInterface::reportScoreAndroid(1234567);
+    NativeInterface::leaderBoard();
+    // The promotion of other apps: there is none.
+    NativeInterface::showAppliPromotion();
+    // The title's share: its text tells the total, written where the notice says.
+    NativeInterface::launchTwitter(1, 1234567, "m", "");
+    EXPECT_TRUE(notices.empty()) << "told on the game thread's next frame";
+    engine::Director::instance().drawFrame(1.0f / 24);
+    ASSERT_EQ(notices.size(), 4u);
+    EXPECT_NE(notices[0].find("まだ売上の記録もない"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("1,234,567両"), std::string::npos) << notices[1];
+    EXPECT_NE(notices[2].find("ほかのアプリの紹介"), std::string::npos) << notices[2];
+    EXPECT_NE(notices[3].find("shares"), std::string::npos) << notices[3];
+    std::string text;
+    for (auto& e : fs::directory_iterator(dir_ / "shares"))
+        if (e.path().extension() == ".txt") text = slurp(e.path());
+    EXPECT_EQ(text, "ゆげみ屋で、これまでに1,234,567両売り上げたよ！\n") << "a text to post, not the mode letter";
+}
+
 TEST_F(BridgeTest, ItemPicturesFollowTheItemNumber)
 {
     auto& files = engine::Director::instance().files();
