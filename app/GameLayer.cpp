@@ -222,6 +222,11 @@ void GameLayer::update(float dt)
     }
     // After the screens have shown what is due.
     TutorialGuide::sweep();
+    int open = 0;
+    for (const Tab& tab : kTabs)
+        if (getChildByTag(tab.screen)) open = tab.screen;
+    if (Node* menu = getChildByTag(kTagTabMenu))
+        badges_.update(*menu, open, engine::Director::instance().wallClock().now());
 }
 
 void GameLayer::touchedStore()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TabBadges.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "kit/GameShell.h"
@@ -112,4 +113,5 @@ private:
 
     bool entered_ = false;
     bool started_ = false;
+    TabBadges badges_{TabBadges::gameWatches()};
 };

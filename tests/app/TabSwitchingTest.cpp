@@ -1,5 +1,7 @@
 #include "app/GameLayer.h"
+#include "app/TabBadges.h"
 #include "engine/scene/Menu.h"
+#include "save/SaleStore.h"
 #include "tests/support/ShellFixture.h"
 
 namespace {
@@ -123,6 +125,35 @@ TEST_F(TabSwitchingTest, ATabActsOnTouchDownAndSlidingOntoAnotherDoesNothing)
     EXPECT_NE(probe(GameLayer::kTagStudyLayer), nullptr);
     EXPECT_EQ(probe(GameLayer::kTagRecipeLayer), nullptr);
     EXPECT_EQ(text("1/20/11"), "main_btn_recipe.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TabSwitchingTest, ASaleSoldOutOnAnotherTabBadgesTheShopTabUntilItIsOpened)
+{
+    useProbes({GameLayer::kTagStoreLayer, GameLayer::kTagStudyLayer});
+    startGame();
+    auto badge = [this] { return find("1/20/9/" + std::to_string(TabBadges::kBadgeTag)); };
+    tap("1/20/10");
+    // A sale of a few seconds, started before the player went to the lab.
+    const int64_t now = driver_->now();
+    PrivateUserDefault::setStoreOnigiriSetTime(now - 10);
+    PrivateUserDefault::setStoreOnigiriCompTime(now + 2);
+    for (int i = 1; i <= 5; ++i) PrivateUserDefault::setStoreOnigiriNo(i, 1);
+    driver_->runFrames(2);
+    EXPECT_EQ(badge(), nullptr) << "nothing while the sale runs";
+    driver_->runFrames(3 * 24);
+    ASSERT_NE(badge(), nullptr) << "sold out while the lab is open";
+    EXPECT_TRUE(badge()->isVisible());
+
+    tap("1/20/9");
+    driver_->runFrames(1);
+    EXPECT_EQ(badge(), nullptr) << "the player has looked";
+    tap("1/20/10");
+    driver_->runFrames(2);
+    EXPECT_EQ(badge(), nullptr) << "the same news is not told twice";
 }
 
 }  // namespace
