@@ -4,9 +4,9 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "kit/KitConstants.h"
-#include "lab/ResearchClock.h"
 #include "save/SaleStore.h"
-#include "shop/SaleClock.h"
+#include "workplace/ResearchClock.h"
+#include "workplace/SaleClock.h"
 
 using engine::Node;
 using engine::Ptr;
