@@ -7,6 +7,7 @@
 #include "app/SaveGuard.h"
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/DataCheck.h"
 #include "catalogue/Language.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +15,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "save/SettingsStore.h"
+#include "tutorial/TutorialEnglish.h"
 
 const char* const GameApplication::kMusic[2] = {"BGM_InGame.mp3", "BGM_Title.mp3"};
 
@@ -72,6 +74,7 @@ bool GameApplication::applicationDidFinishLaunching()
 
     // A broken table would crash a screen later; refuse to start and say what is wrong.
     std::vector<std::string> problems = checkGameData(director.files());
+    for (const auto& p : TutorialScript::linesWithoutEnglish(CodeTexts::englishTexts())) problems.push_back(p);
     for (const auto& p : problems) engine::logLine("data", p);
     if (!problems.empty()) return false;
     // Before any text is read: the tables and the title are shown in it.

@@ -604,6 +604,9 @@ std::vector<std::string> checkGameData(const engine::FileSearch& files)
             for (const std::string& problem : Translation::check(*root, (*english)[name]))
                 englishReport.add(name, problem);
     }
+    if (english)
+        for (const std::string& problem : Translation::checkTexts((*english)["TEXTS"]))
+            englishReport.add("TEXTS", problem);
     return out;
 }
 

@@ -97,6 +97,14 @@ std::vector<std::string> check(const Value& table, const Value& english)
     return out;
 }
 
+std::vector<std::string> checkTexts(const Value& texts)
+{
+    std::vector<std::string> out;
+    if (!texts.isDictionary()) return out;
+    for (const auto& [japanese, english] : texts.asDictionary()) compareText(shown(japanese), japanese, english, out);
+    return out;
+}
+
 std::vector<std::string> placeholders(const std::string& text)
 {
     std::vector<std::string> found;

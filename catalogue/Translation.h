@@ -26,6 +26,10 @@ engine::Value overlay(const engine::Value& table, const engine::Value& english);
 // (%d, %s, ...) or line breaks differ from the Japanese.
 std::vector<std::string> check(const engine::Value& table, const engine::Value& english);
 
+// Every problem of the code's texts' English forms (`texts`: English keyed by the Japanese),
+// one line each naming the Japanese: placeholders or line breaks that differ, or an empty one.
+std::vector<std::string> checkTexts(const engine::Value& texts);
+
 // The placeholders of a format text in their order ("%d", "%s", "%%", ...).
 std::vector<std::string> placeholders(const std::string& text);
 

@@ -14,8 +14,10 @@
 #include "app/GameApplication.h"
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/DataCheck.h"
 #include "catalogue/Language.h"
+#include "catalogue/Translation.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopWindow.h"
@@ -23,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/PropertyList.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
 #include "platform/AttentionTracker.h"
@@ -30,6 +33,7 @@
 #include "platform/SteeredClock.h"
 #include "platform/WindowGeometryFile.h"
 #include "platform/notify/DbusNotifier.h"
+#include "tutorial/TutorialEnglish.h"
 
 namespace fs = std::filesystem;
 
@@ -249,6 +253,10 @@ int Launcher::checkData(const std::string& resourceDir)
     files.setRoots({resourceDir});
     files.setSearchPaths({"iphonehd", "particle"});
     std::vector<std::string> problems = checkGameData(files);
+    engine::PropertyListResult english = engine::PropertyList::readFile(files.fullPath(Translation::kEnglishFile));
+    if (english.ok())
+        for (const auto& p : TutorialScript::linesWithoutEnglish(english.value[CodeTexts::kTextsKey]))
+            problems.push_back(p);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) return kExitFailure;
     std::printf("the game's tables are sound\n");

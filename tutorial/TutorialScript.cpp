@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CodeTexts.h"
 #include "common/GameConstants.h"
 #include "tutorial/TutorialPresents.h"
 #include "tutorial/TutorialStage.h"
@@ -111,7 +112,7 @@ const TutorialLine& lineFor(const TutorialStep& step, int count)
 
 std::string textOf(const TutorialLine& line, const TutorialFacts& facts)
 {
-    std::string text = line.text ? line.text : "";
+    std::string text = CodeTexts::shown(line.text);
     const size_t mark = text.find(kCountMark);
     if (mark != std::string::npos) {
         const int left = std::max(0, GameConstants::kSetSize - facts.piecesChosen);

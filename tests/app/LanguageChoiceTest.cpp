@@ -2,14 +2,20 @@
 // the window (then kept), Japanese for a fresh headless game, and --lang above them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/NowLoadingLayer.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/Language.h"
 #include "catalogue/OnigiriData.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "save/SettingsStore.h"
 #include "save/Wallet.h"
 #include "tests/support/GameSession.h"
+#include "tutorial/TutorialEnglish.h"
 
 namespace {
 
@@ -23,6 +29,19 @@ protected:
         GameSession::TearDown();
         Language::pin(std::nullopt);
         Language::setDesktopLanguage(std::nullopt);
+    }
+    // Whether a label of the running scene shows `text`.
+    bool showsText(const std::string& text)
+    {
+        std::function<bool(engine::Node*)> look = [&](engine::Node* node) {
+            auto* label = dynamic_cast<engine::Label*>(node);
+            if (label && label->isVisible() && label->getString() == text) return true;
+            for (const auto& child : node->children())
+                if (look(child.get())) return true;
+            return false;
+        };
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        return scene && look(scene);
     }
     std::string firstItemName() { return OnigiriData::sharedOnigiriData()->getOnigiriName(1).asString(); }
     // The tip under the loading gauge right after the title is tapped.
@@ -58,6 +77,27 @@ TEST_F(LanguageChoiceTest, TheKeptChoiceShowsTheTablesInEnglish)
     restart();
     startGame();
     EXPECT_EQ(firstItemName(), "むすび昆布");
+}
+
+TEST_F(LanguageChoiceTest, TheOpeningsBalloonsSpeakEnglish)
+{
+    P::setLanguage("en");
+    restart();
+    startGame();
+    EXPECT_TRUE(showsText("Congratulations on your opening!\nFrom today, you run a ゆげみ shop."));
+    EXPECT_FALSE(showsText("開店おめでとう！\n今日からあんたはゆげみ屋さんだよ"));
+}
+
+TEST_F(LanguageChoiceTest, EveryBalloonOfTheTutorialHasItsEnglishAndAMissingOneIsNamed)
+{
+    std::vector<std::string> missing = TutorialScript::linesWithoutEnglish(CodeTexts::englishTexts());
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    missing = TutorialScript::linesWithoutEnglish(engine::Value());
+    ASSERT_FALSE(missing.empty());
+    EXPECT_NE(
+        std::find(missing.begin(), missing.end(),
+                  "ENGLISH.plist: TEXTS: no English text for the tutorial's balloon \"売り上げを回収してみなね\""),
+        missing.end());
 }
 
 TEST_F(LanguageChoiceTest, AFirstStartFollowsTheDesktopAndKeepsItForLaterStarts)

@@ -92,6 +92,23 @@ TEST(TranslationTest, CheckNamesEveryMissingOrMismatchedText)
     }
 }
 
+TEST(TranslationTest, TheCodesTextsKeepTheirPlaceholdersAndLineBreaks)
+{
+    Value texts =
+        dict({{"あと%d個\n選んでね", Value("%d more\nto pick")}, {"売り上げを回収してみなね", Value("Collect.")}});
+    EXPECT_TRUE(Translation::checkTexts(texts).empty()) << joined(Translation::checkTexts(texts));
+    Value broken = dict({{"あと%d個\n選んでね", Value("A few more\nto pick")},
+                         {"売り上げを回収してみなね", Value("")},
+                         {"開店おめでとう！\n今日から", Value("Congratulations!")}});
+    std::vector<std::string> problems = Translation::checkTexts(broken);
+    EXPECT_TRUE(
+        mentions(problems, "\"あと%d個\n選んでね\": the English text \"A few more\nto pick\" has other placeholders"))
+        << joined(problems);
+    EXPECT_TRUE(mentions(problems, "\"売り上げを回収してみなね\": the English text must be a non-empty string"))
+        << joined(problems);
+    EXPECT_TRUE(mentions(problems, "another number of line breaks")) << joined(problems);
+}
+
 TEST(TranslationTest, PlaceholdersAreReadInOrder)
 {
     using V = std::vector<std::string>;
