@@ -15,7 +15,7 @@ prefix="$(JOBS="$jobs" "$root/platform/web/build-libraries.sh" | tail -1)"
 cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF >/dev/null
 cmake --build "$out/native" -j"$jobs" --target yugemi_assets yugemi_property_lists >/dev/null
 
-emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF \
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF \
   -DYUGEMI_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$out/wasm" -j"$jobs" --target yugemi_web
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game with AddressSanitizer and UndefinedBehaviourSanitizer and runs every test.
+# Builds the game with AddressSanitizer and UndefinedBehaviourSanitizer and runs every test,
+# then builds the browser version and plays it in headless Chromium (platform/web/tests/).
 # Any sanitizer report aborts the test that hit it, which fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,3 +18,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+
+# The browser build, then played in Debian's headless Chromium as a touch phone.
+"$root/scripts/build-web.sh"
+cd "$root/platform/web/tests"
+node --test site.test.mjs save-file.test.mjs phone.test.mjs

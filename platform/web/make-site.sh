@@ -27,6 +27,8 @@ mkdir -p "$site/icons" "$staging"
 (cd "$resources" && find . -type f \( -name '*.plist' -o -name '*.png' -o -name '*.mp3' -o -name '*.fnt' \) \
   ! -path './icons/*' ! -path '*/CMakeFiles/*' -exec cp --parents {} "$staging" \;)
 /usr/bin/python3 "$here/font_subset.py" "$font_source" "$staging/$game_font" "$root"
+# The pictures recompressed without loss: a phone downloads them on its first visit.
+find "$staging" -name '*.png' -print0 | xargs -0 -P "${JOBS:-$(nproc)}" -n 4 optipng -quiet -o2
 
 # The data file and its loader, which the page loads before the game (the program is linked
 # with the file system it needs).

@@ -90,6 +90,8 @@
   function makeSaveStorage(storage) {
     return {
       frozen: false,
+      // Writes not yet confirmed by the browser: the game shows nothing new meanwhile.
+      pending: 0,
       // Called by the game (through SQLite's sync) with the save's path: 0 stored, 1 storage
       // full, 2 refused.
       async write(path) {
@@ -100,7 +102,12 @@
           const bytes = fileBytes(FS, path + suffix);
           if (bytes) record.journals[suffix] = bytes;
         }
-        return putRecord(storage, record);
+        this.pending++;
+        try {
+          return await putRecord(storage, record);
+        } finally {
+          this.pending--;
+        }
       },
     };
   }

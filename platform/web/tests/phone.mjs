@@ -3,7 +3,7 @@
 // real touches on the canvas. Where to touch comes from the game's node tree, read through the
 // page's probe (the script runner's paths); nothing else of the game is reached from here.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -48,6 +48,18 @@ export async function launchPhone(profile) {
     hasTouch: true,
     locale: 'ja-JP',
     args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
+  });
+  // Counts the draws of the game's canvas: a frame presented is a frame drawn.
+  await context.addInitScript(() => {
+    for (const proto of [WebGLRenderingContext.prototype, window.WebGL2RenderingContext?.prototype].filter(Boolean)) {
+      for (const name of ['drawArrays', 'drawElements']) {
+        const draw = proto[name];
+        proto[name] = function (...args) {
+          window.__yugemiDraws = (window.__yugemiDraws || 0) + 1;
+          return draw.apply(this, args);
+        };
+      }
+    }
   });
   const page = context.pages()[0] || (await context.newPage());
   const log = [];
@@ -142,4 +154,12 @@ export async function waitForNode(page, path, timeout = 20000) {
 
 export async function money(page) {
   return Number(await probeStore(page, 'Yugemi_GaugeMoney'));
+}
+
+// A failing test leaves the screen and the node tree in the temporary folder.
+export async function keepEvidence(page, name) {
+  const stem = join(tmpdir(), 'yugemi-web-' + name);
+  await page.screenshot({ path: stem + '.png' }).catch(() => {});
+  writeFileSync(stem + '-tree.txt', await probeTree(page).catch(() => ''));
+  console.error(`evidence kept in ${stem}.png and ${stem}-tree.txt`);
 }

@@ -1,0 +1,169 @@
+// A new player on a phone: the opening played by tapping the balloons, with the browser
+// killed right after the first collection and the page reloaded in the middle; then the
+// page hidden and shown during a sale, the second visit without a network, and the picture
+// standing still on a screen where nothing moves. One browser profile throughout, in order.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import * as phone from './phone.mjs';
+
+const BALLOON = '20001';
+const BALLOON_OK = '20001/9/7';
+const GIFT_OK = '10000/20001/9/7';
+const RECIPE_PRESENT = '301';
+// A tap-anywhere balloon is answered on an empty spot of the shop floor.
+const ANYWHERE = { x: 40, y: 300 };
+const OPENING_DONE = 'Yugemi_TutorialProgress_1_0';
+
+let server;
+let url;
+let profile;
+let browser;
+let page;
+
+async function launch() {
+  browser = await phone.launchPhone(profile);
+  page = browser.page;
+  await phone.openGame(page, url);
+}
+
+// Waits until every write of the save has been confirmed by the browser: from then on the
+// frame that shows the change may be on the screen.
+async function settled() {
+  await phone.waitUntil('the save to be stored', () => page.evaluate(() => Module.saveStorage.pending === 0));
+}
+
+async function stored(key) {
+  return phone.probeStore(page, key);
+}
+
+// One answer to whatever the tutorial asks now: its balloon's button, a tap anywhere, the
+// pointer of a present, or the recipe present. False when nothing asks.
+async function answerTutorial() {
+  if (await phone.tap(page, GIFT_OK)) return true;
+  if (await phone.probeNode(page, BALLOON)) {
+    if (!(await phone.tap(page, BALLOON_OK))) await phone.touchAt(page, ANYWHERE);
+    return true;
+  }
+  if (await phone.probeNode(page, RECIPE_PRESENT)) {
+    await phone.touchAt(page, ANYWHERE);
+    return true;
+  }
+  return false;
+}
+
+// Follows the tutorial until `done` holds, a touch every quarter second at most.
+async function followUntil(what, done, timeout = 90000) {
+  await phone.waitUntil(what, async () => {
+    if (await done()) return true;
+    await answerTutorial();
+    await new Promise((r) => setTimeout(r, 250));
+    return false;
+  }, timeout, 0);
+}
+
+// The page as a hidden tab: headless Chromium keeps every tab shown, so the page's visibility
+// is set and announced the way the browser does it.
+async function setHidden(hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+describe('a new player on a phone', () => {
+  before(async () => {
+    ({ server, url } = await phone.startServer());
+    profile = phone.newProfile();
+    await launch();
+  });
+  after(async () => {
+    await browser?.context.close().catch(() => {});
+    if (server) await phone.stopServer(server);
+    phone.removeProfile(profile);
+  });
+
+  it('starts from the title and puts the first set on sale', async () => {
+    await phone.waitForNode(page, '"title_taptostart.png"');
+    await phone.touchAt(page, { x: 160, y: 120 });
+    await followUntil('the first sale', async () => Number(await stored('Yugemi_StoreOnigiriCompTime')) > 0);
+  });
+
+  it('stands still while hidden and shows the sale sold out when shown after its end', async () => {
+    const end = Number(await stored('Yugemi_StoreOnigiriCompTime'));
+    const leftBefore = Number(await stored('Yugemi_PreviousTime'));
+    await setHidden(true);
+    // The game's background path: it notes the time it left and its clock stops.
+    await phone.waitUntil('the background path', async () => Number(await stored('Yugemi_PreviousTime')) > leftBefore ||
+      (await stored('Yugemi_PreviousTime')) !== String(leftBefore));
+    const frozen = await phone.probeTree(page);
+    await phone.waitUntil('the end of the sale', () => Date.now() / 1000 > end + 1, 120000, 250);
+    assert.equal(await phone.probeTree(page), frozen, 'nothing moved while hidden');
+    await setHidden(false);
+    await phone.waitForNode(page, '"title_shop_6.png"');
+  });
+
+  it('plays the opening up to the first collection', async () => {
+    // The takings reach the money when the sale's result is closed.
+    await followUntil('the first collection', async () => Number(await stored('Yugemi_SalesCount')) === 1 && (await phone.money(page)) > 0);
+  });
+
+  it('keeps the collected money when the browser is killed right after', async () => {
+    await settled();
+    const money = await phone.money(page);
+    phone.killBrowser(profile);
+    await browser.context.close().catch(() => {});
+    await launch();
+    assert.equal(await phone.money(page), money);
+    assert.equal(await stored('Yugemi_SalesCount'), '1');
+    // The game goes on from the title, where the opening takes up again.
+    await phone.touchAt(page, { x: 160, y: 120 });
+  });
+
+  it('keeps its progress across a reload in the middle of the opening', async () => {
+    await followUntil('a research ordered', async () => Number(await stored('Yugemi_StudyRecipeSetTime')) > 0);
+    await settled();
+    const before = await Promise.all(['Yugemi_StudyRecipeSetTime', 'Yugemi_GaugeMoney', 'Yugemi_SalesCount'].map(stored));
+    await page.reload();
+    await phone.openGame(page, url);
+    const afterReload = await Promise.all(['Yugemi_StudyRecipeSetTime', 'Yugemi_GaugeMoney', 'Yugemi_SalesCount'].map(stored));
+    assert.deepEqual(afterReload, before);
+    await phone.touchAt(page, { x: 160, y: 120 });
+  });
+
+  it('finishes the opening with its present, once', async () => {
+    await followUntil('the end of the opening', async () => (await stored(OPENING_DONE)) === '2');
+    assert.equal(await stored('Yugemi_PossessRecipe_1_002'), '1', 'the researched recipe is owned');
+    assert.equal(await stored('Yugemi_TutorialPresent_1_204'), '1');
+  });
+
+  it('presents no frame while nothing on the screen moves', async () => {
+    await phone.waitUntil('the balloons to be gone', async () => !(await answerTutorial()), 30000, 500);
+    // The recipe book, once whatever the opening left open is closed with the back key.
+    await phone.waitUntil('the recipe book', async () => {
+      if ((await phone.probeNode(page, '"main_btn_recipe_on.png"'))?.shown) return true;
+      if (await phone.tap(page, '"main_btn_recipe.png"')) return false;
+      await page.keyboard.press('Escape');
+      return false;
+    }, 20000, 1000).catch(async (e) => {
+      await phone.keepEvidence(page, 'still-screen');
+      throw e;
+    });
+    await new Promise((r) => setTimeout(r, 3000));
+    const frames = () => page.evaluate(() => window.__yugemiDraws || 0);
+    const first = await frames();
+    await new Promise((r) => setTimeout(r, 2000));
+    assert.equal(await frames(), first, 'frames drawn on a still screen');
+  });
+
+  it('starts again from its offline copy with the server stopped', async () => {
+    await settled();
+    const money = await phone.money(page);
+    await phone.stopServer(server);
+    server = null;
+    await page.reload();
+    await phone.openGame(page, url);
+    assert.equal(await phone.money(page), money);
+  });
+});
