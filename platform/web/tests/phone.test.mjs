@@ -21,10 +21,26 @@ let profile;
 let browser;
 let page;
 
+// How far the page's wall clock runs ahead of the machine's: time the player spent away.
+let clockAhead = 0;
+
+function setClockAhead(ms) {
+  Date.realNow = Date.realNow || Date.now;
+  Date.now = () => Date.realNow() + ms;
+}
+
 async function launch() {
   browser = await phone.launchPhone(profile);
   page = browser.page;
+  await browser.context.addInitScript(setClockAhead, clockAhead);
   await phone.openGame(page, url);
+}
+
+// Moves the page's wall clock on, now and for every later load of the page.
+async function moveClock(seconds) {
+  clockAhead += seconds * 1000;
+  await browser.context.addInitScript(setClockAhead, clockAhead);
+  await page.evaluate(setClockAhead, clockAhead);
 }
 
 // Waits until every write of the save has been confirmed by the browser: from then on the
@@ -98,8 +114,10 @@ describe('a new player on a phone', () => {
     await phone.waitUntil('the background path', async () => Number(await stored('Yugemi_PreviousTime')) > leftBefore ||
       (await stored('Yugemi_PreviousTime')) !== String(leftBefore));
     const frozen = await phone.probeTree(page);
-    await phone.waitUntil('the end of the sale', () => Date.now() / 1000 > end + 1, 120000, 250);
+    await new Promise((r) => setTimeout(r, 1500));
     assert.equal(await phone.probeTree(page), frozen, 'nothing moved while hidden');
+    // The player is away until after the sale's end.
+    await moveClock(Math.max(0, end - Math.floor((Date.now() + clockAhead) / 1000)) + 2);
     await setHidden(false);
     await phone.waitForNode(page, '"title_shop_6.png"');
   });
