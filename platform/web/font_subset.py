@@ -13,10 +13,10 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Where the game's texts live: the tables, and the string literals of its code.
+# Where the game's texts live: the tables, and the string literals of its code (every source
+# folder but those of the build's tools and the tests, and the build folders).
 TABLE_GLOB = "resources/**/*.plist"
-CODE_FOLDERS = ["engine", "bridge", "save", "catalogue", "common", "tutorial", "kit", "objectives",
-                "shop", "lab", "app", "platform"]
+NOT_GAME_CODE = {"tests", "tools", "bench", "fuzz", "soak", "autoplay", "drive", "docs", "scripts", ".git"}
 FAMILY = "Yugemi Gothic"
 
 
@@ -33,9 +33,11 @@ def table_characters(root):
 
 def code_characters(root):
     chars = set()
-    for folder in CODE_FOLDERS:
-        for path in (root / folder).rglob("*"):
-            if path.suffix in (".cpp", ".h"):
+    folders = [p for p in root.iterdir()
+               if p.is_dir() and p.name not in NOT_GAME_CODE and not p.name.startswith("build")]
+    for folder in folders:
+        for path in folder.rglob("*"):
+            if path.suffix in (".cpp", ".h") and "node_modules" not in path.parts:
                 chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7E)
     return chars
 
@@ -46,7 +48,8 @@ def main():
     wanted = set(tables) | code_characters(root) | {chr(c) for c in range(0x20, 0x7F)}
     # Text drawing turns line breaks and tabs into layout; they need no glyph.
     wanted -= {"\n", "\r", "\t"}
-    cmap = TTFont(source).getBestCmap()
+    # A collection's first face (the face the desktop game draws with).
+    cmap = TTFont(source, fontNumber=0).getBestCmap()
     missing = sorted((ch for ch in tables if ord(ch) not in cmap and ch not in "\n\r\t"), key=ord)
     if missing:
         for ch in missing:
@@ -58,7 +61,7 @@ def main():
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.glyph_names = False
-    font = TTFont(source)
+    font = TTFont(source, fontNumber=0)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(ch for ch in wanted if ord(ch) in cmap)))
     subsetter.subset(font)

@@ -13,8 +13,9 @@ resources="$(cd "$1" && pwd)"
 wasm="$(cd "$2" && pwd)"
 mkdir -p "$3"
 site="$(cd "$3" && pwd)"
-font_source="${YUGEMI_WEB_FONT:-/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf}"
-font_licence="${YUGEMI_WEB_FONT_LICENCE:-/usr/share/doc/fonts-ipafont-gothic/copyright}"
+# The desktop game's label font (resources/CMakeLists.txt), cut down below.
+font_source="${YUGEMI_WEB_FONT:-/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc}"
+font_licence="${YUGEMI_WEB_FONT_LICENCE:-/usr/share/doc/fonts-noto-cjk/copyright}"
 # The name the game asks for its text font (common/GameConstants.h).
 game_font="ttf_fonts/MiuraLinerMidashi.ttf"
 
@@ -27,7 +28,11 @@ mkdir -p "$site/icons" "$staging"
 (cd "$resources" && find . -type f \( -name '*.plist' -o -name '*.png' -o -name '*.mp3' -o -name '*.fnt' \) \
   ! -path './icons/*' ! -path '*/CMakeFiles/*' -exec cp --parents {} "$staging" \;)
 /usr/bin/python3 "$here/font_subset.py" "$font_source" "$staging/$game_font" "$root"
-# The pictures recompressed without loss: a phone downloads them on its first visit.
+# The pictures made smaller for a phone's first visit: their colours reduced to a palette
+# where that keeps them within a hair of the original (pngquant leaves a picture it cannot keep
+# so close as it was), then recompressed without loss.
+find "$staging" -name '*.png' -print0 |
+  xargs -0 -P "${JOBS:-$(nproc)}" -n 4 pngquant --quality=65-100 --speed 3 --skip-if-larger --force --ext .png --strip || true
 find "$staging" -name '*.png' -print0 | xargs -0 -P "${JOBS:-$(nproc)}" -n 4 optipng -quiet -o2
 
 # The data file and its loader, which the page loads before the game (the program is linked
