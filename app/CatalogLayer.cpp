@@ -2,6 +2,7 @@
 
 #include "app/GameLayer.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
@@ -100,8 +101,8 @@ void CatalogLayer::buildEntries(Size win, float titleHeight)
         if (!item) continue;
         item->setTag(entry.tag);
         Size s = item->contentSize();
-        if (Ptr<Label> caption =
-                Label::create(entry.caption, GameConstants::kFonts[GameConstants::kTextFont], kCaptionSize)) {
+        if (Ptr<Label> caption = Label::create(CodeTexts::shown(entry.caption),
+                                               GameConstants::kFonts[GameConstants::kTextFont], kCaptionSize)) {
             caption->setColor(kCaptionColor);
             caption->setPosition(s.width / 2, s.height / 2);
             item->addChild(caption);

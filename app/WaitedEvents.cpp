@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "save/SettingsStore.h"
 #include "save/StaffStore.h"
 #include "workplace/SaleClock.h"
@@ -36,13 +37,13 @@ void WaitedEvents::resetShared()
 std::vector<WaitedEvents::Source> WaitedEvents::gameSources()
 {
     return {
-        {NativeInterface::kEventSaleEnded, kSaleEndedText,
+        {NativeInterface::kEventSaleEnded, CodeTexts::shown(kSaleEndedText),
          [](int64_t now) -> std::optional<int64_t> {
              if (!SaleClock::hasSale()) return std::nullopt;
              // The timer shows the projected end, the hired staff's whole saving included.
              return now + static_cast<int64_t>(SaleClock::getTimerSale(now));
          }},
-        {NativeInterface::kEventStaffWentHome, kStaffWentHomeText,
+        {NativeInterface::kEventStaffWentHome, CodeTexts::shown(kStaffWentHomeText),
          [](int64_t) -> std::optional<int64_t> {
              if (PrivateUserDefault::getManageEmployeeSetTime() <= 0 ||
                  PrivateUserDefault::getManageEmployeeSetLevel() < 1)

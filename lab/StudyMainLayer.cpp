@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
@@ -201,8 +202,9 @@ void StudyMainLayer::touchedOrderRecipe22(Node*)
         menuOKCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, KitConstants::kWindowStyle, kYes,
-                                  alertHandler(this, &StudyMainLayer::menuOKCallback), kNo,
+    AlertLayerExclamation::create(CodeTexts::shown(kReplaceTitle), CodeTexts::shown(kReplaceMessage), this,
+                                  KitConstants::kWindowStyle, CodeTexts::shown(kYes),
+                                  alertHandler(this, &StudyMainLayer::menuOKCallback), CodeTexts::shown(kNo),
                                   alertHandler(this, &StudyMainLayer::menuCancelCallback));
 }
 
@@ -212,8 +214,9 @@ void StudyMainLayer::touchedOrderRecipe33(Node*)
         menuUseCoinItemCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kReplaceTitle, kReplaceMessage, this, KitConstants::kWindowStyle, kYes,
-                                  alertHandler(this, &StudyMainLayer::menuUseCoinItemCallback), kNo,
+    AlertLayerExclamation::create(CodeTexts::shown(kReplaceTitle), CodeTexts::shown(kReplaceMessage), this,
+                                  KitConstants::kWindowStyle, CodeTexts::shown(kYes),
+                                  alertHandler(this, &StudyMainLayer::menuUseCoinItemCallback), CodeTexts::shown(kNo),
                                   alertHandler(this, &StudyMainLayer::menuCancelCallback));
 }
 
@@ -253,7 +256,7 @@ void StudyMainLayer::menuConfirmUseCoin(Node*)
         return;
     }
     char question[160];
-    std::snprintf(question, sizeof question, kCoinQuestion, price);
+    std::snprintf(question, sizeof question, CodeTexts::shown(kCoinQuestion).c_str(), price);
     if (!AlertLayerEx::openOnMainScene(question, this, alertHandler(this, &StudyMainLayer::touchedOrderRecipe33),
                                        alertHandler(this, &StudyMainLayer::menuCancelCallback)))
         RecipeOrder::cancelOrder();

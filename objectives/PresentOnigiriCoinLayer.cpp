@@ -1,5 +1,6 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
 #include "common/OverlayTags.h"
@@ -96,7 +97,7 @@ void PresentOnigiriCoinLayer::buildWindow(const std::string& text)
         return label.get();
     };
     if (tag_ == kTagObjectivePresent) {
-        if (Label* attained = addLine(kAttainedText, kBlack, kTagAttained))
+        if (Label* attained = addLine(CodeTexts::shown(kAttainedText), kBlack, kTagAttained))
             attained->setPosition(centreX, kTextHeight * w.height + attained->contentSize().height);
     }
     if (Label* reason = addLine(text, kRed, kTagText)) reason->setPosition(centreX, kTextHeight * w.height);

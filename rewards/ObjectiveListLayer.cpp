@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
@@ -130,7 +131,7 @@ void ObjectiveListLayer::fillRow(TableViewCell* cell, int index)
     if (Node* badge = cell->getChildByTag(kTagRowBadge)) badge->setVisible(attained);
     // The title and the line under it share the row's middle; an attained row's title is alone.
     auto* line = dynamic_cast<Label*>(cell->getChildByTag(kTagRowRemaining));
-    if (line) line->setString("達成まであと" + std::to_string(ObjectiveHandler::remaining(n)));
+    if (line) line->setString(CodeTexts::shown("達成まであと") + std::to_string(ObjectiveHandler::remaining(n)));
     float lineHeight = line && !attained ? line->contentSize().height : 0;
     if (auto* title = dynamic_cast<Label*>(cell->getChildByTag(kTagRowTitle))) {
         title->setString("【" + (table ? table->getText(n).asString() : std::string()) + "】");

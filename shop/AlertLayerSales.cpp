@@ -1,5 +1,6 @@
 #include "shop/AlertLayerSales.h"
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
@@ -101,7 +102,7 @@ void AlertLayerSales::buildBoard()
             }
         }
     }
-    Ptr<Label> question = Label::create(kQuestion, KitConstants::kTextFont, kQuestionSize,
+    Ptr<Label> question = Label::create(CodeTexts::shown(kQuestion), KitConstants::kTextFont, kQuestionSize,
                                         Size{w.size.width * kQuestionWidthShare, 0}, TextAlignment::Center);
     if (question) {
         question->setColor(kDarkRed);
@@ -141,7 +142,7 @@ void AlertLayerSales::buildLines()
     int rating = PrivateUserDefault::getStoreWorkOnigiriPopularity();
 
     Ptr<Node> stars = StarSprite::create(kStarStyle, static_cast<float>(rating));
-    Node* starLine = addLine(kTagStarLine, "人気", stars, y);
+    Node* starLine = addLine(kTagStarLine, CodeTexts::shown("人気"), stars, y);
     // The rating still travels with the set while its display is locked.
     starLine->setVisible(PrivateUserDefault::getFunctionStar() == PrivateUserDefault::kUnlocked);
     y -= kLineGap;
@@ -150,18 +151,18 @@ void AlertLayerSales::buildLines()
     Ptr<Label> value =
         Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont, kLineSize);
     if (value) value->setColor(kBrown);
-    addLine(kTagPriceLine, "値段", value, y);
+    addLine(kTagPriceLine, CodeTexts::shown("値段"), value, y);
     y -= kLineGap;
 
     Ptr<Label> count = Label::create("× " + CommonFunction::getFormatCommaString(SetPricing::shelfCount()) + kSetUnit,
                                      KitConstants::kTextFont, kLineSize);
     if (count) count->setColor(kBrown);
-    addLine(kTagCountLine, "販売数", count, y);
+    addLine(kTagCountLine, CodeTexts::shown("販売数"), count, y);
     y -= kLineGap;
 
     Ptr<Label> takings =
         Label::create(CommonFunction::getFormatCommaString(SetPricing::expectedTakings(price)) + kMoneyUnit,
                       KitConstants::kTextFont, kLineSize);
     if (takings) takings->setColor(kRed);
-    addLine(kTagTakingsLine, "売上予想", takings, y);
+    addLine(kTagTakingsLine, CodeTexts::shown("売上予想"), takings, y);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
 #include "common/Departments.h"
@@ -170,8 +171,8 @@ void StoreSetOnigiriLayer::touchedSale(Node*)
     PrivateUserDefault::setStoreWorkOnigiriPopularity(getStar());
     for (int i = 1; i <= GameConstants::kSetSize; ++i)
         if (PrivateUserDefault::getStoreWorkOnigiriNo(i) <= 0) return;
-    AlertLayerSales::create("", this, KitConstants::kWindowStyle, kYes,
-                            alertHandler(this, &StoreSetOnigiriLayer::touchedSale2), kNo,
+    AlertLayerSales::create("", this, KitConstants::kWindowStyle, CodeTexts::shown(kYes),
+                            alertHandler(this, &StoreSetOnigiriLayer::touchedSale2), CodeTexts::shown(kNo),
                             alertHandler(this, &StoreSetOnigiriLayer::menuSaleCancelCallback));
 }
 
@@ -181,8 +182,9 @@ void StoreSetOnigiriLayer::touchedSale2(Node*)
         menuSaleOKCallback(this);
         return;
     }
-    AlertLayerExclamation::create(kWarningTitle, kWarningMessage, this, KitConstants::kWarningWindowStyle, kYes,
-                                  alertHandler(this, &StoreSetOnigiriLayer::menuSaleOKCallback), kNo,
+    AlertLayerExclamation::create(CodeTexts::shown(kWarningTitle), CodeTexts::shown(kWarningMessage), this,
+                                  KitConstants::kWarningWindowStyle, CodeTexts::shown(kYes),
+                                  alertHandler(this, &StoreSetOnigiriLayer::menuSaleOKCallback), CodeTexts::shown(kNo),
                                   alertHandler(this, &StoreSetOnigiriLayer::menuSaleCancelCallback));
 }
 

@@ -1,11 +1,12 @@
 #include "workplace/LabNotices.h"
 
+#include "catalogue/CodeTexts.h"
 #include "kit/AlertLayerEx.h"
 
 namespace {
 void notice(const char* message, engine::Node* target)
 {
-    AlertLayerEx::openOnMainScene(message, target, nullptr);
+    AlertLayerEx::openOnMainScene(CodeTexts::shown(message), target, nullptr);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "workplace/StoreInvestLayer.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/action/Actions.h"
@@ -56,7 +57,7 @@ bool StoreInvestLayer::init(Workplace place)
 
     float top = ScreenHeader::add(this, kTitles[static_cast<int>(place)], [this](Node* s) { touchedBack(s); },
                                   {kTagTitle, kTagBackMenu, kTagBackButton});
-    if (Ptr<Label> question = Label::create(kQuestion, kFont, kQuestionSize)) {
+    if (Ptr<Label> question = Label::create(CodeTexts::shown(kQuestion), kFont, kQuestionSize)) {
         question->setColor(kDarkBrown);
         question->setAnchorPoint({0.5f, 1});
         question->setPosition(win.width / 2, top - kMargin);
@@ -151,7 +152,8 @@ void StoreInvestLayer::touchedInvest(Node* button)
         case InvestRules::Offer::kFull: {
             Node* host = mainGameSceneNode();
             if (!host || host->getChildByTag(OverlayTags::kConfirmWindow)) return;
-            if (Ptr<AlertLayerEx> notice = AlertLayerEx::create(kFullyInvested, this, kAlertStyle, "いいえ", nullptr))
+            if (Ptr<AlertLayerEx> notice = AlertLayerEx::create(CodeTexts::shown(kFullyInvested), this, kAlertStyle,
+                                                                CodeTexts::shown("いいえ"), nullptr))
                 host->addChild(notice, OverlayTags::kConfirmWindow, OverlayTags::kConfirmWindow);
             return;
         }
@@ -174,8 +176,8 @@ void StoreInvestLayer::createAlert(int department)
         AlertLayerInvest::create(type, department, *price, this, "OK", nullptr);
         return;
     }
-    AlertLayerInvest::create(type, department, *price, this, "はい",
-                             alertHandler(this, &StoreInvestLayer::menuOKCallback), "いいえ",
+    AlertLayerInvest::create(type, department, *price, this, CodeTexts::shown("はい"),
+                             alertHandler(this, &StoreInvestLayer::menuOKCallback), CodeTexts::shown("いいえ"),
                              alertHandler(this, &StoreInvestLayer::menuCancelCallback));
 }
 
