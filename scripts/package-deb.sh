@@ -12,7 +12,7 @@ out="${1:-$build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >&2
 # Only what the package holds is built (the tools and the soak stay out).
-cmake --build "$build" -j"$(nproc)" --target yugemi yugemi_documents >&2
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target yugemi yugemi_documents >&2
 mkdir -p "$out"
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 rm -rf "$out/_CPack_Packages"

@@ -4,5 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build" -j"$(nproc)" --target yugemi
+cmake --build "$root/build" -j"${JOBS:-$(nproc)}" --target yugemi
 exec "$root/build/yugemi" "$@"

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/check-format.sh"
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DYUGEMI_SANITIZE=ON -DYUGEMI_WERROR=ON
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${JOBS:-$(nproc)}"
 # The Debian package, built for release beside the test build; a ctest checks what it holds.
 export YUGEMI_TEST_DEB
 YUGEMI_TEST_DEB=$(YUGEMI_DEB_BUILD="$root/build-test-deb" "$root/scripts/package-deb.sh" | tail -n 1)
@@ -17,7 +17,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
 
 # The browser build, then played in Debian's headless Chromium as a touch phone.
 "$root/scripts/build-web.sh"
