@@ -26,9 +26,9 @@ struct Entry {
     void (CatalogLayer::*handler)();
 };
 const Entry kEntries[] = {
-    {CatalogLayer::kTagHowToPlay, "遊び方", &CatalogLayer::touchedHowToPlay},
-    {CatalogLayer::kTagObjective, "目標", &CatalogLayer::touchedObjective},
-    {CatalogLayer::kTagRanking, "ランキング", &CatalogLayer::touchedRanking},
+    {CatalogLayer::kTagHowToPlay, CodeTexts::marked("遊び方"), &CatalogLayer::touchedHowToPlay},
+    {CatalogLayer::kTagObjective, CodeTexts::marked("目標"), &CatalogLayer::touchedObjective},
+    {CatalogLayer::kTagRanking, CodeTexts::marked("ランキング"), &CatalogLayer::touchedRanking},
 };
 }  // namespace
 

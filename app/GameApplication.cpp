@@ -75,6 +75,7 @@ bool GameApplication::applicationDidFinishLaunching()
     // A broken table would crash a screen later; refuse to start and say what is wrong.
     std::vector<std::string> problems = checkGameData(director.files());
     for (const auto& p : TutorialScript::linesWithoutEnglish(CodeTexts::englishTexts())) problems.push_back(p);
+    for (const auto& p : CodeTexts::missingEnglish(CodeTexts::all(), CodeTexts::englishTexts())) problems.push_back(p);
     for (const auto& p : problems) engine::logLine("data", p);
     if (!problems.empty()) return false;
     // Before any text is read: the tables and the title are shown in it.

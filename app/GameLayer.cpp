@@ -5,6 +5,7 @@
 #include "app/TabScreenFactory.h"
 #include "app/WaitedEvents.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
 #include "engine/runtime/Director.h"
@@ -48,10 +49,9 @@ const Tab* tabOfScreen(int screen)
 
 // A counter's label, right-aligned at `inset` inside its picture. The picture's icon takes its
 // left end, as wide as the picture is tall; a value too long for the rest is drawn smaller.
-Ptr<Label> counterLabel(const char* unit, Size picture, float inset)
+Ptr<Label> counterLabel(const std::string& zero, Size picture, float inset)
 {
-    Ptr<Label> label =
-        Label::create(std::string("0") + unit, GameConstants::kFonts[GameConstants::kTextFont], kCounterFontSize);
+    Ptr<Label> label = Label::create(zero, GameConstants::kFonts[GameConstants::kTextFont], kCounterFontSize);
     if (label) {
         label->setColor(kBlack);
         label->setAnchorPoint({1, 0.5f});
@@ -96,7 +96,7 @@ void GameLayer::buildTopBar(Size win)
     money->setAnchorPoint({0, 1});
     money->setPosition(gap, win.height - margin);
     addChild(money, kTagMoneyPicture, kTagMoneyPicture);
-    if (Ptr<Label> label = counterLabel("両", moneySize, kMoneyLabelInset)) {
+    if (Ptr<Label> label = counterLabel(CodeTexts::money(0), moneySize, kMoneyLabelInset)) {
         label->setPosition(gap + moneySize.width - kMoneyLabelInset, win.height - margin - moneySize.height / 2);
         addChild(label, kTagMoneyLabel, kTagMoneyLabel);
     }
@@ -105,7 +105,7 @@ void GameLayer::buildTopBar(Size win)
     Ptr<Node> holder = Node::create();
     coin->setPosition(2 * gap + moneySize.width + coinSize.width / 2, win.height - margin - coinSize.height / 2);
     holder->addChild(coin, kTagCoinPicture, kTagCoinPicture);
-    if (Ptr<Label> label = counterLabel("枚", coinSize, kCoinLabelInset)) {
+    if (Ptr<Label> label = counterLabel(CodeTexts::coins(0), coinSize, kCoinLabelInset)) {
         label->setPosition(coinSize.width - kCoinLabelInset, coinSize.height / 2);
         coin->addChild(label, kTagCoinLabel, kTagCoinLabel);
     }

@@ -4,6 +4,7 @@
 #include "app/GameWiring.h"
 #include "app/NowLoadingLayer.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/ObjectiveData.h"
 #include "common/CommonFunction.h"
 #include "engine/core/Log.h"
@@ -20,14 +21,6 @@ using namespace engine;
 
 namespace {
 const char* kMusic = "BGM_InGame.mp3";
-const char* kMoneyUnit = "両";
-const char* kCoinUnit = "枚";
-// Every caller asks for the same window style.
-
-std::string counterText(int value, const char* unit)
-{
-    return CommonFunction::getFormatCommaString(value) + unit;
-}
 }  // namespace
 
 HelloWorld* HelloWorld::sharedHelloWorldLayer()
@@ -118,7 +111,7 @@ void HelloWorld::updateGaugeCoin()
 
 void HelloWorld::setCoinText(int coins)
 {
-    if (Label* label = getOnigiriCoinLabel()) label->setString(counterText(coins, kCoinUnit));
+    if (Label* label = getOnigiriCoinLabel()) label->setString(CodeTexts::coins(coins));
 }
 
 void HelloWorld::showCounters()
@@ -159,7 +152,7 @@ Label* HelloWorld::getOnigiriCoinLabel() const
 
 void HelloWorld::setMoneyText(Label* label, int money)
 {
-    if (label) label->setString(counterText(money, kMoneyUnit));
+    if (label) label->setString(CodeTexts::money(money));
 }
 
 void HelloWorld::createAlert(const std::string& message, Node* target, int, const std::string&, Handler okHandler,
@@ -179,7 +172,7 @@ std::string HelloWorld::presentCoinTitle(int index)
 {
     ObjectiveData* objectives = ObjectiveData::sharedObjectiveData();
     std::string text = objectives ? objectives->getText(index + 1).asString() : "";
-    return "【" + text + "】";
+    return CodeTexts::format("【%s】", text.c_str());
 }
 
 void HelloWorld::createPresentCoin(int index)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/CodeTexts.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
@@ -13,8 +14,8 @@ namespace SaveGuard {
 
 namespace {
 
-const char* const kNoRoomToStart =
-    "ディスクの空きが足りないため\nゲームを始められません。\n空きを作ってから\n「もう一度」を押してください。";
+const char* const kNoRoomToStart = CodeTexts::marked(
+    "ディスクの空きが足りないため\nゲームを始められません。\n空きを作ってから\n「もう一度」を押してください。");
 
 // Whether the game was paused already when the notice went up, to leave it so afterwards.
 bool pausedBefore = false;
@@ -70,7 +71,7 @@ void startWhenThereIsRoom(std::function<void()> start)
                                      " KiB free; the game needs " + std::to_string(kRoomToPlay / 1024) +
                                      " KiB to save its progress");
     pausedBefore = false;
-    SaveErrorLayer::show(kNoRoomToStart, store ? store->path() : "", [start] {
+    SaveErrorLayer::show(CodeTexts::shown(kNoRoomToStart), store ? store->path() : "", [start] {
         if (!hasRoom()) return false;
         // The title takes over from the next frame, once the notice has gone.
         engine::Director::instance().post(start);

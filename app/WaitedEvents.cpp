@@ -10,8 +10,8 @@
 #include "workplace/SaleClock.h"
 
 namespace {
-const char* kSaleEndedText = "ゆげみが売り切れました。お店で売上を回収しましょう。";
-const char* kStaffWentHomeText = "店員が帰宅しました。また雇うと販売が早く進みます。";
+const char* const kSaleEndedText = CodeTexts::marked("ゆげみが売り切れました。お店で売上を回収しましょう。");
+const char* const kStaffWentHomeText = CodeTexts::marked("店員が帰宅しました。また雇うと販売が早く進みます。");
 
 std::unique_ptr<WaitedEvents>& sharedWatch()
 {
@@ -37,13 +37,13 @@ void WaitedEvents::resetShared()
 std::vector<WaitedEvents::Source> WaitedEvents::gameSources()
 {
     return {
-        {NativeInterface::kEventSaleEnded, CodeTexts::shown(kSaleEndedText),
+        {NativeInterface::kEventSaleEnded, kSaleEndedText,
          [](int64_t now) -> std::optional<int64_t> {
              if (!SaleClock::hasSale()) return std::nullopt;
              // The timer shows the projected end, the hired staff's whole saving included.
              return now + static_cast<int64_t>(SaleClock::getTimerSale(now));
          }},
-        {NativeInterface::kEventStaffWentHome, CodeTexts::shown(kStaffWentHomeText),
+        {NativeInterface::kEventStaffWentHome, kStaffWentHomeText,
          [](int64_t) -> std::optional<int64_t> {
              if (PrivateUserDefault::getManageEmployeeSetTime() <= 0 ||
                  PrivateUserDefault::getManageEmployeeSetLevel() < 1)
@@ -68,7 +68,7 @@ void WaitedEvents::update(int64_t now)
         bool raise = end && awaited_[i];
         awaited_[i].reset();
         if (raise && !lookedAt_ && PrivateUserDefault::getNotification())
-            NativeInterface::notifyEvent(sources_[i].kind, sources_[i].text);
+            NativeInterface::notifyEvent(sources_[i].kind, CodeTexts::shown(sources_[i].text));
     }
 }
 
@@ -83,7 +83,7 @@ void WaitedEvents::enterBackground(int64_t now)
         if (!allowed || !end || *end <= now) continue;
         int64_t delay = *end - now;
         NativeInterface::scheduleEventNotice(sources_[i].kind, static_cast<int>(std::min<int64_t>(delay, INT_MAX)),
-                                             sources_[i].text);
+                                             CodeTexts::shown(sources_[i].text));
     }
 }
 

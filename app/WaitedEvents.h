@@ -17,7 +17,7 @@ class WaitedEvents {
 public:
     struct Source {
         int kind = 0;      // NativeInterface::kEvent...
-        std::string text;  // what the notification says
+        const char* text;  // what the notification says, in Japanese: shown in the language of the moment
         // When the awaited event ends, asked at `now`; nothing while none is under way.
         std::function<std::optional<int64_t>(int64_t now)> end;
     };

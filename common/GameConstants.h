@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/CodeTexts.h"
+
 // Tables every screen shares.
 namespace GameConstants {
 
@@ -11,10 +13,12 @@ inline constexpr int kTimerFont = 1;
 // bar's labels.
 inline constexpr float kSmallestReadableTextSize = 13;
 
-// Shop departments, kind = index + 1.
-inline constexpr const char* kShopDepartments[] = {"店舗拡張", "販売促進", "人員確保", "市場調査"};
+// Shop departments, kind = index + 1 (in Japanese: shown through CodeTexts).
+inline constexpr const char* kShopDepartments[] = {CodeTexts::marked("店舗拡張"), CodeTexts::marked("販売促進"),
+                                                   CodeTexts::marked("人員確保"), CodeTexts::marked("市場調査")};
 // Lab departments, kind = index + 1.
-inline constexpr const char* kLabDepartments[] = {"伝統", "美術", "独創", "味"};
+inline constexpr const char* kLabDepartments[] = {CodeTexts::marked("伝統"), CodeTexts::marked("美術"),
+                                                  CodeTexts::marked("独創"), CodeTexts::marked("味")};
 inline constexpr const char* kAreas[] = {"shop", "study"};
 
 inline constexpr int kDepartmentCount = 4;

@@ -1,5 +1,6 @@
 #include "kit/SaveErrorLayer.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
@@ -19,7 +20,7 @@ constexpr Color3 kRed{255, 0, 0};
 const char* const kWindowPicture = "tmp_window_1.png";
 const char* const kRetryPicture = "tmp_btn_retry.png";
 const char* const kQuitPicture = "tmp_btn_quit.png";
-const char* const kPathLead = "保存先: ";
+const char* const kPathLead = CodeTexts::marked("保存先: ");
 constexpr float kTitleSize = 20, kMessageSize = 14, kPathSize = 11;
 // Heights inside the window, as shares of its height from its bottom edge.
 constexpr float kTitleHeight = 0.85f, kMessageHeight = 0.6f, kPathHeight = 0.36f, kButtonHeight = 0.14f;
@@ -32,20 +33,24 @@ std::string SaveErrorLayer::describe(const StoreFailure& failure)
 {
     switch (failure.kind) {
         case StoreFailure::Kind::DiskFull:
-            return "ディスクの空きがありません。\n空きを作ってから\n「もう一度」を押してください。";
+            return CodeTexts::shown("ディスクの空きがありません。\n空きを作ってから\n「もう一度」を押してください。");
         case StoreFailure::Kind::DiskError:
-            return "ディスクへの書き込みに失敗しました。\nディスクを確かめてから\n「もう一度」を押してください。";
+            return CodeTexts::shown(
+                "ディスクへの書き込みに失敗しました。\nディスクを確かめてから\n「もう一度」を押してください。");
         case StoreFailure::Kind::ReadOnly:
-            return "セーブファイルに書き込めません。\n書き込めるようにしてから\n「もう一度」を押してください。";
+            return CodeTexts::shown(
+                "セーブファイルに書き込めません。\n書き込めるようにしてから\n「もう一度」を押してください。");
         case StoreFailure::Kind::Removed:
-            return "セーブファイルが消されたか\n移されました。「もう一度」で\nゲームの記録から作り直します。";
+            return CodeTexts::shown(
+                "セーブファイルが消されたか\n移されました。「もう一度」で\nゲームの記録から作り直します。");
         case StoreFailure::Kind::Busy:
-            return "ほかのプログラムが\nセーブファイルを使っています。\n閉じてから「もう一度」を\n押してください。";
+            return CodeTexts::shown(
+                "ほかのプログラムが\nセーブファイルを使っています。\n閉じてから「もう一度」を\n押してください。");
         case StoreFailure::Kind::None:
         case StoreFailure::Kind::Other:
             break;
     }
-    return "進み具合を保存できませんでした。\n「もう一度」でやり直せます。";
+    return CodeTexts::shown("進み具合を保存できませんでした。\n「もう一度」でやり直せます。");
 }
 
 SaveErrorLayer* SaveErrorLayer::current()
@@ -102,9 +107,9 @@ void SaveErrorLayer::setMessage(const std::string& message, const std::string& p
         label->setPosition(w.width / 2, height * w.height);
         window->addChild(label, tag, tag);
     };
-    line(kTagTitle, kTitle, kTitleSize, kTitleHeight, kRed);
+    line(kTagTitle, CodeTexts::shown(kTitle), kTitleSize, kTitleHeight, kRed);
     line(kTagMessage, message, kMessageSize, kMessageHeight, kBlack);
-    line(kTagPath, kPathLead + path, kPathSize, kPathHeight, kBlack);
+    line(kTagPath, CodeTexts::shown(kPathLead) + path, kPathSize, kPathHeight, kBlack);
 }
 
 void SaveErrorLayer::buildButtons()
@@ -137,7 +142,7 @@ void SaveErrorLayer::menuRetry(Node*)
     // Still failing: say so, so that the tap is seen to have been taken.
     Node* window = getChildByTag(kTagWindow);
     if (auto* title = window ? dynamic_cast<Label*>(window->getChildByTag(kTagTitle)) : nullptr)
-        title->setString(kStillFailing);
+        title->setString(CodeTexts::shown(kStillFailing));
 }
 
 void SaveErrorLayer::menuQuit(Node*)

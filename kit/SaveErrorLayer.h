@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "catalogue/CodeTexts.h"
 #include "common/OverlayTags.h"
 #include "engine/scene/Layer.h"
 
@@ -27,8 +28,8 @@ public:
         kTagQuit = 7
     };
     static constexpr int kTagNotice = OverlayTags::kSaveError;
-    static constexpr const char* kTitle = "セーブできません";
-    static constexpr const char* kStillFailing = "まだセーブできません";
+    static constexpr const char* kTitle = CodeTexts::marked("セーブできません");
+    static constexpr const char* kStillFailing = CodeTexts::marked("まだセーブできません");
     // True when the save works again.
     using Retry = std::function<bool()>;
 

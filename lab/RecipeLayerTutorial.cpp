@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue/CodeTexts.h"
 #include "engine/core/Log.h"
 #include "engine/scene/MenuItem.h"
 #include "lab/RecipeLayer.h"
@@ -183,7 +184,8 @@ struct RecipeLayerTutorial {
     static void giveOpeningPresent(List& list)
     {
         if (TutorialPresents::isGiven(kOpening, kMoneyPresentStep) ||
-            !ResultLayer::createPresent(TutorialPresents::kOpeningMoney, TutorialPresents::kOpeningTitle, &list,
+            !ResultLayer::createPresent(TutorialPresents::kOpeningMoney,
+                                        CodeTexts::shown(TutorialPresents::kOpeningTitle), &list,
                                         [target = &list](Node*) { payOpeningPresent(*target); }))
             payOpeningPresent(list);
     }

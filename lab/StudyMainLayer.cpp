@@ -35,11 +35,10 @@ namespace Tags = StudyMainLayerTags;
 
 namespace {
 
-const char* const kReplaceTitle = "※レシピが入手できません※";
-const char* const kReplaceMessage = "現在の研究を\nキャンセルして\n新しく研究しますか？";
-const char* const kCoinQuestion = "ゆげみコイン%d枚で\n成功率を100%%にしますか？";
-const char* const kYes = "はい";
-const char* const kNo = "いいえ";
+const char* const kReplaceTitle = CodeTexts::marked("※レシピが入手できません※");
+const char* const kReplaceMessage = CodeTexts::marked("現在の研究を\nキャンセルして\n新しく研究しますか？");
+const char* const kYes = CodeTexts::marked("はい");
+const char* const kNo = CodeTexts::marked("いいえ");
 
 int64_t now()
 {
@@ -255,8 +254,8 @@ void StudyMainLayer::menuConfirmUseCoin(Node*)
         RecipeOrder::cancelOrder();
         return;
     }
-    char question[160];
-    std::snprintf(question, sizeof question, CodeTexts::shown(kCoinQuestion).c_str(), price);
+    const std::string question =
+        CodeTexts::format("ゆげみコイン%sで\n成功率を100%%にしますか？", CodeTexts::coins(price).c_str());
     if (!AlertLayerEx::openOnMainScene(question, this, alertHandler(this, &StudyMainLayer::touchedOrderRecipe33),
                                        alertHandler(this, &StudyMainLayer::menuCancelCallback)))
         RecipeOrder::cancelOrder();

@@ -24,7 +24,7 @@ const char* kOpenSound = "SE_Recipe.mp3";
 const char* kCloseSound = "SE_Button_1.mp3";
 const char* kConfettiLeft = "particle_Kamifubuki7L.plist";
 const char* kConfettiRight = "particle_Kamifubuki7R.plist";
-const char* kAttainedText = "目標達成！！";
+const char* kAttainedText = CodeTexts::marked("目標達成！！");
 constexpr float kFontSize = 20;
 constexpr float kTextBoxShare = 0.7f;
 constexpr float kWrapShare = 0.9082397f;
@@ -101,7 +101,8 @@ void PresentOnigiriCoinLayer::buildWindow(const std::string& text)
             attained->setPosition(centreX, kTextHeight * w.height + attained->contentSize().height);
     }
     if (Label* reason = addLine(text, kRed, kTagText)) reason->setPosition(centreX, kTextHeight * w.height);
-    std::string coinsText = "ゆげみコイン\n" + std::to_string(coins_) + "枚プレゼント！";
+    std::string coinsText = CodeTexts::format("ゆげみコイン\n%sプレゼント！",
+                                              CodeTexts::coins(coins_, CodeTexts::Digits::kPlainInJapanese).c_str());
     if (Label* amount = addLine(coinsText, kRed, kTagCoins)) amount->setPosition(centreX, kCoinsHeight * w.height);
 
     if (Ptr<Sprite> coin = Sprite::createWithFrameName(kCoinFrame)) {

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
@@ -16,17 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A whole number with its thousands grouped, as the game shows money.
-std::string grouped(long long n)
-{
-    std::string digits = std::to_string(n < 0 ? -n : n), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return n < 0 ? "-" + out : out;
-}
 
 std::string jsonString(const std::string& s)
 {
@@ -70,7 +60,7 @@ DesktopActivity::DesktopActivity(fs::path dataFolder, std::shared_ptr<Notifier> 
 
 void DesktopActivity::notifyEvent(int kind, const std::string& text)
 {
-    if (notifier_ && !isLookedAt()) notifier_->show({kNoticeSummary, text, kind}, 0);
+    if (notifier_ && !isLookedAt()) notifier_->show({CodeTexts::shown(kNoticeSummary), text, kind}, 0);
 }
 
 void DesktopActivity::withdrawShownNotices()
@@ -84,7 +74,7 @@ void DesktopActivity::scheduleEventNotice(int kind, int seconds, const std::stri
     if (!notifier_) return;
     engine::logLine("notifications", "the game is in the background: its event ends in " + std::to_string(seconds) +
                                          " s and will be shown then");
-    notifier_->show({kNoticeSummary, text, kind}, seconds);
+    notifier_->show({CodeTexts::shown(kNoticeSummary), text, kind}, seconds);
 }
 
 void DesktopActivity::cancelEventNotices()
@@ -166,18 +156,24 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
                     std::string("share saved in ") + shares.string() + (ok ? "" : " (failed: " + error + ")"));
     // The desktop's own form of a share: the text (ready to copy) and the picture where the
     // player finds them, and a word of where.
-    const std::string what = detail.empty() ? "シェアする文を\n" : "シェアする文と画像を\n";
-    NativeInterface::activityNotice(ok ? what + shownPath(shares) + "\nに保存したよ"
-                                       : std::string("シェアを保存できなかったよ"));
+    const std::string where = shownPath(shares);
+    if (!ok)
+        NativeInterface::activityNotice(CodeTexts::shown("シェアを保存できなかったよ"));
+    else if (detail.empty())
+        NativeInterface::activityNotice(CodeTexts::format("シェアする文を\n%s\nに保存したよ", where.c_str()));
+    else
+        NativeInterface::activityNotice(CodeTexts::format("シェアする文と画像を\n%s\nに保存したよ", where.c_str()));
     NativeInterface::didTwitter(ok);
 }
 
 std::string DesktopActivity::shareText(int kind, int value, const std::string& text)
 {
-    if (kind == kTitleShare) return "ゆげみ屋で、これまでに" + grouped(value) + "両売り上げたよ！";
+    if (kind == kTitleShare)
+        return CodeTexts::format("ゆげみ屋で、これまでに%s売り上げたよ！", CodeTexts::money(value).c_str());
     OnigiriData* items = OnigiriData::sharedOnigiriData();
     if (kind == kItemShare && items && value >= 1 && value <= items->getOnigiriDataCount())
-        return "ゆげみ屋で「" + items->getOnigiriName(value).asString() + "」のレシピができたよ！";
+        return CodeTexts::format("ゆげみ屋で「%s」のレシピができたよ！",
+                                 items->getOnigiriName(value).asString().c_str());
     return text;
 }
 
@@ -198,14 +194,15 @@ void DesktopActivity::rankingLeaderBoard(int)
         const size_t at = bytes.find("score ");
         if (at != std::string::npos) best = std::atoll(bytes.c_str() + at + 6);
     }
-    NativeInterface::activityNotice(best < 0 ? std::string("ランキングはパソコン版にはないよ\nまだ売上の記録もないねえ")
-                                             : "ランキングはパソコン版にはないよ\nあなたの総売上は\n" + grouped(best) +
-                                                   "両だよ");
+    NativeInterface::activityNotice(
+        best < 0 ? CodeTexts::shown("ランキングはパソコン版にはないよ\nまだ売上の記録もないねえ")
+                 : CodeTexts::format("ランキングはパソコン版にはないよ\nあなたの総売上は\n%sだよ",
+                                     CodeTexts::money(best).c_str()));
 }
 
 void DesktopActivity::showAppliPromotion()
 {
-    NativeInterface::activityNotice("ほかのアプリの紹介は\nパソコン版にはないよ");
+    NativeInterface::activityNotice(CodeTexts::shown("ほかのアプリの紹介は\nパソコン版にはないよ"));
 }
 
 bool DesktopActivity::readPlainFile(const fs::path& file, std::string& bytes, std::string& error)

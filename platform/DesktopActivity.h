@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bridge/Activity.h"
+#include "catalogue/CodeTexts.h"
 #include "engine/core/PrivateFile.h"
 #include "platform/notify/Notifier.h"
 
@@ -24,7 +25,7 @@
 class DesktopActivity : public Activity {
 public:
     // The summary line of every notification.
-    static constexpr const char* kNoticeSummary = "ゆげみ屋";
+    static constexpr const char* kNoticeSummary = CodeTexts::marked("ゆげみ屋");
 
     // Without a notifier (headless runs) events are only logged by the bridge.
     explicit DesktopActivity(std::filesystem::path dataFolder, std::shared_ptr<Notifier> notifier = nullptr);

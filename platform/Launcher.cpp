@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/GameApplication.h"
@@ -164,18 +165,28 @@ int Launcher::runHeadless(const CommandLine& options, const GamePaths& paths)
 
 int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
 {
+    engine::Director& director = engine::Director::instance();
+    director.files().setRoots({paths.resourceDir});
+    director.files().setSearchPaths({"iphonehd", "particle"});
+    director.files().setWritableFolder(paths.dataFolder);
+    const std::optional<Language::Code> desktop =
+        Language::fromEnvironment([](const char* name) { return std::getenv(name); });
     std::string error;
     auto store = engine::KeyValueStore::open(paths.savePath, error);
     if (!store) {
         complain(error);
+        // The save keeps the player's language: without it, --lang or the desktop's says which.
+        Language::pin(Language::fromTag(options.language).value_or(desktop.value_or(Language::Code::Japanese)));
+        Language::chooseAtLaunch();
         // Started from a desktop launcher nobody reads standard error: the player is told too.
-        std::string told = "セーブファイルを開けないため、ゲームを始められません。\n\n" + error;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ゆげみ", told.c_str(), nullptr);
+        const std::string told =
+            CodeTexts::format("セーブファイルを開けないため、ゲームを始められません。\n\n%s", error.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, CodeTexts::shown("ゆげみ").c_str(), told.c_str(), nullptr);
         return kExitFailure;
     }
     engine::KeyValueStore::install(std::move(store));
     Language::pin(Language::fromTag(options.language));
-    Language::setDesktopLanguage(Language::fromEnvironment([](const char* name) { return std::getenv(name); }));
+    Language::setDesktopLanguage(desktop);
     const std::string icon = (fs::absolute(paths.resourceDir) / kIconFile).string();
     auto notifier = std::make_shared<DbusNotifier>(DbusNotifier::Settings{kDisplayName, icon, appId()});
     std::shared_ptr<DesktopActivity> activity = installActivity(paths.dataFolder, notifier);
@@ -185,10 +196,6 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
         NativeInterface::noticeOpened(kind);
     });
 
-    engine::Director& director = engine::Director::instance();
-    director.files().setRoots({paths.resourceDir});
-    director.files().setSearchPaths({"iphonehd", "particle"});
-    director.files().setWritableFolder(paths.dataFolder);
     if (options.seed) director.setRandom(std::make_shared<engine::RandomSource>(*options.seed));
 
     WindowGeometryFile geometry(fs::path(paths.stateFolder) / WindowGeometryFile::kFileName);
@@ -254,9 +261,11 @@ int Launcher::checkData(const std::string& resourceDir)
     files.setSearchPaths({"iphonehd", "particle"});
     std::vector<std::string> problems = checkGameData(files);
     engine::PropertyListResult english = engine::PropertyList::readFile(files.fullPath(Translation::kEnglishFile));
-    if (english.ok())
-        for (const auto& p : TutorialScript::linesWithoutEnglish(english.value[CodeTexts::kTextsKey]))
-            problems.push_back(p);
+    if (english.ok()) {
+        const engine::Value& texts = english.value[CodeTexts::kTextsKey];
+        for (const auto& p : TutorialScript::linesWithoutEnglish(texts)) problems.push_back(p);
+        for (const auto& p : CodeTexts::missingEnglish(CodeTexts::all(), texts)) problems.push_back(p);
+    }
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) return kExitFailure;
     std::printf("the game's tables are sound\n");

@@ -131,10 +131,10 @@ void ObjectiveListLayer::fillRow(TableViewCell* cell, int index)
     if (Node* badge = cell->getChildByTag(kTagRowBadge)) badge->setVisible(attained);
     // The title and the line under it share the row's middle; an attained row's title is alone.
     auto* line = dynamic_cast<Label*>(cell->getChildByTag(kTagRowRemaining));
-    if (line) line->setString(CodeTexts::shown("達成まであと") + std::to_string(ObjectiveHandler::remaining(n)));
+    if (line) line->setString(CodeTexts::format("達成まであと%d", ObjectiveHandler::remaining(n)));
     float lineHeight = line && !attained ? line->contentSize().height : 0;
     if (auto* title = dynamic_cast<Label*>(cell->getChildByTag(kTagRowTitle))) {
-        title->setString("【" + (table ? table->getText(n).asString() : std::string()) + "】");
+        title->setString(CodeTexts::format("【%s】", table ? table->getText(n).asString().c_str() : ""));
         title->setPosition(title->position().x, half + lineHeight / 2);
     }
     if (line) {

@@ -1,6 +1,7 @@
 #include "rewards/OfferWallNotice.h"
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
@@ -48,8 +49,8 @@ bool OfferWallNotice::init()
                     {kTagOk, kNoButton, kTagMenu}))
         return false;
     Size w = window()->contentSize();
-    addMessage(kTagMessage, kMessage, KitConstants::kMessageWidthShare * w.width, w.height * KitConstants::kMessageLift,
-               kBlack);
+    addMessage(kTagMessage, CodeTexts::shown(kMessage), KitConstants::kMessageWidthShare * w.width,
+               w.height * KitConstants::kMessageLift, kBlack);
     buildButtons();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CodeTexts.h"
 #include "kit/KitConstants.h"
 #include "kit/WindowAlertLayer.h"
 
@@ -14,7 +15,7 @@ public:
         kTagOk = 5,
         kTagMenu = 7,
     };
-    static constexpr const char* kMessage = "オファーは\nこのバージョンでは\nご利用いただけません";
+    static constexpr const char* kMessage = CodeTexts::marked("オファーは\nこのバージョンでは\nご利用いただけません");
     static constexpr int kWindowStyle = KitConstants::kWindowStyle;
 
     // Lets the activity's "no offer wall" callback open the notice.

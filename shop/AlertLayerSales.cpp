@@ -20,12 +20,10 @@
 using namespace engine;
 
 namespace {
-const char* const kQuestion = "このセットで\n販売しますか？";
+const char* const kQuestion = CodeTexts::marked("このセットで\n販売しますか？");
 const char* const kBoard = "tmp_fy_5.png";
 const char* const kSteam = "particle_sozai_yuge.plist";
 const char* const kSparkle = "particle_sozai_kira.plist";
-const char* const kMoneyUnit = "両";
-const char* const kSetUnit = "セット";
 constexpr Color4 kVeil{0, 0, 0, 100};
 constexpr Color3 kDarkRed{140, 20, 20};
 constexpr Color3 kRed{220, 0, 0};
@@ -148,21 +146,20 @@ void AlertLayerSales::buildLines()
     y -= kLineGap;
 
     // The price, the sets a sale sells and their product, the takings, in that order.
-    Ptr<Label> value =
-        Label::create(CommonFunction::getFormatCommaString(price) + kMoneyUnit, KitConstants::kTextFont, kLineSize);
+    Ptr<Label> value = Label::create(CodeTexts::money(price), KitConstants::kTextFont, kLineSize);
     if (value) value->setColor(kBrown);
     addLine(kTagPriceLine, CodeTexts::shown("値段"), value, y);
     y -= kLineGap;
 
-    Ptr<Label> count = Label::create("× " + CommonFunction::getFormatCommaString(SetPricing::shelfCount()) + kSetUnit,
-                                     KitConstants::kTextFont, kLineSize);
+    Ptr<Label> count =
+        Label::create(CodeTexts::format("× %sセット", CodeTexts::grouped(SetPricing::shelfCount()).c_str()),
+                      KitConstants::kTextFont, kLineSize);
     if (count) count->setColor(kBrown);
     addLine(kTagCountLine, CodeTexts::shown("販売数"), count, y);
     y -= kLineGap;
 
     Ptr<Label> takings =
-        Label::create(CommonFunction::getFormatCommaString(SetPricing::expectedTakings(price)) + kMoneyUnit,
-                      KitConstants::kTextFont, kLineSize);
+        Label::create(CodeTexts::money(SetPricing::expectedTakings(price)), KitConstants::kTextFont, kLineSize);
     if (takings) takings->setColor(kRed);
     addLine(kTagTakingsLine, CodeTexts::shown("売上予想"), takings, y);
 }

@@ -1,5 +1,6 @@
 #include "shop/SetBuilderPanel.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -15,7 +16,6 @@ namespace Tags = StoreSetOnigiriLayerTags;
 namespace {
 const char* const kFrame = "shop_frame_1.png";
 const char* const kQuestionStar = "tmp_star_2_q.png";
-const char* const kMoneyUnit = "両";
 constexpr float kMargin = 4;
 constexpr float kBoxFontSize = 14;
 }  // namespace
@@ -38,7 +38,7 @@ void SetBuilderPanel::build(Size win)
     // The rating box: stars, their caption and the question-mark stars, in the upper half.
     Ptr<Node> starBox = Node::create();
     starBox->setPosition(box.minX(), box.midY() + box.size.height / 4);
-    if (Ptr<Label> caption = Label::create("人気", KitConstants::kTextFont, kBoxFontSize)) {
+    if (Ptr<Label> caption = Label::create(CodeTexts::shown("人気"), KitConstants::kTextFont, kBoxFontSize)) {
         caption->setColor(Color3{90, 40, 10});
         caption->setAnchorPoint({0, 0.5f});
         caption->setPosition(12, 0);
@@ -60,14 +60,14 @@ void SetBuilderPanel::build(Size win)
     // The price box, in the lower half.
     Ptr<Node> priceBox = Node::create();
     priceBox->setPosition(box.minX(), box.midY() - box.size.height / 4);
-    if (Ptr<Label> caption = Label::create("値段", KitConstants::kTextFont, kBoxFontSize)) {
+    if (Ptr<Label> caption = Label::create(CodeTexts::shown("値段"), KitConstants::kTextFont, kBoxFontSize)) {
         caption->setColor(Color3{90, 40, 10});
         caption->setAnchorPoint({0, 0.5f});
         caption->setPosition(12, 0);
         priceBox->addChild(caption, Tags::kTagPriceCaption, Tags::kTagPriceCaption);
     }
-    if (Ptr<Label> price = Label::create("0両", KitConstants::kTextFont, kBoxFontSize, Size{box.size.width / 2, 0},
-                                         TextAlignment::Right)) {
+    if (Ptr<Label> price = Label::create(CodeTexts::money(0), KitConstants::kTextFont, kBoxFontSize,
+                                         Size{box.size.width / 2, 0}, TextAlignment::Right)) {
         price->setColor(Color3{90, 40, 10});
         price->setAnchorPoint({1, 0.5f});
         price->setPosition(box.size.width - 12, 0);
@@ -96,8 +96,7 @@ Node* SetBuilderPanel::starQuestion() const
 
 void SetBuilderPanel::setPrice(int price)
 {
-    if (Label* label = priceLabel())
-        label->setString((price == 0 ? std::string("0") : CommonFunction::getFormatCommaString(price)) + kMoneyUnit);
+    if (Label* label = priceLabel()) label->setString(CodeTexts::money(price));
 }
 
 void SetBuilderPanel::setStar(int stars)

@@ -1,6 +1,7 @@
 // The shop floor's part in the tutorial: what it reports of itself, where its controls are,
 // what each of its steps runs, stage by stage, and what showing a balloon opens.
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "common/Departments.h"
 #include "engine/runtime/Director.h"
@@ -30,7 +31,7 @@ using enum Tutorial::Stage;
 // The coins stage's present is that of its first step; its talks end with its eighth.
 constexpr int kCoinPresentStep = 1;
 constexpr int kCoinsTalkSteps = 8;
-const char* const kCoinPresentText = "特別プレゼント";
+const char* const kCoinPresentText = CodeTexts::marked("特別プレゼント");
 // The shop-extension department's key (Yugemi_FunctionStoreInvest_1).
 constexpr int kShopExtensionKey = 1;
 
@@ -170,7 +171,7 @@ struct StoreMainLayerTutorial {
             coinPresentTaken(shop);
             return;
         }
-        PresentOnigiriCoinLayer::create(kCoinPresentText, data->getOnigiriUnLockCost(item).asInt(),
+        PresentOnigiriCoinLayer::create(CodeTexts::shown(kCoinPresentText), data->getOnigiriUnLockCost(item).asInt(),
                                         PresentOnigiriCoinLayer::kTagTutorialGift, &shop,
                                         [target = &shop](Node*) { coinPresentTaken(*target); });
     }

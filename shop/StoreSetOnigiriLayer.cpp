@@ -33,10 +33,10 @@ const char* const kSaleButton = "shop_btn_sell.png";
 const char* const kToRecommend = "study_btn_reco.png";
 const char* const kToItems = "study_btn_reco_2.png";
 
-const char* const kWarningTitle = "※売り上げが入りません※";
-const char* const kWarningMessage = "現在の販売を\nキャンセルして\n新しく販売しますか？";
-const char* const kYes = "はい";
-const char* const kNo = "いいえ";
+const char* const kWarningTitle = CodeTexts::marked("※売り上げが入りません※");
+const char* const kWarningMessage = CodeTexts::marked("現在の販売を\nキャンセルして\n新しく販売しますか？");
+const char* const kYes = CodeTexts::marked("はい");
+const char* const kNo = CodeTexts::marked("いいえ");
 // The window picture of the sale confirmation.
 
 constexpr float kMargin = 4;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/RecommendData.h"
 #include "common/Departments.h"
@@ -88,13 +89,13 @@ std::string lockedHint(LockedFunction function)
 {
     switch (function) {
         case LockedFunction::kShopInvest:
-            return "レシピを" + std::to_string(kShopInvestRecipes + 1) + "個集めると\nお店に投資できるようになるんよ";
+            return CodeTexts::format("レシピを%d個集めると\nお店に投資できるようになるんよ", kShopInvestRecipes + 1);
         case LockedFunction::kShopStaff:
-            return "「店舗拡張」でお店をLv." + std::to_string(kStaffShopLevel) + "にすると\n店員を雇えるようになるんよ";
+            return CodeTexts::format("「店舗拡張」でお店をLv.%dにすると\n店員を雇えるようになるんよ", kStaffShopLevel);
         case LockedFunction::kLabInvest:
-            return "レシピを" + std::to_string(kLabInvestRecipes + 1) + "個集めると\n研究所に投資できるようになるんよ";
+            return CodeTexts::format("レシピを%d個集めると\n研究所に投資できるようになるんよ", kLabInvestRecipes + 1);
         case LockedFunction::kLabAssistant:
-            return "お店で店員を雇えるようになると\n研究所の助手も雇えるようになるんよ";
+            return CodeTexts::shown("お店で店員を雇えるようになると\n研究所の助手も雇えるようになるんよ");
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #include "workplace/AlertLayerEmployee.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/GameConstants.h"
 #include "common/OverlayTags.h"
@@ -147,8 +148,9 @@ void AlertLayerEmployee::menuAlertConfirm(Node* sender)
     // The closing of either window plays the button sound; this one is for opening the warning.
     CommonFunction::myEffectPlayWithFile(kButtonSound);
     AlertLayerExclamation::create(
-        kWarningTitle, kWarningMessage, this, KitConstants::kWarningWindowStyle, "はい",
-        [this](Node* s) { menuAlertOK2(s); }, "いいえ", [this](Node* s) { menuAlertClose2(s); });
+        CodeTexts::shown(kWarningTitle), CodeTexts::shown(kWarningMessage), this, KitConstants::kWarningWindowStyle,
+        CodeTexts::shown("はい"), [this](Node* s) { menuAlertOK2(s); }, CodeTexts::shown("いいえ"),
+        [this](Node* s) { menuAlertClose2(s); });
 }
 
 void AlertLayerEmployee::menuAlertOK2(Node*)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/CodeTexts.h"
 #include "kit/WindowAlertLayer.h"
 #include "workplace/StaffTable.h"
 #include "workplace/Workplace.h"
@@ -13,8 +14,9 @@
 // the confirmation window, on a white veil, and swallows every touch.
 class AlertLayerEmployee : public WindowAlertLayer {
 public:
-    static constexpr const char* kWarningTitle = "※お金の払い戻しはありません※";
-    static constexpr const char* kWarningMessage = "今、雇っている人を帰して\n新しい人を雇いますか？";
+    static constexpr const char* kWarningTitle = CodeTexts::marked("※お金の払い戻しはありません※");
+    static constexpr const char* kWarningMessage =
+        CodeTexts::marked("今、雇っている人を帰して\n新しい人を雇いますか？");
 
     // The button texts are not shown (the buttons are pictures). Null when no scene runs, a
     // confirmation window is already open, the mode or row is unknown or the window is missing.

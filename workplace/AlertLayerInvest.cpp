@@ -1,6 +1,7 @@
 #include "workplace/AlertLayerInvest.h"
 
-#include "common/CommonFunction.h"
+#include "catalogue/CodeTexts.h"
+#include "catalogue/Language.h"
 #include "common/GameConstants.h"
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
@@ -27,11 +28,13 @@ constexpr float kGap = 4;
 constexpr float kHeadingDrop = 20;
 constexpr float kWrapShare = 0.9f;
 
-const char* const kShopEffects[] = {"１度に沢山ゆげみが売れます。", "販売時間を短くできます。",
-                                    "雇える店員の種類が増えます。", "「オススメセット」の種類が\n増えます。"};
-const char* const kLabEffects[] = {
-    "伝統的なレシピの開発成功率が\nあがります。", "可愛いレシピの開発成功率が\nあがります。",
-    "珍しいレシピの開発成功率が\nあがります。", "美味しいレシピの開発成功率が\nあがります。"};
+const char* const kShopEffects[] = {
+    CodeTexts::marked("１度に沢山ゆげみが売れます。"), CodeTexts::marked("販売時間を短くできます。"),
+    CodeTexts::marked("雇える店員の種類が増えます。"), CodeTexts::marked("「オススメセット」の種類が\n増えます。")};
+const char* const kLabEffects[] = {CodeTexts::marked("伝統的なレシピの開発成功率が\nあがります。"),
+                                   CodeTexts::marked("可愛いレシピの開発成功率が\nあがります。"),
+                                   CodeTexts::marked("珍しいレシピの開発成功率が\nあがります。"),
+                                   CodeTexts::marked("美味しいレシピの開発成功率が\nあがります。")};
 
 const char* departmentName(Workplace place, int department)
 {
@@ -41,10 +44,24 @@ const char* departmentName(Workplace place, int department)
 
 }  // namespace
 
-const char* AlertLayerInvest::headingTemplate(Workplace place, int department)
+std::string AlertLayerInvest::headingTemplate(Workplace place, int department)
 {
-    if (place == Workplace::kShop) return "【           】に投資すると";
-    return std::string(departmentName(place, department)) == "味" ? "【   】に投資すると" : "【      】に投資すると";
+    // English writes the name itself where the name in colour goes over it; the Japanese
+    // heading leaves room for it in spaces, as wide as the longest name of the place.
+    const std::string name = CodeTexts::shown(departmentName(place, department));
+    std::string room = name;
+    if (!Language::isEnglish()) {
+        if (place == Workplace::kShop)
+            room = "           ";
+        else
+            room = std::string(departmentName(place, department)) == "味" ? "   " : "      ";
+    }
+    return CodeTexts::format("【%s】に投資すると", room.c_str());
+}
+
+std::string AlertLayerInvest::headingName(Workplace place, int department)
+{
+    return CodeTexts::format("【%s", CodeTexts::shown(departmentName(place, department)).c_str());
 }
 
 Ptr<AlertLayerInvest> AlertLayerInvest::create(int mode, int department, int price, Node* target, const std::string&,
@@ -101,7 +118,7 @@ void AlertLayerInvest::buildTexts(Workplace place, int department, int price)
     // The heading: the template with room for the name, and the name over that room in colour.
     const float headingTop = y;
     if (Label* heading = add(kTagHeading, headingTemplate(place, department), kTextSize, kText, 0)) {
-        Ptr<Label> name = Label::create(std::string("【") + departmentName(place, department), kFont, kTextSize);
+        Ptr<Label> name = Label::create(headingName(place, department), kFont, kTextSize);
         if (name) {
             name->setColor(kHighlight);
             name->setAnchorPoint({0, 1});
@@ -110,13 +127,14 @@ void AlertLayerInvest::buildTexts(Workplace place, int department, int price)
         }
     }
     const char* effect = place == Workplace::kShop ? kShopEffects[department] : kLabEffects[department];
-    add(kTagEffect, effect, kTextSize, kText, wrap);
+    add(kTagEffect, CodeTexts::shown(effect), kTextSize, kText, wrap);
     const std::string change = InvestPreview::nextLevel(place, department);
     if (!change.empty()) add(kTagChange, change, kCaptionSize, kHighlight, wrap);
-    add(kTagQuestion, twoButtons_ ? "投資しますか？" : "資金が不足しています。", kTextSize, kText, wrap);
+    add(kTagQuestion, twoButtons_ ? CodeTexts::shown("投資しますか？") : CodeTexts::shown("資金が不足しています。"),
+        kTextSize, kText, wrap);
     // The caption and the price share a line, so the next level's change fits above them.
-    Label* caption = add(kTagPriceCaption, "一回投資価格", kCaptionSize, kText, 0);
-    Label* amount = add(kTagPrice, CommonFunction::getFormatCommaString(price) + "両", kTextSize, kPriceColour, 0);
+    Label* caption = add(kTagPriceCaption, CodeTexts::shown("一回投資価格"), kCaptionSize, kText, 0);
+    Label* amount = add(kTagPrice, CodeTexts::money(price), kTextSize, kPriceColour, 0);
     if (caption && amount) {
         const float width = caption->boundingBox().size.width + kGap * 2 + amount->boundingBox().size.width;
         const float left = w.midX() - width / 2, row = caption->position().y;

@@ -29,7 +29,9 @@ public:
     void createTutorial();
 
     // The heading's template for a department name: room for four, two or one characters.
-    static const char* headingTemplate(Workplace place, int department);
+    static std::string headingTemplate(Workplace place, int department);
+    // "【<name>", drawn in colour over the heading's room.
+    static std::string headingName(Workplace place, int department);
 
 private:
     // The investment dialog's part in the tutorial (AlertLayerInvestTutorial.cpp).

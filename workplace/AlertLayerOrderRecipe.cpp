@@ -1,5 +1,6 @@
 #include "workplace/AlertLayerOrderRecipe.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/core/Log.h"
@@ -126,7 +127,8 @@ void AlertLayerOrderRecipe::buildButtons(bool withCoin, int coinPrice)
             const float buttonTop = row + (yes ? yes->contentSize().height / 2 : 0);
             coin->setPosition(box.midX(), buttonTop + coin->contentSize().height / 2 + 6);
             if (Ptr<engine::Label> price =
-                    engine::Label::create(std::to_string(coinPrice) + "枚", KitConstants::kTextFont, kCoinSize)) {
+                    engine::Label::create(CodeTexts::coins(coinPrice, CodeTexts::Digits::kPlainInJapanese),
+                                          KitConstants::kTextFont, kCoinSize)) {
                 price->setColor({90, 40, 10});
                 price->setPosition(coin->contentSize().width * 0.6f, coin->contentSize().height / 2);
                 coin->addChild(price, Tags::kCoinLabel, Tags::kCoinLabel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/CodeTexts.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -81,7 +82,7 @@ void InvestChart::buildButtons(MenuItem::Callback tapped)
                             box.minY() + kButtonPoints[d].y / kChartSquare * box.size.height);
         menu->addChild(button, d, d);
         const Size b = button->contentSize();
-        if (Ptr<Label> name = Label::create(departmentName(place_, d), kFont, kNameSize)) {
+        if (Ptr<Label> name = Label::create(CodeTexts::shown(departmentName(place_, d)), kFont, kNameSize)) {
             name->setPosition(b.width / 2, b.height / 2);
             button->addChild(name, kTagName, kTagName);
         }

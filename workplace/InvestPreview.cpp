@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/StoreData.h"
-#include "common/CommonFunction.h"
 #include "common/GameConstants.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kExpansion = 0, kPromotion = 1, kStaffing = 2, kMarketResearch = 3;
 constexpr int kSetSize = GameConstants::kSetSize;
-
-std::string arrow(const std::string& caption, const std::string& from, const std::string& to)
-{
-    return caption + "：" + from + " → " + to;
-}
 
 // The length of a sale at a shop size and a promotion level of the last set sold.
 int saleSeconds(StoreData& table, int shopLevel, int promotionLevel)
@@ -47,31 +42,30 @@ std::string nextLevel(Workplace place, int department)
     const int now = InvestRules::level(place, department);
     if (now >= InvestRules::kMaxLevel) return "";
     const int next = now + 1;
-    if (place == Workplace::kLab) return arrow("レベル", std::to_string(now), std::to_string(next));
-    if (department == kStaffing) return arrow("雇える店員", std::to_string(now), std::to_string(next) + "種類");
-    if (department == kMarketResearch)
-        return arrow("オススメセット", std::to_string(now), std::to_string(next) + "種類");
+    if (place == Workplace::kLab) return CodeTexts::format("レベル：%d → %d", now, next);
+    if (department == kStaffing) return CodeTexts::format("雇える店員：%d → %d種類", now, next);
+    if (department == kMarketResearch) return CodeTexts::format("オススメセット：%d → %d種類", now, next);
 
     StoreData* table = StoreData::sharedStoreData();
     if (!table) return "";
     const int shop = InvestRules::level(Workplace::kShop, kExpansion);
     const int promotion = InvestRules::level(Workplace::kShop, kPromotion);
     if (department == kPromotion)
-        return arrow("販売時間", duration(saleSeconds(*table, shop, promotion)),
-                     duration(saleSeconds(*table, shop, next)));
+        return CodeTexts::format("販売時間：%s → %s", duration(saleSeconds(*table, shop, promotion)).c_str(),
+                                 duration(saleSeconds(*table, shop, next)).c_str());
     const int countNow = static_cast<int>(table->getShelfCountByStoreLevel(now));
     const int countNext = static_cast<int>(table->getShelfCountByStoreLevel(next));
-    std::string text = arrow("販売数", std::to_string(countNow), std::to_string(countNext) + "セット");
+    std::string text = CodeTexts::format("販売数：%d → %dセット", countNow, countNext);
     text += '\n';
-    text += arrow("販売時間", duration(saleSeconds(*table, now, promotion)),
-                  duration(saleSeconds(*table, next, promotion)));
+    text += CodeTexts::format("販売時間：%s → %s", duration(saleSeconds(*table, now, promotion)).c_str(),
+                              duration(saleSeconds(*table, next, promotion)).c_str());
     // The takings of the last set sold at either size; a set's price is five pieces at most
     // 100,000 each and a shelf holds at most 1,000 sets, so the product fits.
     const int price = PrivateUserDefault::getStorePreviousOnigiriPrice();
     if (price > 0 && price <= kSetSize * 100000) {
         text += '\n';
-        text += arrow("売上", CommonFunction::getFormatCommaString(countNow * price),
-                      CommonFunction::getFormatCommaString(countNext * price) + "両");
+        text += CodeTexts::format("売上：%s → %s", CodeTexts::grouped(countNow * price).c_str(),
+                                  CodeTexts::money(countNext * price).c_str());
     }
     return text;
 }

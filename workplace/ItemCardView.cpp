@@ -1,8 +1,10 @@
 #include "workplace/ItemCardView.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
@@ -37,8 +39,8 @@ constexpr float kNameDrop = 62;
 constexpr float kPictureDrop = 140;
 constexpr float kDescriptionDrop = 240;
 constexpr int kStarStyle = 3;
-const char* const kUnknownName = "？？？？？？？";
-const char* const kUnknownPrice = "？？？？？";
+const char* const kUnknownName = CodeTexts::marked("？？？？？？？");
+const char* const kUnknownPrice = CodeTexts::marked("？？？？？");
 
 Rect windowBox(Node* card)
 {
@@ -106,7 +108,7 @@ void buildFacts(Node* card, const Rect& w, int no, bool possessed)
     const float top = frame ? frame->boundingBox().maxY() : w.maxY() - kPictureDrop;
 
     if (PrivateUserDefault::getFunctionStar() == 1) {
-        addAt(card, label("人気 ", kCaptionSize), {x, top - 10}, Tags::kStarCaption);
+        addAt(card, label(CodeTexts::shown("人気 "), kCaptionSize), {x, top - 10}, Tags::kStarCaption);
         if (possessed) {
             addAt(card, StarSprite::create(kStarStyle, data->getOnigiriStar(no).asFloat()), {x, top - 34},
                   Tags::kStarSprite);
@@ -114,13 +116,11 @@ void buildFacts(Node* card, const Rect& w, int no, bool possessed)
             addAt(card, engine::Sprite::createWithFrameName("tmp_star_3_q.png"), {x, top - 34}, Tags::kStarQuestion);
         }
     }
-    addAt(card, label("価格 ", kCaptionSize), {x, top - 62}, Tags::kPriceCaption);
-    std::string price = kUnknownPrice;
-    if (possessed) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%0.0f%s", data->getOnigiriPrice(no).asFloat(), "両");
-        price = text;
-    }
+    addAt(card, label(CodeTexts::shown("価格 "), kCaptionSize), {x, top - 62}, Tags::kPriceCaption);
+    std::string price = CodeTexts::shown(kUnknownPrice);
+    if (possessed)
+        price =
+            CodeTexts::money(std::llround(data->getOnigiriPrice(no).asFloat()), CodeTexts::Digits::kPlainInJapanese);
     addAt(card, label(price, kCaptionSize + 4), {x, top - 86}, Tags::kPrice);
 }
 
@@ -149,7 +149,7 @@ void build(Node* card, int no, bool possessed, int lockType, bool withRank)
               {w.minX() + kMargin + kShareSize + kMargin / 2 + p.width / 2, w.maxY() - kMargin - kShareSize / 2},
               Tags::kNumberPlate);
     }
-    addAt(card, label(possessed ? data->getOnigiriName(no).asString() : kUnknownName, kNameSize),
+    addAt(card, label(possessed ? data->getOnigiriName(no).asString() : CodeTexts::shown(kUnknownName), kNameSize),
           {w.midX(), w.maxY() - kNameDrop}, Tags::kName);
     buildPicture(card, w, no, possessed, lockType, withRank);
     buildFacts(card, w, no, possessed);

@@ -14,17 +14,17 @@ namespace LabNotices {
 
 void coinsShort(engine::Node* target)
 {
-    notice("ゆげみコインが\n足りません", target);
+    notice(CodeTexts::marked("ゆげみコインが\n足りません"), target);
 }
 
 void researchLost(engine::Node* target)
 {
-    notice("研究中のレシピが\n見つからないため\n研究を取り消しました", target);
+    notice(CodeTexts::marked("研究中のレシピが\n見つからないため\n研究を取り消しました"), target);
 }
 
 void shareFailed(engine::Node* target)
 {
-    notice("画像を保存できなかったため\n共有できませんでした", target);
+    notice(CodeTexts::marked("画像を保存できなかったため\n共有できませんでした"), target);
 }
 
 }  // namespace LabNotices

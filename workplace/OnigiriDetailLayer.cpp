@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
@@ -37,8 +38,6 @@ constexpr float kConfettiX[] = {0.4f, 0.6f};
 constexpr float kConfettiY = 1.2f;
 constexpr int kShareKind = 3;
 const char* const kShareMode = "m";
-const char* const kOrderQuestion = "新しいレシピ作成を\n依頼しますか？\n \n完成予定時間\n%02d:%02d:%02d";
-const char* const kBuyQuestion = "新しいレシピを\nゆげみコインで%d枚で\n購入しますか？";
 
 template <class T>
 T* ancestor(Node* from)
@@ -171,17 +170,16 @@ void OnigiriDetailLayer::order()
     const int price = ResearchClock::offeredCoinPrice(no_);
     AlertLayerOrderRecipe::create(
         message, dynamic_cast<Node*>(lab), price,
-        price > 0 ? alertHandler(lab, &ResearchCardTarget::menuConfirmUseCoin) : AlertHandler(), "はい",
-        alertHandler(lab, &ResearchCardTarget::touchedOrderRecipe22), "いいえ",
-        alertHandler(lab, &ResearchCardTarget::menuCancelCallback));
+        price > 0 ? alertHandler(lab, &ResearchCardTarget::menuConfirmUseCoin) : AlertHandler(),
+        CodeTexts::shown("はい"), alertHandler(lab, &ResearchCardTarget::touchedOrderRecipe22),
+        CodeTexts::shown("いいえ"), alertHandler(lab, &ResearchCardTarget::menuCancelCallback));
 }
 
 std::string OnigiriDetailLayer::orderMessage(int seconds)
 {
     const int d = seconds > 0 ? seconds : 0;
-    char message[256];
-    std::snprintf(message, sizeof message, kOrderQuestion, d / 3600, d % 3600 / 60, d % 60);
-    return message;
+    return CodeTexts::format("新しいレシピ作成を\n依頼しますか？\n \n完成予定時間\n%02d:%02d:%02d", d / 3600,
+                             d % 3600 / 60, d % 60);
 }
 
 void OnigiriDetailLayer::buy()
@@ -192,8 +190,8 @@ void OnigiriDetailLayer::buy()
         RecipeOrder::cancelPurchase();
         return;
     }
-    char question[160];
-    std::snprintf(question, sizeof question, kBuyQuestion, price);
+    const std::string question =
+        CodeTexts::format("新しいレシピを\nゆげみコインで%sで\n購入しますか？", CodeTexts::coins(price).c_str());
     Ptr<engine::Node> opened;
     if (style_ == kStyleBuy) {
         if (RecipeListCardTarget* book = ancestor<RecipeListCardTarget>(from_.get()))

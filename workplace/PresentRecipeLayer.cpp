@@ -1,5 +1,6 @@
 #include "workplace/PresentRecipeLayer.h"
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
@@ -61,9 +62,9 @@ bool PresentRecipeLayer::init(int item, Node* owner, AlertHandler handler)
         addChild(picture, Tags::kPicture, Tags::kPicture);
     }
     const std::string name = OnigiriData::sharedOnigiriData()->getOnigiriName(item).asString();
-    if (Ptr<engine::Label> text =
-            engine::Label::create(name + "\nレシピプレゼント", KitConstants::kTextFont, kTextSize,
-                                  Size{box.size.width * kTextWidthShare, 0}, engine::TextAlignment::Center)) {
+    if (Ptr<engine::Label> text = engine::Label::create(
+            CodeTexts::format("%s\nレシピプレゼント", name.c_str()), KitConstants::kTextFont, kTextSize,
+            Size{box.size.width * kTextWidthShare, 0}, engine::TextAlignment::Center)) {
         text->setColor({90, 40, 10});
         text->setPosition(box.midX(), box.midY() - box.size.height / 5);
         addChild(text, Tags::kText, Tags::kText);

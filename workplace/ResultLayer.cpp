@@ -1,5 +1,6 @@
 #include "workplace/ResultLayer.h"
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
@@ -12,8 +13,7 @@ using namespace engine;
 namespace {
 const char* const kWindow = "tmp_window_3.png";
 const char* const kCat = "shop_cat.png";
-const char* const kHeading = "売り上げ総額";
-const char* const kMoneyUnit = "両";
+const char* const kHeading = CodeTexts::marked("売り上げ総額");
 constexpr Color4 kVeil{255, 255, 255, 200};
 constexpr Color3 kBrown{70, 35, 10};
 constexpr float kHeadingSize = 20;
@@ -61,13 +61,12 @@ bool ResultLayer::init(int amount, Node* target, AlertHandler callback)
     addChild(window, kTagWindow, kTagWindow);
     Size w = window->contentSize();
 
-    if (Ptr<Label> heading = Label::create(kHeading, KitConstants::kTextFont, kHeadingSize)) {
+    if (Ptr<Label> heading = Label::create(CodeTexts::shown(kHeading), KitConstants::kTextFont, kHeadingSize)) {
         heading->setColor(kBrown);
         heading->setPosition(w.width / 2, w.height * kHeadingHeight);
         window->addChild(heading, kTagHeading, kTagHeading);
     }
-    if (Ptr<Label> label = Label::create(CommonFunction::getFormatCommaString(amount) + kMoneyUnit,
-                                         KitConstants::kTextFont, kAmountSize)) {
+    if (Ptr<Label> label = Label::create(CodeTexts::money(amount), KitConstants::kTextFont, kAmountSize)) {
         label->setColor(kBrown);
         label->setPosition(w.width / 2, w.height * kAmountHeight);
         window->addChild(label, kTagAmount, kTagAmount);

@@ -2,20 +2,16 @@
 
 #include <cstdio>
 
-#include "common/CommonFunction.h"
+#include "catalogue/CodeTexts.h"
 #include "common/GameConstants.h"
 
 namespace {
 
-const char* const kMoneyUnit = "両";
-const char* const kCoinUnit = "枚";
+using CodeTexts::Digits;
 
-template <class... Args>
-std::string format(const char* pattern, Args... args)
+bool inShop(Workplace place)
 {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, pattern, args...);
-    return buf;
+    return place == Workplace::kShop;
 }
 
 }  // namespace
@@ -24,63 +20,64 @@ namespace StaffTexts {
 
 std::string picture(Workplace place, int level, int frame)
 {
-    return format("%s_hire_%d_%d.png", GameConstants::kAreas[static_cast<int>(place)], level, frame);
-}
-
-const char* speedWord(Workplace place)
-{
-    return place == Workplace::kShop ? "販売" : "研究";
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_hire_%d_%d.png", GameConstants::kAreas[static_cast<int>(place)], level, frame);
+    return name;
 }
 
 std::string listWage(const StaffRow& row)
 {
-    if (row.paidWithCoins()) return format("ゆげみコイン：%d%s", row.price, kCoinUnit);
-    return format("賃金：%d%s", row.price, kMoneyUnit);
+    if (row.paidWithCoins())
+        return CodeTexts::format("ゆげみコイン：%s", CodeTexts::coins(row.price, Digits::kPlainInJapanese).c_str());
+    return CodeTexts::format("賃金：%s", CodeTexts::money(row.price, Digits::kPlainInJapanese).c_str());
 }
 
 std::string minutes(const StaffRow& row)
 {
-    return format("労働時間：%d分", row.minutes);
+    return CodeTexts::format("労働時間：%d分", row.minutes);
 }
 
 std::string speed(Workplace place, const StaffRow& row)
 {
-    return format("%s速度：%.2f倍", speedWord(place), static_cast<double>(row.speed));
+    const double factor = static_cast<double>(row.speed);
+    return inShop(place) ? CodeTexts::format("販売速度：%.2f倍", factor)
+                         : CodeTexts::format("研究速度：%.2f倍", factor);
 }
 
 std::string hiddenWage(bool paidWithCoins)
 {
-    return paidWithCoins ? "ゆげみコイン：？？？" : "賃金：？？？";
+    return paidWithCoins ? CodeTexts::shown("ゆげみコイン：？？？") : CodeTexts::shown("賃金：？？？");
 }
 
 std::string hiddenMinutes()
 {
-    return "労働時間：？？？";
+    return CodeTexts::shown("労働時間：？？？");
 }
 
 std::string hiddenSpeed(Workplace place)
 {
-    return format("%s速度：？？？", speedWord(place));
+    return inShop(place) ? CodeTexts::shown("販売速度：？？？") : CodeTexts::shown("研究速度：？？？");
 }
 
 std::string dialogWage(const StaffRow& row)
 {
-    if (row.paidWithCoins()) return format("%s：%d%s", "ゆげみコイン", row.price, kCoinUnit);
-    return format("%s：%d%s", "賃　　金", row.price, kMoneyUnit);
+    if (row.paidWithCoins())
+        return CodeTexts::format("ゆげみコイン：%s", CodeTexts::coins(row.price, Digits::kPlainInJapanese).c_str());
+    return CodeTexts::format("賃　　金：%s", CodeTexts::money(row.price, Digits::kPlainInJapanese).c_str());
 }
 
 std::string question(const StaffRow& row)
 {
-    const std::string price = CommonFunction::getFormatCommaString(row.price);
-    if (row.paidWithCoins()) return format("ゆげみコイン%s枚で\n雇いますか？", price.c_str());
-    return format("%s%sで\n雇いますか？", price.c_str(), kMoneyUnit);
+    if (row.paidWithCoins())
+        return CodeTexts::format("ゆげみコイン%sで\n雇いますか？", CodeTexts::coins(row.price).c_str());
+    return CodeTexts::format("%sで\n雇いますか？", CodeTexts::money(row.price).c_str());
 }
 
 std::string shortage(const StaffRow& row)
 {
-    const std::string price = CommonFunction::getFormatCommaString(row.price);
-    if (row.paidWithCoins()) return format("ゆげみコインが不足しています。\n(%s枚)", price.c_str());
-    return format("資金が不足しています。\n(%s%s)", price.c_str(), kMoneyUnit);
+    if (row.paidWithCoins())
+        return CodeTexts::format("ゆげみコインが不足しています。\n(%s)", CodeTexts::coins(row.price).c_str());
+    return CodeTexts::format("資金が不足しています。\n(%s)", CodeTexts::money(row.price).c_str());
 }
 
 }  // namespace StaffTexts

@@ -5,13 +5,11 @@
 #include "workplace/StaffTable.h"
 #include "workplace/Workplace.h"
 
-// The texts that describe a staff level, on the hiring list and in its dialog.
+// The texts that describe a staff level, on the hiring list and in its dialog, in the run's language.
 namespace StaffTexts {
 
 // "shop_hire_<level>_<frame>.png" or "study_hire_<level>_<frame>.png".
 std::string picture(Workplace place, int level, int frame);
-// "販売" in the shop, "研究" in the lab.
-const char* speedWord(Workplace place);
 // The list's three lines: "賃金：500両" (or "ゆげみコイン：3枚"), "労働時間：30分", "販売速度：1.50倍".
 std::string listWage(const StaffRow& row);
 std::string minutes(const StaffRow& row);

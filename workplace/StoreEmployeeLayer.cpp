@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
@@ -170,8 +171,9 @@ void StoreEmployeeLayer::touchedOK(int row)
         AlertLayerEmployee::create(type, row, *price, this, "OK", nullptr);
         return;
     }
-    AlertLayerEmployee::create(type, row, *price, this, "はい", alertHandler(this, &StoreEmployeeLayer::menuOKCallback),
-                               "いいえ", alertHandler(this, &StoreEmployeeLayer::menuCancelCallback));
+    AlertLayerEmployee::create(type, row, *price, this, CodeTexts::shown("はい"),
+                               alertHandler(this, &StoreEmployeeLayer::menuOKCallback), CodeTexts::shown("いいえ"),
+                               alertHandler(this, &StoreEmployeeLayer::menuCancelCallback));
 }
 
 void StoreEmployeeLayer::menuOKCallback(Node*)

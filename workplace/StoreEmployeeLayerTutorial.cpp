@@ -2,6 +2,7 @@
 // assistant stage): what it reports of itself, where its hire buttons are and what each of its
 // steps runs. It asks when it is built and after each talk.
 
+#include "catalogue/CodeTexts.h"
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "save/Wallet.h"
 #include "tutorial/TutorialPresents.h"
@@ -115,9 +116,9 @@ struct StoreEmployeeLayerTutorial {
             assistantPresentTaken(hiring);
             return;
         }
-        if (PresentOnigiriCoinLayer::create(TutorialPresents::kAssistantTitle, Hiring::firstCoinRowPrice(),
-                                            PresentOnigiriCoinLayer::kTagTutorialGift, &hiring,
-                                            [target = &hiring](Node*) { assistantPresentTaken(*target); }))
+        if (PresentOnigiriCoinLayer::create(CodeTexts::shown(TutorialPresents::kAssistantTitle),
+                                            Hiring::firstCoinRowPrice(), PresentOnigiriCoinLayer::kTagTutorialGift,
+                                            &hiring, [target = &hiring](Node*) { assistantPresentTaken(*target); }))
             return;
         // Without its dialog the coins are still given, once.
         Wallet::addCoins(Hiring::firstCoinRowPrice());

@@ -22,8 +22,8 @@ using namespace StoreInvestLayerTags;
 namespace {
 
 const char* const kTitles[] = {"title_shop_7.png", "title_study_1.png"};
-const char* const kQuestion = "どの部門に投資しますか？";
-const char* const kFullyInvested = "十分投資されています。";
+const char* const kQuestion = CodeTexts::marked("どの部門に投資しますか？");
+const char* const kFullyInvested = CodeTexts::marked("十分投資されています。");
 const char* const kButtonSound = "SE_Button_1.mp3";
 const char* const kLevelUpSound = "SE_LevelUp.mp3";
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];

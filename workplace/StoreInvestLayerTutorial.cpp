@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "common/Departments.h"
 #include "engine/scene/MenuItem.h"
@@ -164,7 +165,7 @@ struct StoreInvestLayerTutorial {
         const std::optional<int> price = InvestRules::getCost(invest.place_, guidedDepartment(invest), true);
         AlertHandler paid = [target = &invest, stage](Node*) { payInvestPresent(*target, stage); };
         if (TutorialPresents::isGiven(stage, kInvestPresentStep) || !price ||
-            !ResultLayer::createPresent(*price, TutorialPresents::kInvestTitle, &invest, paid))
+            !ResultLayer::createPresent(*price, CodeTexts::shown(TutorialPresents::kInvestTitle), &invest, paid))
             paid(&invest);
     }
 
@@ -198,7 +199,7 @@ struct StoreInvestLayerTutorial {
     static void giveStaffPresent(Invest& invest)
     {
         if (TutorialPresents::isGiven(kStaff, kStaffPresentStep) ||
-            !ResultLayer::createPresent(staffPresentAmount(), TutorialPresents::kStaffTitle, &invest,
+            !ResultLayer::createPresent(staffPresentAmount(), CodeTexts::shown(TutorialPresents::kStaffTitle), &invest,
                                         [target = &invest](Node*) { payStaffPresent(*target); }))
             payStaffPresent(invest);
     }

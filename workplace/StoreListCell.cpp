@@ -1,7 +1,9 @@
 #include "workplace/StoreListCell.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
@@ -25,8 +27,6 @@ const char* const kNumberBadge = "recipe_no_1.png";
 const char* const kDetailButton = "shop_btn_detai.png";
 const char* const kCoinPicture = "tmp_o_money.png";
 const char* const kUnknownStar = "tmp_star_1_q.png";
-const char* const kMoneyUnit = "両";
-const char* const kCoinUnit = "枚";
 constexpr float kRowStretch[] = {1.0f, 1.05f, 1.10f};  // by style
 constexpr float kNumberSize = 8;
 constexpr float kTextSize = 10;
@@ -39,6 +39,12 @@ constexpr float kTextShare = 0.3f;
 constexpr float kDetailHitScale = 1.5f;
 constexpr int kLockTypeRecipe = lockTypeNumber(LockType::kResearch);
 constexpr int kLockTypeCoins = lockTypeNumber(LockType::kCoins);
+
+// A price of the tables ("120") as the tiles show it: "120両", in English "120 ryō".
+std::string tablePrice(const engine::Value& price)
+{
+    return CodeTexts::money(std::llround(price.asDouble()), CodeTexts::Digits::kPlainInJapanese);
+}
 
 Rect scaledAboutCentre(const Rect& r, float s)
 {
@@ -147,7 +153,7 @@ void StoreListCell::addPossessedContent(Node* tile, int no, int style)
 {
     OnigiriData* data = OnigiriData::sharedOnigiriData();
     Size t = tile->contentSize();
-    std::string text = data->getOnigiriName(no).asString() + "\n" + data->getOnigiriPrice(no).asString() + kMoneyUnit;
+    std::string text = data->getOnigiriName(no).asString() + "\n" + tablePrice(data->getOnigiriPrice(no));
     if (Ptr<Label> label = Label::create(text, KitConstants::kTextFont, kTextSize, Size{t.width, t.height * kTextShare},
                                          TextAlignment::Center, VerticalTextAlignment::Center)) {
         label->setColor(Color3{60, 30, 10});
@@ -182,7 +188,7 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
     OnigiriData* data = OnigiriData::sharedOnigiriData();
     Size t = tile->contentSize();
     int lockType = data->getOnigiriLocktype(no).asInt();
-    std::string text = std::string("？？？？？？？\n？？？") + kMoneyUnit;
+    std::string text = CodeTexts::shown("？？？？？？？\n？？？両");
     Ptr<Label> label = Label::create(text, KitConstants::kTextFont, kTextSize, Size{t.width, t.height * kTextShare},
                                      TextAlignment::Center, VerticalTextAlignment::Center);
     if (label) {
@@ -219,8 +225,9 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
         // Bought with coins: the coin price stands where the text would.
         if (label) label->setVisible(false);
         Ptr<Node> price = Node::create();
-        Ptr<Label> cost = Label::create(data->getOnigiriUnLockCost(no).asString() + kCoinUnit, KitConstants::kTextFont,
-                                        kCoinPriceSize);
+        Ptr<Label> cost =
+            Label::create(CodeTexts::coins(data->getOnigiriUnLockCost(no).asInt(), CodeTexts::Digits::kPlainInJapanese),
+                          KitConstants::kTextFont, kCoinPriceSize);
         Ptr<Sprite> coin = Sprite::createWithFrameName(kCoinPicture);
         if (cost && coin) {
             Size c = cost->contentSize();

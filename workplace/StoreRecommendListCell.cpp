@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalogue/CodeTexts.h"
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "catalogue/RecommendData.h"
@@ -32,9 +33,7 @@ const char* const kGoldQuestion = "tmp_question_dx.png";
 const char* const kQuestionStar = "tmp_star_2_q.png";
 const char* const kDecideButton = "shop_btn_yes_2.png";
 const char* const kKey = "tmp_btn_key.png";
-const char* const kLockedName = "？？？？？セット";
-const char* const kLockedPrice = "？？？？";
-const char* const kMoneyUnit = "両";
+const char* const kLockedName = CodeTexts::marked("？？？？？セット");
 constexpr Color3 kTextColour{90, 40, 10};
 constexpr float kNameSize = 17;
 constexpr float kBoxFontSize = 14;
@@ -129,7 +128,8 @@ void StoreRecommendListCell::setStyle(int style, int row, Size size)
     buildTiles(size, unlocked);
 
     RecommendData* data = RecommendData::sharedRecommendData();
-    const std::string name = unlocked && data ? data->getNameByRecommendLebel(row + 1).asString() : kLockedName;
+    const std::string name =
+        unlocked && data ? data->getNameByRecommendLebel(row + 1).asString() : CodeTexts::shown(kLockedName);
     if (Ptr<Label> label = Label::create(name, KitConstants::kTextFont, kNameSize)) {
         label->setColor(kTextColour);
         label->setAnchorPoint({0, 1});
@@ -214,7 +214,7 @@ void StoreRecommendListCell::buildBoxes(Size size, bool unlocked)
     Ptr<Node> stars = Node::create();
     stars->setContentSize({width, height});
     stars->setPosition(left, kMargin / 2);
-    if (Ptr<Label> caption = boxLabel("人気", {0, height / 2}, {0, 0.5f}))
+    if (Ptr<Label> caption = boxLabel(CodeTexts::shown("人気"), {0, height / 2}, {0, 0.5f}))
         stars->addChild(caption, kTagStarCaption, kTagStarCaption);
     if (Ptr<StarSprite> sprite = StarSprite::create(kStarStyle, kRecommendStars)) {
         sprite->setAnchorPoint({1, 0.5f});
@@ -235,11 +235,11 @@ void StoreRecommendListCell::buildBoxes(Size size, bool unlocked)
     Ptr<Node> price = Node::create();
     price->setContentSize({width, height});
     price->setPosition(left, kMargin / 2 + height + 2);
-    if (Ptr<Label> caption = boxLabel("値段", {0, height / 2}, {0, 0.5f}))
+    if (Ptr<Label> caption = boxLabel(CodeTexts::shown("値段"), {0, height / 2}, {0, 0.5f}))
         price->addChild(caption, kTagPriceCaption, kTagPriceCaption);
     const std::string amount =
-        unlocked ? CommonFunction::getFormatCommaString(SetPricing::priceOf(items_)) : std::string(kLockedPrice);
-    if (Ptr<Label> label = boxLabel(amount + kMoneyUnit, {width, height / 2}, {1, 0.5f}))
+        unlocked ? CodeTexts::money(SetPricing::priceOf(items_)) : CodeTexts::shown("？？？？両");
+    if (Ptr<Label> label = boxLabel(amount, {width, height / 2}, {1, 0.5f}))
         price->addChild(label, kTagPriceLabel, kTagPriceLabel);
     addChild(price, kTagPriceBox, kTagPriceBox);
 }
