@@ -62,20 +62,20 @@ using CodeTextListTest = TempFolder;
 TEST_F(CodeTextListTest, TheBuildCollectsEveryWayATextIsWrittenAndNothingElse)
 {
     fs::create_directories(dir_ / "screens");
-    write(dir_ / "screens" / "Screen.cpp", R"cpp(
-        const char* const kTitle = CodeTexts::marked("題名");
-        void show(int n)
-        {
-            label(CodeTexts::shown("はい"));
-            label(CodeTexts::format("あと%d個\n選んでね", n));
-            label(
-                CodeTexts::shown("長い文の前半"
-                                 "と後半"));
-            label(CodeTexts::shown("「引用」; [括弧] と \"記号\""));
-            label(CodeTexts::shown(kTitle));
-            log("ログは集めない");
-        }
-    )cpp");
+    write(dir_ / "screens" / "Screen.cpp", R"source(
+const char* const kTitle = CodeTexts::marked("題名");
+void show(int n)
+{
+    label(CodeTexts::shown("はい"));
+    label(CodeTexts::format("あと%d個\n選んでね", n));
+    label(CodeTexts::shown(
+        "長い文の前半"
+        "と後半"));
+    label(CodeTexts::shown("「引用」; [括弧] と \"記号\""));
+    label(CodeTexts::shown(kTitle));
+    log("ログは集めない");
+}
+)source");
     write(dir_ / "screens" / "Screen.h", "inline const char* kLead = CodeTexts::marked(\"見出し\");\n");
     const fs::path out = dir_ / "List.cpp";
     const std::string command = std::string("\"") + YUGEMI_CMAKE_COMMAND + "\" -DROOT=" + dir_.string() +
