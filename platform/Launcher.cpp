@@ -218,6 +218,7 @@ int Launcher::runWindow(const CommandLine& options, const GamePaths& paths)
     // A test's clock: it moves only when the test says so.
     // The benchmarks' baseline: every frame drawn, as before the window learnt to draw on change.
     if (const char* every = std::getenv("YUGEMI_DRAW_EVERY_FRAME")) windowOptions.drawEveryFrame = every[0] == '1';
+    if (const char* whole = std::getenv("YUGEMI_DRAW_WHOLE_FRAMES")) windowOptions.partialRedraw = whole[0] != '1';
     // Our own software renderer unless SDL's accelerated one is asked for.
     if (const char* renderer = std::getenv("YUGEMI_WINDOW_RENDERER"))
         windowOptions.accelerated = std::string(renderer) == "accelerated";

@@ -80,6 +80,7 @@ bool DesktopWindow::open(const Options& options)
 {
     nameWindowClass(options.windowClass);
     hiddenIsBackground_ = options.hiddenIsBackground;
+    wholeFrames_ = options.drawEveryFrame || !options.partialRedraw;
     // Our frames go straight to the window system (shared memory on X11), not through an
     // OpenGL texture SDL would otherwise make for the window's surface.
     if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -430,10 +431,16 @@ void DesktopWindow::drawFrame()
     Rect picture = window_layout::pictureRect(sizeOf(w, h), design);
     if (picture.size.width <= 0) return;
     if (frame_) {
-        frame_->renderFrame();
+        // Drawn again only where the scene graph changed, unless every frame is to be drawn
+        // whole (the benchmarks' baseline).
+        std::vector<SDL_Rect> changed;
+        if (wholeFrames_)
+            frame_->renderFrame();
+        else
+            changed = frame_->renderFrameChanges();
         SDL_Rect at{static_cast<int>(picture.minX()), static_cast<int>(picture.minY()),
                     static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
-        if (!presenter_->present(frame_->surface(), at, redraw_)) return;
+        if (!presenter_->present(frame_->surface(), at, redraw_, wholeFrames_ ? nullptr : &changed)) return;
         drawnChanges_ = Node::pictureChanges();
         redraw_ = false;
         ++presented_;

@@ -35,8 +35,12 @@ public:
         // Called at the start of every turn of the loop, before its events: with true when the
         // turn runs a frame, false while the frame loop stands still (in the background).
         std::function<void(bool frameFollows)> eachTurn;
-        // Draws and presents every frame, changed or not (the baseline of the benchmarks).
+        // Draws and presents every frame, changed or not, each drawn whole (the baseline of the
+        // benchmarks).
         bool drawEveryFrame = false;
+        // Our own renderer draws a frame again only where its picture changed; false draws each
+        // changed frame whole.
+        bool partialRedraw = true;
         // A hidden window counts as minimised (a browser's tab that is not shown); a desktop
         // hides windows for reasons of its own and says minimised when the player means it.
         bool hiddenIsBackground = false;
@@ -106,6 +110,7 @@ private:
     uint64_t drawnChanges_ = 0;  // Node::pictureChanges() of the picture shown
     uint64_t presented_ = 0;
     bool hiddenIsBackground_ = false;
+    bool wholeFrames_ = false;  // each frame drawn whole, not only where it changed
 };
 
 }  // namespace engine

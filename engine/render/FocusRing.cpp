@@ -54,4 +54,9 @@ void drawDirectorFocusRing(Canvas& canvas)
     if (auto box = Director::instance().controlFocus().ring()) drawFocusRing(canvas, *box);
 }
 
+Rect focusRingExtent(const Rect& box)
+{
+    return grown(box, kGap + kEdge + kBand + kEdge);
+}
+
 }  // namespace engine

@@ -14,4 +14,7 @@ void drawFocusRing(Canvas& canvas, const Rect& box);
 // Draws the director's focus ring, if it is shown, over the frame just drawn.
 void drawDirectorFocusRing(Canvas& canvas);
 
+// The world rectangle a focus ring around `box` covers.
+Rect focusRingExtent(const Rect& box);
+
 }  // namespace engine

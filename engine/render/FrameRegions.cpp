@@ -18,7 +18,7 @@ uint32_t* rowOf(SDL_Surface* s, int y)
 }
 }  // namespace
 
-std::vector<SDL_Rect> FrameRegions::update(const SDL_Surface* frame)
+std::vector<SDL_Rect> FrameRegions::update(const SDL_Surface* frame, const std::vector<SDL_Rect>* within)
 {
     const int w = frame->w, h = frame->h;
     std::vector<SDL_Rect> rects;
@@ -30,14 +30,33 @@ std::vector<SDL_Rect> FrameRegions::update(const SDL_Surface* frame)
         rects.push_back({0, 0, w, h});
         return rects;
     }
-    for (int top = 0; top < h; top += kBandRows) {
-        int bottom = std::min(h, top + kBandRows);
-        int x0 = w, x1 = -1, y0 = -1, y1 = -1;
-        for (int y = top; y < bottom; ++y) {
+    if (!within) {
+        compare(frame, 0, w, 0, h, rects);
+        return rects;
+    }
+    const SDL_Rect all{0, 0, w, h};
+    for (const SDL_Rect& r : *within) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&r, &all, &inside))
+            compare(frame, inside.x, inside.x + inside.w, inside.y, inside.y + inside.h, rects);
+    }
+    return rects;
+}
+
+void FrameRegions::compare(const SDL_Surface* frame, int left, int right, int top, int bottom,
+                           std::vector<SDL_Rect>& rects)
+{
+    const int w = width_;
+    const size_t joinFrom = rects.size();  // rectangles of other areas are not joined
+    const size_t span = static_cast<size_t>(right - left) * 4u;
+    for (int bandTop = top; bandTop < bottom; bandTop += kBandRows) {
+        int bandBottom = std::min(bottom, bandTop + kBandRows);
+        int x0 = right, x1 = -1, y0 = -1, y1 = -1;
+        for (int y = bandTop; y < bandBottom; ++y) {
             const uint32_t* now = rowOf(frame, y);
             uint32_t* was = &shown_[static_cast<size_t>(y) * w];
-            if (std::memcmp(now, was, w * 4u) == 0) continue;
-            int first = 0, last = w - 1;
+            if (std::memcmp(now + left, was + left, span) == 0) continue;
+            int first = left, last = right - 1;
             while (now[first] == was[first]) ++first;
             while (now[last] == was[last]) --last;
             x0 = std::min(x0, first), x1 = std::max(x1, last);
@@ -48,17 +67,16 @@ std::vector<SDL_Rect> FrameRegions::update(const SDL_Surface* frame)
         if (y0 < 0) continue;
         SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
         // A change that goes on from the band above joins its rectangle.
-        if (!rects.empty()) {
+        if (rects.size() > joinFrom) {
             SDL_Rect& above = rects.back();
             if (above.y + above.h == y0 && r.x < above.x + above.w && above.x < r.x + r.w) {
-                int left = std::min(above.x, r.x), right = std::max(above.x + above.w, r.x + r.w);
-                above = SDL_Rect{left, above.y, right - left, y1 + 1 - above.y};
+                int leftmost = std::min(above.x, r.x), rightmost = std::max(above.x + above.w, r.x + r.w);
+                above = SDL_Rect{leftmost, above.y, rightmost - leftmost, y1 + 1 - above.y};
                 continue;
             }
         }
         rects.push_back(r);
     }
-    return rects;
 }
 
 SDL_Rect scaledArea(const SDL_Rect& changed, int sourceWidth, int sourceHeight, const SDL_Rect& picture)

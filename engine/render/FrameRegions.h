@@ -16,11 +16,15 @@ public:
     static constexpr int kBandRows = 16;
 
     // Rectangles (frame pixels) covering every pixel of `frame` that differs from the last frame
-    // given; the whole frame the first time or after `forget`.
-    std::vector<SDL_Rect> update(const SDL_Surface* frame);
+    // given; the whole frame the first time or after `forget`. `within`, when given, holds every
+    // rectangle where the frame may differ: only those are compared.
+    std::vector<SDL_Rect> update(const SDL_Surface* frame, const std::vector<SDL_Rect>* within = nullptr);
     void forget() { shown_.clear(); }
 
 private:
+    // Compares rows [top, bottom) between columns [left, right), adding the changed rectangles.
+    void compare(const SDL_Surface* frame, int left, int right, int top, int bottom, std::vector<SDL_Rect>& rects);
+
     std::vector<uint32_t> shown_;
     int width_ = 0, height_ = 0;
 };

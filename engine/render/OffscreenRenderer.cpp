@@ -69,6 +69,51 @@ void OffscreenRenderer::renderFrame()
     }
 }
 
+std::vector<SDL_Rect> OffscreenRenderer::renderFrameChanges()
+{
+    std::vector<SDL_Rect> drawn;
+    if (!canvas_) return drawn;
+    Director& d = Director::instance();
+    Node* root = d.sceneToDraw();
+    float designWidth = d.designSize().width > 0 ? d.designSize().width : 1;
+    float scale = width() / designWidth;
+    canvas_->releaseUnusedPictures(root);
+    canvas_->setView(scale, Rect{0, 0, designWidth, height() / scale});
+    // Changes noted from here on are drawn next time, even those noted while drawing.
+    const uint64_t now = Node::pictureChanges();
+    const bool ours = damage_.begin(drawnAt_.value_or(0));
+    canvas_->probeTree(root, Transform{}, &damage_);
+    std::vector<Rect> areas = damage_.areas();
+    // The ring is drawn over the tree: where it moved with its control, both places again.
+    std::optional<Rect> box = d.controlFocus().ring();
+    Rect ring;
+    if (box) {
+        Rect world = focusRingExtent(*box);
+        SDL_FPoint a = canvas_->toPixels({world.minX(), world.maxY()});
+        SDL_FPoint b = canvas_->toPixels({world.maxX(), world.minY()});
+        ring = Rect{std::floor(a.x) - 1, std::floor(a.y) - 1, std::ceil(b.x) - std::floor(a.x) + 2,
+                    std::ceil(b.y) - std::floor(a.y) + 2};
+    }
+    if (!(ring == ringDrawn_)) {
+        areas.push_back(ringDrawn_);
+        areas.push_back(ring);
+    }
+    ringDrawn_ = ring;
+    const bool whole = !ours || !drawnAt_ || Node::wholePictureChangedAt() > *drawnAt_;
+    drawnAt_ = now;
+    if (whole)
+        drawn.assign(1, SDL_Rect{0, 0, width(), height()});
+    else
+        drawn = region_.cover(areas, width(), height());
+    const bool all = drawn.size() == 1 && drawn.front().w == width() && drawn.front().h == height();
+    for (const SDL_Rect& r : drawn) {
+        canvas_->drawTreeIn(root, kFrameBackground, Transform{}, all ? nullptr : &r);
+        if (box) drawFocusRing(*canvas_, *box);
+    }
+    SDL_RenderFlush(renderer_);
+    return drawn;
+}
+
 void OffscreenRenderer::render(Node* root, const Rect& view, Color4 background, const Transform& parentWorld)
 {
     if (!canvas_ || view.size.width <= 0) return;

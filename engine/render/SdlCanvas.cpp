@@ -8,6 +8,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlTextMetrics.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/FrameDamage.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -23,10 +24,6 @@ SDL_Color toSdl(Color4 c)
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
 
-bool isEmpty(const SDL_Rect& r)
-{
-    return r.w <= 0 || r.h <= 0;
-}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* directTarget)
@@ -54,29 +51,72 @@ void SdlCanvas::setView(float pixelsPerPoint, const Rect& visible)
 
 void SdlCanvas::drawTree(Node* root, Color4 background, const Transform& parentWorld)
 {
-    clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
-    queued();
+    if (root && direct_) probeTree(root, parentWorld, nullptr);
+    drawTreeIn(root, background, parentWorld, nullptr);
+    hasArea_ = false;
     firstDrawn_ = 0;
-    if (root && direct_) {
-        // A first walk draws nothing: it finds the last picture that covers the whole frame
-        // opaquely, so that everything beneath it is not drawn at all.
-        probing_ = true;
-        calls_ = 0;
-        root->visit(*this, parentWorld, DrawState{});
-        probing_ = false;
-        clips_.clear();
-        SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::probeTree(Node* root, const Transform& parentWorld, FrameDamage* areas)
+{
+    firstDrawn_ = 0;
+    if (!root || !direct_) return;
+    hasArea_ = false;
+    clips_.clear();
+    // The first walk draws nothing: it finds the last picture that covers the whole frame
+    // opaquely, so that everything beneath it is not drawn at all.
+    probing_ = true;
+    areas_ = areas;
+    calls_ = 0;
+    root->visit(*this, parentWorld, DrawState{});
+    probing_ = false;
+    areas_ = nullptr;
+    clips_.clear();
+}
+
+void SdlCanvas::drawTreeIn(Node* root, Color4 background, const Transform& parentWorld, const SDL_Rect* area)
+{
+    clips_.clear();
+    hasArea_ = area != nullptr && direct_ != nullptr;
+    if (hasArea_) area_ = *area;
+    applyClip();
+    if (hasArea_) {
+        flushRenderer();
+        SDL_FillRect(direct_, &area_,
+                     SDL_MapRGBA(direct_->format, background.r, background.g, background.b, background.a));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer_);
+        queued();
     }
     calls_ = 0;
     if (root) root->visit(*this, parentWorld, DrawState{});
-    firstDrawn_ = 0;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    applyClip();
     flushRenderer();
+}
+
+void SdlCanvas::noteArea(const SDL_FPoint* corners, size_t count)
+{
+    if (!areas_ || count == 0) return;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+    }
+    // Whole pixels around it, one more on each side: every pixel a call can touch lies inside.
+    SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+    r.w = static_cast<int>(std::ceil(x1)) + 1 - r.x;
+    r.h = static_cast<int>(std::ceil(y1)) + 1 - r.y;
+    SDL_Rect frame{0, 0, direct_->w, direct_->h}, onFrame, inside;
+    if (!SDL_IntersectRect(&r, &frame, &onFrame)) return;
+    const SDL_Rect* c = clip();
+    if (!c)
+        inside = onFrame;
+    else if (!SDL_IntersectRect(&onFrame, c, &inside))
+        return;
+    areas_->drew(Rect{float(inside.x), float(inside.y), float(inside.w), float(inside.h)});
 }
 
 void SdlCanvas::releaseUnusedPictures(Node* root)
@@ -109,8 +149,8 @@ SDL_Texture* SdlCanvas::textureOf(TextureCache::Entry& entry)
 bool SdlCanvas::coversFrame(TextureCache::Entry& entry, const Rect& sourcePixels, const SDL_FPoint px[4], Color4 tint)
 {
     if (tint.a != 255 || !direct_) return false;
-    if (!clips_.empty()) {
-        const SDL_Rect& c = clips_.back();
+    if (const SDL_Rect* clipped = clip()) {
+        const SDL_Rect& c = *clipped;
         if (c.x > 0 || c.y > 0 || c.x + c.w < direct_->w || c.y + c.h < direct_->h) return false;
     }
     int sx = static_cast<int>(sourcePixels.origin.x), sy = static_cast<int>(sourcePixels.origin.y);
@@ -136,13 +176,15 @@ void SdlCanvas::drawImage(const std::string& texture, const Rect& sourcePixels, 
     int index = calls_;
     if (skipsCall()) {
         if (!probing || tint.a == 0) return;
-        TextureCache::Entry* entry = textures_.get(texture, sourcePixels);
         SDL_FPoint px[4];
         for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+        if (clipIsEmpty()) return;
+        noteArea(px, 4);
+        TextureCache::Entry* entry = textures_.get(texture, sourcePixels);
         if (entry && coversFrame(*entry, entry->local(sourcePixels), px, tint)) firstDrawn_ = index;
         return;
     }
-    if (tint.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
+    if (tint.a == 0 || clipIsEmpty()) return;
     TextureCache::Entry* entry = textures_.get(texture, sourcePixels);
     if (!entry) return;
     QuadSource quad{entry->pixels(), entry->width(), entry->height(), [this, entry] { return textureOf(*entry); }};
@@ -214,7 +256,7 @@ void SdlCanvas::drawQuad(const QuadSource& from, const SDL_FRect& source, const 
                 job.runsTop = opaqueRuns_->runsTop;
                 job.opaqueRuns = &opaqueRuns_->opaqueRuns;
             }
-            blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
+            blitter_.draw(direct_, clip(), job);
             return;
         }
         SDL_Texture* texture = from.texture();
@@ -232,7 +274,7 @@ void SdlCanvas::drawQuad(const QuadSource& from, const SDL_FRect& source, const 
         flushRenderer();
         SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
                      static_cast<int>(source.h)};
-        SurfaceBlitter::drawTurned(direct_, clips_.empty() ? nullptr : &clips_.back(), pixels, src, c, tint,
+        SurfaceBlitter::drawTurned(direct_, clip(), pixels, src, c, tint,
                                    additive ? SurfaceBlitter::Blend::Add : SurfaceBlitter::Blend::Alpha);
         return;
     }
@@ -351,8 +393,19 @@ bool SdlCanvas::fillUprightRectangle(const std::vector<Vertex>& v, bool additive
 
 void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive)
 {
-    if (skipsCall()) return;
-    if (vertices.size() < 3 || (!clips_.empty() && isEmpty(clips_.back()))) return;
+    bool probing = probing_;
+    if (skipsCall()) {
+        if (!probing || !areas_ || vertices.size() < 3 || clipIsEmpty()) return;
+        float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+        for (const Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        SDL_FPoint corners[2] = {toPixels({x0, y0}), toPixels({x1, y1})};
+        noteArea(corners, 2);
+        return;
+    }
+    if (vertices.size() < 3 || clipIsEmpty()) return;
     // Colour layers and plain rectangles: a rectangle fill is far cheaper than two triangles.
     if (texture.empty() && fillUprightRectangle(vertices, additive)) return;
     size_t count = vertices.size() - vertices.size() % 3;
@@ -393,7 +446,7 @@ void SdlCanvas::drawTriangles(const std::vector<Vertex>& vertices, const std::st
             if (!planRectangleBlit(scratch_.data() + i, pixels, additive, job)) continue;
             renderGeometry(entry, start, i, additive);
             flushRenderer();
-            blitter_.draw(direct_, clips_.empty() ? nullptr : &clips_.back(), job);
+            blitter_.draw(direct_, clip(), job);
             start = i + 6;
         }
     }
@@ -421,8 +474,9 @@ void SdlCanvas::renderGeometry(TextureCache::Entry* entry, size_t from, size_t t
 void SdlCanvas::drawText(const std::string& font, float pointSize, const std::string& text, const Transform& world,
                          Color4 color)
 {
-    if (skipsCall()) return;
-    if (text.empty() || color.a == 0 || (!clips_.empty() && isEmpty(clips_.back()))) return;
+    bool probing = probing_;
+    if (skipsCall() && !(probing && areas_)) return;
+    if (text.empty() || color.a == 0 || clipIsEmpty()) return;
     int pixelSize = SdlTextMetrics::pixelSize(pointSize);
     FacePair faces = fonts_->faces(font, pixelSize);
     if (!faces.base) return;
@@ -436,6 +490,10 @@ void SdlCanvas::drawText(const std::string& font, float pointSize, const std::st
     Point local[4] = {{0, top - h}, {w, top - h}, {0, top}, {w, top}};
     SDL_FPoint px[4];
     for (int i = 0; i < 4; ++i) px[i] = toPixels(world.apply(local[i]));
+    if (probing) {
+        noteArea(px, 4);
+        return;
+    }
     SDL_FRect source{0, 0, static_cast<float>(line->width), static_cast<float>(line->height)};
     QuadSource quad{line->pixels, line->width, line->height, [this, line] {
                         SDL_Texture* texture = lines_.texture(*line);
@@ -453,9 +511,9 @@ void SdlCanvas::pushClip(const Rect& world)
     int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
     int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) {
+    if (const SDL_Rect* outer = clip()) {
         SDL_Rect out{0, 0, 0, 0};
-        if (!SDL_IntersectRect(&clips_.back(), &r, &out)) out = SDL_Rect{0, 0, 0, 0};
+        if (!SDL_IntersectRect(outer, &r, &out)) out = SDL_Rect{0, 0, 0, 0};
         r = out;
     }
     clips_.push_back(r);
@@ -470,10 +528,11 @@ void SdlCanvas::popClip()
 
 void SdlCanvas::applyClip()
 {
-    if (clips_.empty() || isEmpty(clips_.back()))
+    const SDL_Rect* c = clip();
+    if (!c || isEmptyRect(*c))
         SDL_RenderSetClipRect(renderer_, nullptr);  // an empty clip draws nothing: the draw calls check it
     else
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        SDL_RenderSetClipRect(renderer_, c);
 }
 
 }  // namespace engine

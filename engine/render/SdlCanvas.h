@@ -15,6 +15,7 @@
 namespace engine {
 
 class FontLibrary;
+class FrameDamage;
 class Node;
 
 // Draws nodes through an SDL renderer (a window's or a software one on a surface). World
@@ -35,6 +36,16 @@ public:
     // Clears the target and draws the tree under `root` (null draws nothing but the clear).
     // `parentWorld` is the world transform of root's parent (identity for a scene).
     void drawTree(Node* root, Color4 background, const Transform& parentWorld = Transform{});
+
+    // A frame drawn again only in part, on a canvas that draws straight into its target: first
+    // probeTree, then drawTreeIn for each area to draw again.
+    // Walks the tree without drawing: finds the last picture that covers the whole target (what
+    // lies beneath it is not drawn) and tells `areas` (when given) which pixels each node covers.
+    void probeTree(Node* root, const Transform& parentWorld, FrameDamage* areas);
+    // Clears `area` (target pixels; all of the target when null) to `background` and draws the
+    // tree inside it. Drawing stays within `area` until the next drawTreeIn or drawTree, so what
+    // is drawn on top of the tree (the focus ring) is kept inside too.
+    void drawTreeIn(Node* root, Color4 background, const Transform& parentWorld, const SDL_Rect* area);
 
     void drawImage(const std::string& texture, const Rect& sourcePixels, const Point corners[4], Color4 tint) override;
     void drawTriangles(const std::vector<Vertex>& vertices, const std::string& texture, bool additive) override;
@@ -77,6 +88,16 @@ private:
     // colour; false (nothing drawn) otherwise.
     bool fillUprightRectangle(const std::vector<Vertex>& vertices, bool additive);
     void applyClip();
+    // The pixels drawing may touch now: the innermost clip, or the area being drawn again.
+    const SDL_Rect* clip() const { return !clips_.empty() ? &clips_.back() : hasArea_ ? &area_ : nullptr; }
+    bool clipIsEmpty() const
+    {
+        const SDL_Rect* c = clip();
+        return c && isEmptyRect(*c);
+    }
+    static bool isEmptyRect(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+    // While probing for drawn areas: tells them the pixels a call with these corners may touch.
+    void noteArea(const SDL_FPoint* corners, size_t count);
 
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
@@ -87,6 +108,8 @@ private:
     Rect view_{0, 0, 320, 480};
     bool sharp_ = true;  // one texture pixel to one target pixel: no filtering
     std::vector<SDL_Rect> clips_;
+    SDL_Rect area_{};  // what drawTreeIn draws again, when hasArea_
+    bool hasArea_ = false;
     std::vector<SDL_Vertex> scratch_;
     SurfaceBlitter blitter_;
     bool rendererPending_ = false;

@@ -13,12 +13,13 @@ bool sameLayout(const SDL_Surface* s)
 }
 }  // namespace
 
-bool SurfacePresenter::present(SDL_Surface* frame, const SDL_Rect& picture, bool whole)
+bool SurfacePresenter::present(SDL_Surface* frame, const SDL_Rect& picture, bool whole,
+                               const std::vector<SDL_Rect>* drawn)
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || !frame || picture.w <= 0 || picture.h <= 0) return false;
     if (whole) regions_.forget();
-    std::vector<SDL_Rect> changed = regions_.update(frame);
+    std::vector<SDL_Rect> changed = regions_.update(frame, drawn);
     if (changed.empty() && !whole) return true;
     const SDL_Rect window{0, 0, surface->w, surface->h};
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));

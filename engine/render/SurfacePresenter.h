@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/FrameRegions.h"
 
 namespace engine {
@@ -15,9 +17,10 @@ public:
     explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
     // Shows `frame` filling `picture` (window pixels) with black bars around it. `whole` shows
-    // all of it and the bars (the window was shown, exposed or resized). False when the window
-    // has no surface to show it in.
-    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole);
+    // all of it and the bars (the window was shown, exposed or resized). `drawn`, when given,
+    // holds the only rectangles of the frame (its pixels) drawn since it was shown last: the
+    // rest is compared with nothing. False when the window has no surface to show it in.
+    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole, const std::vector<SDL_Rect>* drawn = nullptr);
 
 private:
     SDL_Window* window_;

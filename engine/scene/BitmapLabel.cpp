@@ -41,7 +41,7 @@ float BitmapLabel::advanceOf(const std::string& character) const
 
 void BitmapLabel::layout()
 {
-    notePictureChange();
+    noteChange();
     lines_.clear();
     if (!text_.empty()) {
         lines_.emplace_back();

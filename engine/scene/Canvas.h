@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class FrameDamage;
 struct SpriteFrame;
 
 // A corner of a textured or coloured triangle, in world (design) points.
@@ -37,6 +38,13 @@ public:
     // Restricts drawing to a world rectangle until the matching popClip (nested clips intersect).
     virtual void pushClip(const Rect& world) = 0;
     virtual void popClip() = 0;
+
+    // While a canvas that keeps its frame between draws walks the tree to learn what each node
+    // covers, the nodes report to this (null otherwise, and for every other canvas).
+    FrameDamage* areas() const { return areas_; }
+
+protected:
+    FrameDamage* areas_ = nullptr;
 };
 
 }  // namespace engine

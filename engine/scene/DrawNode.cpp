@@ -12,7 +12,7 @@ Ptr<DrawNode> DrawNode::create()
 
 void DrawNode::addTriangle(Point a, Point b, Point c, Color4 color)
 {
-    notePictureChange();
+    noteChange();
     triangles_.push_back({a, color});
     triangles_.push_back({b, color});
     triangles_.push_back({c, color});

@@ -26,7 +26,7 @@ public:
     void drawDot(Point centre, float radius, Color4 color);
     void clear()
     {
-        if (!triangles_.empty()) notePictureChange();
+        if (!triangles_.empty()) noteChange();
         triangles_.clear();
     }
 

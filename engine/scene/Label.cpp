@@ -122,7 +122,7 @@ void Label::setVerticalAlignment(VerticalTextAlignment a)
 
 void Label::layout()
 {
-    notePictureChange();
+    noteChange();
     TextMetrics& metrics = TextMetrics::current();
     auto measure = [&](float pointSize) {
         lines_ = text_.empty() ? std::vector<std::string>{}

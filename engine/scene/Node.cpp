@@ -5,6 +5,8 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/FrameDamage.h"
 
 namespace engine {
 
@@ -30,7 +32,7 @@ void Node::setZOrder(int z)
 {
     z_ = z;
     orderOfArrival_ = nextArrival++;
-    notePictureChange();
+    noteChange();
     if (parent_) parent_->childrenChanged();
 }
 
@@ -56,7 +58,7 @@ void Node::insertChild(const Ptr<Node>& child, int z, int tag)
     child->parent_ = this;
     children_.push_back(child);
     ++changes;
-    notePictureChange();
+    child->noteChange();
     childrenChanged();
     if (running_) {
         child->onEnter();
@@ -74,7 +76,9 @@ void Node::detachChild(size_t index, bool cleanup)
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     ++changes;
-    notePictureChange();
+    // What it drew is gone: a kept frame draws its place again.
+    FrameDamage::vacate(*child);
+    child->noteChange();
     childrenChanged();
 }
 
@@ -293,14 +297,22 @@ DrawState Node::childDrawState(const DrawState& inherited) const
 
 void Node::visit(Canvas& canvas, const Transform& parentWorld, const DrawState& state)
 {
-    if (!visible_) return;
+    FrameDamage* areas = canvas.areas();
+    if (!visible_) {
+        if (areas) areas->hidden(*this);
+        return;
+    }
+    if (areas) areas->enter(*this);
     Transform world = parentWorld * nodeToParentTransform();
     DrawState forChildren = childDrawState(state);
     std::vector<Node*> order = sortedChildren();
     size_t i = 0;
     for (; i < order.size() && order[i]->z_ < 0; ++i) order[i]->visit(canvas, world, forChildren);
+    if (areas) areas->drawingOwn();
     draw(canvas, world, ownDrawState(state));
+    if (areas) areas->drawnOwn(*this);
     for (; i < order.size(); ++i) order[i]->visit(canvas, world, forChildren);
+    if (areas) areas->leave();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 
 class Action;
 class Canvas;
+class FrameDamage;
 
 // Opacity and tint handed down while drawing.
 struct DrawState {
@@ -149,8 +150,19 @@ public:
     // moved, shown, hidden, retinted or re-textured, a text, a running particle system or
     // transition. A window draws a frame only when it has moved since the frame it drew last.
     static uint64_t pictureChanges() { return pictureChanges_; }
-    // Notes such a change; every setter that alters what a node draws calls it.
-    static void notePictureChange() { ++pictureChanges_; }
+    // Notes a change of this node's picture (what it or its descendants draw); every setter
+    // that alters what a node draws calls it. A frame kept between draws redraws the node's
+    // area, and its descendants', where it was and where it is now.
+    void noteChange() { changedAt_ = ++pictureChanges_; }
+    // Notes a change that belongs to no node (a scene run or replaced, a fade, the frame's
+    // size, the focus ring): a kept frame is drawn again whole.
+    static void notePictureChange() { wholePictureChangedAt_ = ++pictureChanges_; }
+    // pictureChanges() when this node last noted a change, and when a change of no node did.
+    uint64_t changedAt() const { return changedAt_; }
+    static uint64_t wholePictureChangedAt() { return wholePictureChangedAt_; }
+    // The frame pixels (origin top left) this node's own drawing covered when the frame that
+    // keeps its picture between draws last looked; empty when it drew nothing there.
+    const Rect& drawnArea() const { return drawnArea_; }
 
     // Effective state for this node's own drawing given the inherited state.
     DrawState ownDrawState(const DrawState& inherited) const;
@@ -160,16 +172,18 @@ protected:
     virtual void childrenChanged() {}
     // Sets `field` to `value`, noting a change of the picture when it differs.
     template <typename T>
-    static void changeTo(T& field, const T& value)
+    void changeTo(T& field, const T& value)
     {
         if (field == value) return;
         field = value;
-        notePictureChange();
+        noteChange();
     }
     // The picture files this node itself draws from.
     virtual void addPictures(PictureUses& into) const {}
 
 private:
+    friend class FrameDamage;
+
     void insertChild(const Ptr<Node>& child, int z, int tag);
     void detachChild(size_t index, bool cleanup);
 
@@ -189,7 +203,10 @@ private:
     Color3 color_ = kWhite;
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
+    uint64_t changedAt_ = 0;
+    Rect drawnArea_;
     static inline uint64_t pictureChanges_ = 0;
+    static inline uint64_t wholePictureChangedAt_ = 0;
 };
 
 // The untagged value.

@@ -135,7 +135,7 @@ void ParticleSystem::setTotalParticles(int n)
     config_.maxParticles = std::max(0, n);
     if (particleCount() > config_.maxParticles) {
         particles_.resize(static_cast<size_t>(config_.maxParticles));
-        notePictureChange();
+        noteChange();
     }
 }
 
@@ -147,7 +147,7 @@ void ParticleSystem::stopSystem()
 
 void ParticleSystem::resetSystem()
 {
-    if (!particles_.empty()) notePictureChange();
+    if (!particles_.empty()) noteChange();
     particles_.clear();
     active_ = true;
     burstDone_ = false;
@@ -193,7 +193,7 @@ void ParticleSystem::emit()
 void ParticleSystem::update(float dt)
 {
     // Particles on show move: the picture changes while any is alive or about to be born.
-    if (!particles_.empty() || active_) notePictureChange();
+    if (!particles_.empty() || active_) noteChange();
     // Age and move the particles out, dropping the dead.
     for (Particle& p : particles_) {
         p.age += dt;

@@ -189,7 +189,8 @@ void ScrollView::onTouchCancelled(const Touch& touch)
 
 void ScrollView::visit(Canvas& canvas, const Transform& parentWorld, const DrawState& state)
 {
-    if (!isVisible()) return;
+    // Hidden, the node's own visit says so to a canvas that keeps what each node drew.
+    if (!isVisible()) return Node::visit(canvas, parentWorld, state);
     Transform world = parentWorld * nodeToParentTransform();
     canvas.pushClip(world.applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height)));
     Node::visit(canvas, parentWorld, state);

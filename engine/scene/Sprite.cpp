@@ -56,7 +56,7 @@ bool Sprite::initWithFrame(const SpriteFrame& frame)
 void Sprite::setDisplayFrame(const SpriteFrame& frame)
 {
     if (frame.name != frame_.name || frame.texture != frame_.texture || !(frame.sourcePixels == frame_.sourcePixels))
-        notePictureChange();
+        noteChange();
     frame_ = frame;
     hasFrame_ = frame.isValid();
     rectPoints_ = {0, 0, frame.sizePoints.width, frame.sizePoints.height};
