@@ -146,8 +146,9 @@ std::vector<Goal> goals(const std::vector<Run>& runs)
             const double recipesLater = dayOr(*without, "all_recipes_day") - dayOr(*full, "all_recipes_day");
             out.push_back(
                 {std::to_string(perDay) + " a day: " + leftOut + " costs 10 % of the money or a day",
-                 fixed(100 * loss, 0) + " % less money by 100 recipes, the largest shop " + fixed(shopLater, 1) +
-                     " days later, 100 recipes " + fixed(recipesLater, 1) + " days later",
+                 fixed(100 * std::abs(loss), 0) + (loss < 0 ? " % more" : " % less") +
+                     " money by 100 recipes, the largest shop " + fixed(shopLater, 1) + " days later, 100 recipes " +
+                     fixed(recipesLater, 1) + " days later",
                  loss >= kSystemWorthMoney || shopLater >= kSystemWorthDays || recipesLater >= kSystemWorthDays});
         }
     }

@@ -292,6 +292,7 @@ ItemFacts checkItems(Report& report, const Value& root)
             std::optional<int64_t> cost = check.integer("COST", 0, kMaxCoins);
             std::optional<int64_t> params[4];
             for (int k = 0; k < 4; ++k) params[k] = check.integer(kParameterKeys[k], 0, kMaxParameter);
+            if (check.has("STUDYMINUTES")) check.integer("STUDYMINUTES", 1, kMaxMinutes);
             if (lock) facts.lockType[n] = static_cast<int>(*lock);
             if (lock == 2 && cost == 0)
                 report.add(check.name(), "COST", "a recipe sold for coins must cost at least 1");

@@ -17,7 +17,7 @@ constexpr int lockTypeNumber(LockType type)
 }
 
 // The item catalogue ("ONIGIRI.plist"): every item's name, price, star value, lock type,
-// coin cost and four lab parameters, looked up by item number 1..N. A number outside the
+// coin cost, four lab parameters and optional research length, looked up by item number 1..N. A number outside the
 // catalogue gives a null value.
 class OnigiriData : public engine::RefCounted {
 public:
@@ -39,6 +39,9 @@ public:
     const engine::Value& getOnigiriFileName(int n) const { return field(n, "FILENAME"); }
     // The integer value of "A".."D" for type 1..4; 0 for another type.
     int getOnigiriParameter(int n, int type) const;
+    // The minutes a research of the item takes when the table says so ("STUDYMINUTES"); 0 when
+    // it does not, and the length follows from the four parameters.
+    int getOnigiriStudyMinutes(int n) const { return field(n, "STUDYMINUTES").asInt(); }
     // The success rank (rankNumber of a SuccessRank), from the lab levels and the tutorial.
     int getRecipePer(int n) const;
     // How many of the items 1..N the player owns.

@@ -3,6 +3,7 @@
 
 #include "catalogue/OnigiriData.h"
 #include "common/CommonFunction.h"
+#include "common/GameConstants.h"
 
 namespace {
 constexpr int kSecondsPerParameterPoint = 60;
@@ -42,6 +43,9 @@ int CommonFunction::getStudyRecipeTime(int no)
 {
     OnigiriData* data = OnigiriData::sharedOnigiriData();
     if (!data) return 0;
+    // A length the table gives holds; the parameters' sum is the length of every other item.
+    if (const int minutes = data->getOnigiriStudyMinutes(no); minutes > 0)
+        return minutes * GameConstants::kSecondsPerMinute;
     int sum = kBaseResearchPoints;
     for (int k = 1; k <= 4; ++k) sum += data->getOnigiriParameter(no, k);
     return sum * kSecondsPerParameterPoint;

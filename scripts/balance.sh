@@ -7,9 +7,10 @@
 #   scripts/balance.sh [OUT_DIR]
 #
 # OUT_DIR (default build/balance) keeps every run's report. JOBS sets how many runs play at
-# once (default: a third of the cores); SEED plays another seed; RESOURCES plays a copy of the
-# tables from another folder (a designer's trial); BALANCE_DOC writes another page (its charts
-# go to a folder of the same name without .md); NO_BUILD=1 plays the programs already built.
+# once (default: a third of the cores); SEED plays another seed; RESOURCES plays the tables
+# (*.plist) of another folder with the built pictures and sounds (a designer's trial);
+# BALANCE_DOC writes another page (its charts go to a folder of the same name without .md);
+# NO_BUILD=1 plays the programs already built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/balance}"
@@ -31,6 +32,18 @@ for perDay in 6 24; do
 done
 rm -rf "$out"
 mkdir -p "$out"
+# A designer's tables need the built pictures, sounds and fonts beside them: the game reads one
+# resource folder.
+resources=""
+if [ -n "${RESOURCES:-}" ]; then
+    resources="$out/resources"
+    mkdir -p "$resources"
+    ln -s "$root/build/resources/"* "$resources/"
+    for table in "$RESOURCES"/*.plist; do
+        rm -f "$resources/$(basename "$table")"
+        cp "$table" "$resources/"
+    done
+fi
 folders=()
 failed=0
 for run in "${runs[@]}"; do
@@ -41,7 +54,7 @@ for run in "${runs[@]}"; do
     folders+=("$out/$name")
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || failed=1; done
     "$root/build/yugemi-autoplay" --visits-per-day "$perDay" --seed "$seed" "$@" --report "$out/$name" \
-        ${RESOURCES:+--resources "$RESOURCES"} \
+        ${resources:+--resources "$resources"} \
         >/dev/null 2>"$out/$name.log" &
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done

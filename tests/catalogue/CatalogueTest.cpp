@@ -24,7 +24,9 @@ protected:
         Item cost33;
         cost33.cost = 33;
         cost33.a = cost33.b = 2;
-        writeCatalogue(100, {{5, hard}, {6, cost33}}, {{10, 11, 12, 13, 40}, {20, 21, 22, 23, 50}});
+        Item long5h = hard;
+        long5h.studyMinutes = 300;
+        writeCatalogue(100, {{5, hard}, {6, cost33}, {7, long5h}}, {{10, 11, 12, 13, 40}, {20, 21, 22, 23, 50}});
         for (int k = 1; k <= 4; ++k) P::setLevelStudy(k, 1);
     }
     OnigiriData& data() { return *OnigiriData::sharedOnigiriData(); }
@@ -81,10 +83,12 @@ TEST_F(CatalogueTest, CoinPricesByRank)
     EXPECT_EQ(CommonFunction::getUseCoinNumber(6), 10);
 }
 
-TEST_F(CatalogueTest, ResearchLengthFromTheParameters)
+TEST_F(CatalogueTest, ResearchLengthFromTheParametersUnlessTheTableGivesOne)
 {
     EXPECT_EQ(CommonFunction::getStudyRecipeTime(2), 360);
     EXPECT_EQ(CommonFunction::getStudyRecipeTime(5), (3 + 2 + 0 + 1 + 2) * 60);
+    EXPECT_EQ(CommonFunction::getStudyRecipeTime(7), 300 * 60) << "STUDYMINUTES holds over the same parameters";
+    EXPECT_EQ(data().getOnigiriStudyMinutes(5), 0);
 }
 
 TEST_F(CatalogueTest, NumbersOutsideTheCatalogueGiveNoValue)

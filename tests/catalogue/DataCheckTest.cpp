@@ -109,6 +109,11 @@ const BrokenCase kBrokenCases[] = {
          at(r, {"ONIGIRI", "37"})["PRICE"] = Value("abc");
      },
      "ONIGIRI.plist: item 37: key PRICE: \"abc\" is not a whole number"},
+    {"research that takes no time", "ONIGIRI.plist",
+     [](Value& r) {
+         at(r, {"ONIGIRI", "37"})["STUDYMINUTES"] = Value("0");
+     },
+     "ONIGIRI.plist: item 37: key STUDYMINUTES: 0 is outside 1..10080"},
     {"missing item", "ONIGIRI.plist", [](Value& r) { at(r, {"ONIGIRI"}).erase("50"); },
      "ONIGIRI.plist: item 50: missing"},
     {"star out of range", "ONIGIRI.plist",

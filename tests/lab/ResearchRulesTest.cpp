@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/CommonFunction.h"
@@ -20,10 +21,13 @@ using engine::Value;
 namespace P = PrivateUserDefault;
 
 constexpr int64_t kNow = 1766502300;
+constexpr int kLongItem = 20;
+constexpr int kLongSeconds = 300 * 60;
 
 // Items of every rank at department levels 1 (the four parameters say how many are met):
 // 1 rank 1 (360 s), 2 rank 2, 3 rank 3, 4 rank 4, 5 all zero (120 s), 6 coin-only, 7 rank 4
-// with a cost of 33, 8 and 9 the fifth items of the first two recommended sets.
+// with a cost of 33, 8 and 9 the fifth items of the first two recommended sets, 20 rank 1 with
+// a length of its own (300 minutes).
 class ResearchRulesTest : public GameFixture {
 protected:
     void SetUp() override
@@ -39,6 +43,7 @@ protected:
         items[5] = Item{.a = 0, .b = 0, .c = 0, .d = 0};
         items[6] = Item{.lockType = 2, .cost = 15};
         items[7] = Item{.cost = 33, .a = 2, .b = 2, .c = 2, .d = 2};
+        items[kLongItem] = Item{.studyMinutes = 300};
         writeCatalogue(100, items, {{10, 11, 12, 13, 8}, {14, 15, 16, 17, 9}});
     }
     // Assistant 1: factor 2 for 10 minutes; 2: factor 2 for 4 minutes; 3: factor 3 for 5 minutes.
@@ -120,6 +125,10 @@ TEST_F(ResearchRulesTest, StartWritesTheTimesAndCountsOnlyAFreshResearch)
     EXPECT_EQ(P::getStudyRecipeSpeedUpTime(), 0);
     EXPECT_EQ(P::getSaveRecipeNo(), 0) << "the replaced research's parked item is gone";
     EXPECT_EQ(P::getDailyStudyNumber(), 1) << "replacing a running research does not count again";
+
+    P::setStudyRecipeNo(kLongItem);
+    ASSERT_EQ(ResearchClock::startResearch(false, kNow + 20), ResearchClock::Start::kStarted);
+    EXPECT_EQ(P::getStudyRecipeCompTime(), kNow + 20 + kLongSeconds) << "the table's length, not the parameters'";
 
     ResearchClock::studyRecipeClear();
     for (int bad : {0, 101, -3}) {
@@ -247,6 +256,14 @@ TEST_F(ResearchRulesTest, ImpossibleStoredResearchesAreMended)
     ResearchClock::repairStoredResearch(kNow);
     EXPECT_EQ(P::getStudyRecipeCompTime(), kNow + 290) << "a sound research is left alone";
     EXPECT_EQ(P::getStudyRecipeSpeedUpTime(), 20);
+
+    // A research stored while its item still took the parameters' six minutes keeps its end
+    // after the table made the item longer; one beyond the new length is cut to it.
+    for (int stored : {360, kLongSeconds, kLongSeconds + 1}) {
+        storeResearch(kLongItem, kNow - 10, stored);
+        ResearchClock::repairStoredResearch(kNow);
+        EXPECT_EQ(P::getStudyRecipeCompTime(), kNow - 10 + std::min(stored, kLongSeconds)) << stored;
+    }
 }
 
 TEST_F(ResearchRulesTest, TheRunningItemIsParkedWhileAnotherCardIsOpen)

@@ -39,6 +39,8 @@ void GameFixture::writeCatalogue(int count, const std::map<int, Item>& overrides
             {"C", Value(std::to_string(it.c))},
             {"D", Value(std::to_string(it.d))},
         });
+        if (it.studyMinutes > 0)
+            items[std::to_string(n)].mutableDictionary()["STUDYMINUTES"] = Value(std::to_string(it.studyMinutes));
     }
     writeFile("ONIGIRI.plist",
               Value(Value::Dictionary{{"ONIGIRI", Value(items)}, {"SET", Value(Value::Dictionary{})}}));

@@ -20,6 +20,7 @@ protected:
         int lockType = 1;
         int cost = 10;
         int a = 1, b = 1, c = 1, d = 1;
+        int studyMinutes = 0;  // written as STUDYMINUTES when above 0
     };
 
     void TearDown() override;
