@@ -8,23 +8,15 @@
 #include <sstream>
 
 #include "common/StarTables.h"
-#include "engine/store/PropertyList.h"
+#include "tests/support/ShippedTables.h"
 
-using engine::PropertyList;
 using engine::Value;
 
 namespace {
 
 const Value& table(const std::string& file)
 {
-    static std::map<std::string, Value> loaded;
-    auto it = loaded.find(file);
-    if (it == loaded.end()) {
-        engine::PropertyListResult r = PropertyList::readFile(std::string(YUGEMI_SOURCE_DIR) + "/resources/" + file);
-        EXPECT_TRUE(r.ok()) << r.error;
-        it = loaded.emplace(file, r.value).first;
-    }
-    return it->second;
+    return shippedTable(file);
 }
 
 const Value& items()

@@ -12,10 +12,9 @@
 #include "catalogue/OnigiriData.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
-#include "engine/store/PropertyList.h"
+#include "tests/support/ShippedTables.h"
 #include "workplace/ResearchClock.h"
 
-using engine::PropertyList;
 using engine::Value;
 
 namespace {
@@ -33,14 +32,7 @@ constexpr double kWageShareOfTopSale = 0.5;
 
 const Value& table(const std::string& file, const std::string& top)
 {
-    static std::map<std::string, Value> loaded;
-    auto it = loaded.find(file);
-    if (it == loaded.end()) {
-        engine::PropertyListResult r = PropertyList::readFile(std::string(YUGEMI_SOURCE_DIR) + "/resources/" + file);
-        EXPECT_TRUE(r.ok()) << r.error;
-        it = loaded.emplace(file, r.value).first;
-    }
-    return it->second[top];
+    return shippedTable(file)[top];
 }
 
 struct Assistant {

@@ -5,6 +5,7 @@
 #include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
+#include "kit/TutorialGuide.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayer.h"
@@ -15,6 +16,7 @@
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
 #include "tests/lab/LabFixture.h"
+#include "tutorial/TutorialStage.h"
 #include "workplace/OnigiriDetailLayer.h"
 #include "workplace/ResearchClock.h"
 #include "workplace/StoreEmployeeLayer.h"
@@ -247,6 +249,38 @@ TEST_F(LabScreenTest, AssistantGoingHomeKeepsTheTimeSaved)
     EXPECT_EQ(picture(Tags::kStaffButton), "study_staff_2.png");
     runSeconds(1.5f);
     EXPECT_EQ(lab()->getChildByTag(Tags::kAssistant)->opacity(), 0) << "the assistant has faded out";
+}
+
+// The shipped tables: item 99 researches for 7 h 10 min, beyond the next of six visits a day,
+// until the steady assistant of level 7 (twice the speed for four hours) halves it.
+TEST_F(LabScreenTest, ALateResearchOutlastsFourHoursUnlessAnAssistantWorksOnIt)
+{
+    constexpr int kLateItem = 99, kSteadyAssistant = 7;
+    constexpr int kFourHours = 4 * 3600;
+    ownItems(1, kLateItem - 1);
+    for (int k = 1; k <= 4; ++k) P::setLevelStudy(k, 10);
+    // A player this far has seen every stage the recipes and levels arm.
+    for (int stage : {Tutorial::kCoins, Tutorial::kLabInvest, Tutorial::kShopInvest, Tutorial::kRecommend,
+                      Tutorial::kRecommendOrder, Tutorial::kStaff, Tutorial::kAssistant, Tutorial::kLargestShop})
+        TutorialGuide::endStage(stage);
+    openLab();
+    orderFromList(kLateItem);
+    openLab();
+    EXPECT_EQ(timerText(), "07:10:00");
+    driver_->sleep(kFourHours);
+    openLab();
+    EXPECT_EQ(timerText(), "03:10:00") << "four hours later it still runs";
+
+    ResearchClock::studyRecipeClear();
+    openLab();
+    orderFromList(kLateItem);
+    P::setResearchWorkerSetLevel(kSteadyAssistant);
+    P::setResearchWorkerSetTime(static_cast<int>(driver_->now()));
+    openLab();
+    EXPECT_EQ(timerText(), "03:35:00");
+    driver_->sleep(kFourHours);
+    openLab();
+    EXPECT_TRUE(buttonShown(Tags::kBookButton)) << "the next visit finds it done";
 }
 
 TEST_F(LabScreenTest, TouchingTheLabDuringAResearchShowsALineForThreeSeconds)

@@ -11,10 +11,9 @@
 
 #include "catalogue/ObjectiveData.h"
 #include "engine/runtime/Director.h"
-#include "engine/store/PropertyList.h"
+#include "tests/support/ShippedTables.h"
 #include "workplace/SaleClock.h"
 
-using engine::PropertyList;
 using engine::Value;
 
 namespace {
@@ -33,14 +32,7 @@ constexpr int kTutorialPresents = 3;  // recipes the tutorial gives besides the 
 
 const Value& table(const std::string& file, const std::string& top)
 {
-    static std::map<std::string, Value> loaded;
-    auto it = loaded.find(file);
-    if (it == loaded.end()) {
-        engine::PropertyListResult r = PropertyList::readFile(std::string(YUGEMI_SOURCE_DIR) + "/resources/" + file);
-        EXPECT_TRUE(r.ok()) << r.error;
-        it = loaded.emplace(file, r.value).first;
-    }
-    return it->second[top];
+    return shippedTable(file)[top];
 }
 
 const Value& store(const char* t, int level)
