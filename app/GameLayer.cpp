@@ -1,6 +1,7 @@
 #include "app/GameLayer.h"
 
 #include "app/CatalogLayer.h"
+#include "app/FooterBand.h"
 #include "app/HelloWorld.h"
 #include "app/TabScreenFactory.h"
 #include "app/WaitedEvents.h"
@@ -163,10 +164,16 @@ void GameLayer::buildTabBar(Size win)
 
 void GameLayer::buildBand(Size win)
 {
-    if (Ptr<ColorLayer> band = ColorLayer::create({0, 0, 0, 255}, win.width, CommonFunction::getAdHeight())) {
-        band->setPosition(0, 0);
-        addChild(band, kTagBand, kTagBand);
-    }
+    const float height = CommonFunction::getAdHeight();
+    // A phone's banner covers the band, which stays black under it; elsewhere the game's footer.
+    Ptr<Node> band;
+    if (NativeInterface::showsBanner())
+        band = ColorLayer::create({0, 0, 0, 255}, win.width, height);
+    else
+        band = FooterBand::create({win.width, height});
+    if (!band) return;
+    band->setPosition(0, 0);
+    addChild(band, kTagBand, kTagBand);
 }
 
 void GameLayer::onEnter()
@@ -225,8 +232,9 @@ void GameLayer::update(float dt)
     int open = 0;
     for (const Tab& tab : kTabs)
         if (getChildByTag(tab.screen)) open = tab.screen;
-    if (Node* menu = getChildByTag(kTagTabMenu))
-        badges_.update(*menu, open, engine::Director::instance().wallClock().now());
+    const int64_t now = engine::Director::instance().wallClock().now();
+    if (Node* menu = getChildByTag(kTagTabMenu)) badges_.update(*menu, open, now);
+    if (auto* footer = dynamic_cast<FooterBand*>(getChildByTag(kTagBand))) footer->refresh(now);
 }
 
 void GameLayer::touchedStore()

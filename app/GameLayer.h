@@ -11,10 +11,10 @@ class MenuItemSprite;
 }  // namespace engine
 
 // The frame around every screen of the running game: the top bar (money, coins, task button),
-// the tab bar (shop, lab, recipe book, rewards) and the black band under the banner ad. Exactly
-// one tab screen exists at a time; switching tabs destroys the old one and builds the new one
-// from the save store. The shell drives the open screen's per-frame update and hosts the task
-// menu with its two lists.
+// the tab bar (shop, lab, recipe book, rewards) and the band under it (the phone's banner ad, or
+// the game's footer where no banner shows). Exactly one tab screen exists at a time; switching
+// tabs destroys the old one and builds the new one from the save store. The shell drives the open screen's per-frame
+// update and hosts the task menu with its two lists.
 class GameLayer : public engine::Layer, public GameShell {
 public:
     enum _ChildTags {

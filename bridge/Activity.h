@@ -33,4 +33,7 @@ public:
     // Whether the host shows offer walls that pay reward points. A host without them (the
     // desktop, the browser) gets the daily objectives' stand-ins for the offer-wall ones.
     virtual bool hasOfferWalls() const { return false; }
+    // Whether the host shows a banner advertisement in the band under the tab bar. A host
+    // without banners (the desktop, the browser) leaves the band to the game's own footer.
+    virtual bool showsBanner() const { return false; }
 };

@@ -272,6 +272,12 @@ bool NativeInterface::hasOfferWalls()
     return state().activity && state().activity->hasOfferWalls();
 }
 
+bool NativeInterface::showsBanner()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().activity && state().activity->showsBanner();
+}
+
 void NativeInterface::installActivity(std::shared_ptr<Activity> activity)
 {
     std::lock_guard<std::mutex> lock(state().mutex);

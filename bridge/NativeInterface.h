@@ -47,6 +47,8 @@ public:
     static void noticeOpened(int kind);
     // Whether the installed activity shows offer walls (false when none is installed).
     static bool hasOfferWalls();
+    // Whether the installed activity shows a banner under the tab bar (false when none is installed).
+    static bool showsBanner();
     // The activity answers a control itself with a few words for the player (the desktop's
     // share, ranking and promotion): the game shows them.
     static void activityNotice(const std::string& text);

@@ -228,6 +228,22 @@ void tabBar(Painter& p, const AssetEntry&)
     p.fill(Rgba::hex(0xe7b416));
 }
 
+// The strip under the tab bar: the tab bar's dark wood with a cream board where the footer's
+// texts stand.
+void footer(Painter& p, const AssetEntry&)
+{
+    double w = p.width(), h = p.height();
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    p.fillVertical(Rgba::hex(0x3a1e0c), Rgba::hex(0x2a1406), 0, h);
+    for (double x = 8; x < w; x += 16) {
+        cairo_rectangle(p.cr(), x, 0, 1, h);
+        p.fill({0, 0, 0, 0.12});
+    }
+    p.roundRect(10, 6, w - 20, h - 12, 8);
+    p.fillVertical(kCream.lighter(0.1), kCream.darker(0.06), 6, h - 6, true);
+    p.stroke(Rgba::hex(0xe7b416), 2);
+}
+
 void levelSign(Painter& p, const AssetEntry& e)
 {
     int level = ArtBook::numbers(e.param).empty() ? 1 : ArtBook::numbers(e.param)[0];
@@ -689,6 +705,7 @@ void addUiArt(ArtBook& book)
     book.add("topbar", topBar);
     book.add("counterbox", counterBox);
     book.add("tabbar", tabBar);
+    book.add("footer", footer);
     book.add("levelsign", levelSign);
     book.add("namesign", nameSign);
     book.add("header", header);
