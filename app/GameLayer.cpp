@@ -190,8 +190,7 @@ void GameLayer::onEnterTransitionDidFinish()
 {
     Layer::onEnterTransitionDidFinish();
     if (started_) return;
-    int tab = firstTab();
-    if (tab != kNoTab) changeLayer(tab);
+    changeLayer(firstTab());
     if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->removeNowLoading();
     gameStart();
 }
@@ -205,10 +204,8 @@ int GameLayer::firstTab()
             return kTagStudyLayer;
         case TutorialEntry::Tab::kRecipeBook:
             return kTagRecipeLayer;
-        case TutorialEntry::Tab::kNone:
-            break;
     }
-    return kNoTab;
+    return kTagStoreLayer;
 }
 
 void GameLayer::gameStart()
@@ -229,6 +226,8 @@ void GameLayer::update(float dt)
     }
     // After the screens have shown what is due.
     TutorialGuide::sweep();
+    // An objective's present attained during a talk comes once the tutorial is quiet.
+    if (HelloWorld* main = HelloWorld::sharedHelloWorldLayer()) main->openWaitingPresents();
     int open = 0;
     for (const Tab& tab : kTabs)
         if (getChildByTag(tab.screen)) open = tab.screen;

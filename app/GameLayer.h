@@ -42,8 +42,6 @@ public:
     // Inside the coin counter (16): its picture, which carries the coin label.
     static constexpr int kTagCoinPicture = 0;
     static constexpr int kTagCoinLabel = 17;
-    // No tab: the tutorial stage opens no screen.
-    static constexpr int kNoTab = 0;
 
     static engine::Ptr<GameLayer> create();
     bool init();
@@ -54,7 +52,7 @@ public:
     void update(float dt) override;
 
     // The tab screen the running tutorial stage opens first (kTagStoreLayer..kTagRecipeLayer),
-    // or kNoTab; read from the save store.
+    // read from the save store.
     static int firstTab();
 
     // Starts the per-frame update and enables the tab bar.

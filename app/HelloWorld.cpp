@@ -16,6 +16,7 @@
 #include "objectives/PresentOnigiriCoinLayer.h"
 #include "objectives/RewardPoints.h"
 #include "save/SaleStore.h"
+#include "save/TutorialStore.h"
 
 using namespace engine;
 
@@ -176,6 +177,38 @@ std::string HelloWorld::presentCoinTitle(int index)
 }
 
 void HelloWorld::createPresentCoin(int index)
+{
+    if (!waitingPresents_.empty() || !isTutorialQuiet()) {
+        waitingPresents_.push_back(index);
+        return;
+    }
+    openPresentCoin(index);
+}
+
+bool HelloWorld::isTutorialQuiet()
+{
+    if (getChildByTag(kTagNowLoading)) return false;
+    const int stage = PrivateUserDefault::getTutorialStage();
+    if (getChildByTag(kTagBlocker) || getChildByTag(kTagBalloon)) {
+        talkingStage_ = stage;
+        return false;
+    }
+    // Between two steps a stage shows nothing for a frame or more: a stage that has talked is
+    // quiet only once it is over. One that runs without a word yet (it waits for its screen)
+    // holds nothing back.
+    if (stage == 0) talkingStage_ = 0;
+    return stage == 0 || talkingStage_ != stage;
+}
+
+void HelloWorld::openWaitingPresents()
+{
+    if (!isTutorialQuiet() || waitingPresents_.empty()) return;
+    std::vector<int> due;
+    due.swap(waitingPresents_);
+    for (int index : due) openPresentCoin(index);
+}
+
+void HelloWorld::openPresentCoin(int index)
 {
     Ptr<PresentOnigiriCoinLayer> present =
         PresentOnigiriCoinLayer::create(presentCoinTitle(index), kObjectiveCoins, kTagPresentCoin, this, nullptr);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/OverlayTags.h"
 #include "engine/scene/Layer.h"
@@ -89,8 +90,14 @@ public:
                      Handler okHandler, const std::string& cancelText, Handler cancelHandler);
     void createAlert(const std::string& message, engine::Node* target, int style, const std::string& okText,
                      Handler okHandler);
-    // The coin present of objective index + 1 (tag 20004).
+    // The coin present of objective index + 1 (tag 20004). While the tutorial talks (its blocker
+    // or balloon is up, or a stage that has talked still runs) or the game still loads, the
+    // present waits, so that it neither covers a balloon nor takes its tap.
     void createPresentCoin(int index);
+    // Opens the presents that waited once the tutorial is quiet; the shell calls it every frame,
+    // after the tutorial's sweep. (A kill meanwhile loses no coin: an attained objective's
+    // present stays owed in the store and is paid at the next start.)
+    void openWaitingPresents();
     // "【text of objective index + 1】", the present's title.
     static std::string presentCoinTitle(int index);
     // Reports the total sales to the leaderboard.
@@ -99,6 +106,11 @@ public:
 private:
     static void setMoneyText(engine::Label* label, int money);
     void setCoinText(int coins);
+    bool isTutorialQuiet();
+    void openPresentCoin(int index);
 
     int mode_ = kGameModeNormal;
+    std::vector<int> waitingPresents_;
+    // The running stage once its blocker or balloon was seen (0: none has talked).
+    int talkingStage_ = 0;
 };

@@ -26,16 +26,19 @@ Tab firstTab()
             if (!isDone(kOpening, Opening::kShopDone)) return Tab::kShop;
             if (!isDone(kOpening, Opening::kLabDone)) return Tab::kLab;
             if (!isDone(kOpening, Opening::kBookDone)) return Tab::kRecipeBook;
-            return Tab::kNone;
+            return Tab::kShop;
         case kCoins:
             return isDone(kCoins, 3) ? Tab::kLab : Tab::kShop;
         case kLabInvest:
         case kAssistant:
+        case kAllRecipes:
             return Tab::kLab;
         case kRecommendOrder:
             return isDone(kRecommendOrder, 1) ? Tab::kLab : Tab::kShop;
         default:
-            return Tab::kNone;
+            // The largest shop's congratulation waits on the shop's investment screen; a stage
+            // with no screen of its own opens the shop, so the game never opens on a bare shell.
+            return Tab::kShop;
     }
 }
 
@@ -47,7 +50,8 @@ ShopScreen firstShopScreen()
         (stage == kStaff && ((progressIs(stage, kStateStep, kArmed) && progressIs(stage, 1, 0)) ||
                              (progressIs(stage, 2, 1) && progressIs(stage, 3, 0)))) ||
         (stage == kShopInvest && progressIs(stage, kStateStep, kArmed) && progressIs(stage, 3, 1) &&
-         progressIs(stage, 4, 0));
+         progressIs(stage, 4, 0)) ||
+        (stage == kLargestShop && progressIs(stage, kStateStep, kArmed) && progressIs(stage, 1, 0));
     return invest ? ShopScreen::kInvest : ShopScreen::kMain;
 }
 

@@ -4,11 +4,16 @@
 // screen, so that the stage's next step finds its screen.
 namespace TutorialEntry {
 
-enum class Tab { kNone, kShop, kLab, kRecipeBook };
+enum class Tab { kShop, kLab, kRecipeBook };
 enum class ShopScreen { kMain, kInvest };
+
+// The tab the game opens on: the one where the running stage's next step waits (the shop when
+// no stage runs or the stage has no tab of its own).
 enum class LabScreen { kMain, kInvest, kHiring };
 
 Tab firstTab();
+// The shop tab opens on its investment screen while the recommended-order, staff, shop-investment
+// or largest-shop stage waits there; else on the shop floor.
 ShopScreen firstShopScreen();
 // The lab tab opens on its investment screen while the lab-investment stage waits there, and on
 // the hiring screen while the assistant stage waits there; else on the lab itself.

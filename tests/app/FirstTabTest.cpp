@@ -13,16 +13,16 @@ struct StageCase {
 };
 
 constexpr int kShop = GameLayer::kTagStoreLayer, kLab = GameLayer::kTagStudyLayer;
-constexpr int kRecipe = GameLayer::kTagRecipeLayer, kNone = GameLayer::kNoTab;
+constexpr int kRecipe = GameLayer::kTagRecipeLayer;
 
 TEST_F(FirstTabTest, TheRunningTutorialStageChoosesTheFirstTab)
 {
     const StageCase cases[] = {
-        {0, {}, kShop},         {4, {}, kShop},  {5, {}, kShop},         {7, {}, kShop},
-        {1, {}, kShop},         {1, {9}, kLab},  {1, {9, 109}, kRecipe}, {1, {9, 109, 205}, kNone},
-        {1, {109, 205}, kShop}, {2, {}, kShop},  {2, {3}, kLab},         {3, {}, kLab},
-        {8, {}, kLab},          {6, {}, kShop},  {6, {1}, kLab},         {9, {}, kNone},
-        {10, {}, kNone},        {11, {}, kNone}, {12, {}, kNone},
+        {0, {}, kShop},         {4, {}, kShop}, {5, {}, kShop},         {7, {}, kShop},
+        {1, {}, kShop},         {1, {9}, kLab}, {1, {9, 109}, kRecipe}, {1, {9, 109, 205}, kShop},
+        {1, {109, 205}, kShop}, {2, {}, kShop}, {2, {3}, kLab},         {3, {}, kLab},
+        {8, {}, kLab},          {6, {}, kShop}, {6, {1}, kLab},         {9, {}, kShop},
+        {10, {}, kShop},        {11, {}, kLab}, {12, {}, kShop},
     };
     // Every flag a case may set, cleared before each case.
     const int flagged[][2] = {{1, 9}, {1, 109}, {1, 205}, {2, 3}, {6, 1}};
@@ -35,7 +35,7 @@ TEST_F(FirstTabTest, TheRunningTutorialStageChoosesTheFirstTab)
     }
 }
 
-TEST_F(FirstTabTest, StageEightOpensTheLabAndStageTenOpensNothing)
+TEST_F(FirstTabTest, StageEightOpensTheLabAndStageTenTheShop)
 {
     startGame();
     ASSERT_NE(probe(kShop), nullptr) << "a first start runs stage 1";
@@ -51,13 +51,10 @@ TEST_F(FirstTabTest, StageEightOpensTheLabAndStageTenOpensNothing)
     PrivateUserDefault::setTutorialProgress(10, 0, 1);
     PrivateUserDefault::setTutorialStage(10);
     restartGame();
-    for (int tag : {kShop, kLab, kRecipe, int(GameLayer::kTagMigrantLayer)}) EXPECT_EQ(probe(tag), nullptr);
-    EXPECT_EQ(text("1/20/9"), "main_btn_shop_on.png") << "the shop keeps the picture it was built with";
+    // Never a highlighted tab over an empty shell.
+    EXPECT_NE(probe(kShop), nullptr);
+    EXPECT_EQ(text("1/20/9"), "main_btn_shop_on.png");
     EXPECT_EQ(find("20005"), nullptr) << "the loading layer is gone";
-
-    tap("1/20/11");
-    EXPECT_NE(probe(kRecipe), nullptr);
-    EXPECT_EQ(text("1/20/9"), "main_btn_shop.png");
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST_F(TaskMenuTest, OpeningHidesTheTopBarAndClosingShowsItAgain)
 TEST_F(TaskMenuTest, ClosingWithNoTabScreenStillBringsTheTaskButtonBack)
 {
     startGame();
-    PrivateUserDefault::setTutorialProgress(10, 0, 1);
-    PrivateUserDefault::setTutorialStage(10);
-    restartGame();
+    // The game always opens a tab; a screen that could not be built leaves none.
+    shell()->removeLayer(GameLayer::kTagStoreLayer);
+    driver_->runFrames(1);
     ASSERT_EQ(probe(GameLayer::kTagStoreLayer), nullptr);
     tap("1/19/18");
     tap("1/21/4/1");

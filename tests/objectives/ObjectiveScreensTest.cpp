@@ -157,6 +157,10 @@ TEST_F(ObjectiveScreensTest, TweetReportedWhileLoadingCountsOnceLoadingIsOver)
     HelloWorld* main = HelloWorld::sharedHelloWorldLayer();
     EXPECT_TRUE(P::getDailyIsTweet()) << "the day's reset did not wipe the tweet";
     EXPECT_EQ(P::getAttainObjective(9), 1);
+    // A first start talks through the opening; the present waits until the talk is over.
+    EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), 0);
+    skipOpening();
+    driver_->runFrames(1);
     EXPECT_EQ(count(main, HelloWorld::kTagPresentCoin), 1);
 
     NativeInterface::didTwitter(true);

@@ -11,6 +11,7 @@
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
 #include "lab/StudyMainLayer.h"
+#include "save/ObjectiveStore.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
@@ -77,6 +78,11 @@ TEST_F(OpeningTest, ANewPlayerCompletesTheOpeningByDoingWhatTheBalloonsAsk)
     driver_->runFrames(2);
     EXPECT_FALSE(hasBlocker());
     EXPECT_EQ(balloon(), nullptr);
+    // The objectives' presents the opening attained come now, and a touch takes each.
+    for (int i = 0; i < 3 && scene()->getChildByTag(OverlayTags::kPresentCoin); ++i) {
+        driver_->touch({160, 240});
+        driver_->runFrames(2);
+    }
     engine::Point shop;
     ASSERT_TRUE(shell()->tabButtonPosition(GameShell::TabKind::kShop, shop));
     driver_->touch(shop);
@@ -90,6 +96,48 @@ TEST_F(OpeningTest, ANewPlayerCompletesTheOpeningByDoingWhatTheBalloonsAsk)
     driver_->touch(make->worldBoundingBox().center());
     driver_->runFrames(2);
     EXPECT_NE(tab->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer), nullptr);
+}
+
+// The opening's first collection and first research attain two daily objectives. Their coin
+// presents wait until the opening's talk is over: none covers a balloon or takes its tap, so
+// every line is read once; then both open and each pays its coin.
+TEST_F(OpeningTest, ObjectivePresentsWaitUntilTheTalkIsOver)
+{
+    auto presents = [this] {
+        int n = 0;
+        for (const auto& child : scene()->children()) n += child->tag() == OverlayTags::kPresentCoin;
+        return n;
+    };
+    std::vector<std::string> seen;
+    int framesWithBoth = 0;
+    for (int round = 0; round < 800 && !finished(); ++round) {
+        std::string text;
+        if (takeRecipePresent())
+            seen.push_back(kRecipePresent);
+        else if (answer(&text))
+            seen.push_back(text);
+        for (int i = 0; i < kFramesBetween; ++i) {
+            driver_->runFrames(1);
+            if (presents() > 0 && (balloon() || hasBlocker())) ++framesWithBoth;
+        }
+    }
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(framesWithBoth, 0) << "a present opened over the tutorial";
+    EXPECT_EQ(P::getAttainObjective(0), 1);
+    EXPECT_EQ(P::getAttainObjective(5), 1);
+    for (const char* line : {"いい調子だねえ！\n売り上げが回収できたねえ",
+                             "レシピの研究も時間がかかるけど・・\n今回は特別に時間を短くしよなあ"})
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), line), 1) << line;
+
+    driver_->runFrames(2);
+    EXPECT_EQ(presents(), 2) << "both presents, once the talk is over";
+    const int coins = P::getGaugeCoin();
+    for (int i = 0; i < 2; ++i) {
+        driver_->touch({160, 240});
+        driver_->runFrames(2);
+    }
+    EXPECT_EQ(presents(), 0);
+    EXPECT_EQ(P::getGaugeCoin(), coins + 2);
 }
 
 TEST_F(OpeningTest, LeavingTheOrderListWithoutOrderingBringsBackTheOrderSpotlight)

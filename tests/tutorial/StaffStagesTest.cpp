@@ -10,6 +10,7 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "save/TutorialStore.h"
+#include "shop/StoreLayer.h"
 #include "tests/tutorial/StaffStagesFixture.h"
 #include "workplace/StaffTable.h"
 #include "workplace/StoreEmployeeLayer.h"
@@ -195,6 +196,31 @@ TEST_P(LargestShopTest, InvestingTheShopToItsTopLevelCongratulates)
               allRecipes ? "その勢いで皆のゆげみの星になるんよ\n応援してるでな！" : "レシピの研究をがんばろなあ！");
     EXPECT_EQ(P::getTutorialStage(), 0);
     EXPECT_EQ(P::getLevelStore(1), 10);
+    driver_->runFrames(kFramesBetween);
+    EXPECT_FALSE(hasBlocker());
+}
+
+// A kill after the first balloon: the game opens on the shop's investment screen, where the
+// congratulation starts again, instead of a highlighted shop tab over no screen at all.
+TEST_P(LargestShopTest, AKillDuringTheCongratulationOpensItsScreenAgain)
+{
+    setStates({kStaff, kAssistant}, 2);
+    if (GetParam()) {
+        for (int n = 1; n <= 100; ++n) P::setPossessRecipe(1, n, 1);
+    }
+    prepareShopExtension(9);
+    investInShopExtension();
+    follow([this] { return balloonText() == "念願の行列のできるゆげみ屋\nおめでとう！！"; });
+    ASSERT_EQ(P::getTutorialStage(), kLargestShop);
+    restartGame();
+    StoreLayer* shop = storeTab();
+    ASSERT_NE(shop, nullptr) << "the shop tab is open";
+    EXPECT_NE(dynamic_cast<StoreInvestLayer*>(shop->getChildByTag(StoreLayer::kTagStoreInvestLayer)), nullptr)
+        << "on its investment screen";
+    driver_->runFrames(kFramesBetween);
+    EXPECT_EQ(balloonText(), "念願の行列のできるゆげみ屋\nおめでとう！！");
+    follow([] { return finished(kLargestShop); });
+    EXPECT_EQ(P::getTutorialStage(), 0);
     driver_->runFrames(kFramesBetween);
     EXPECT_FALSE(hasBlocker());
 }
