@@ -11,14 +11,9 @@
 
 namespace {
 
-const char* const kSaleSoldOutAt = "完売 %s";
-const char* const kResearchEndsAt = "研究完了 %s";
-const char* const kStaffLeavesAt = "店員帰宅 %s";
-const char* const kAssistantLeavesAt = "助手帰宅 %s";
-const char* const kSaleSoldOut = "完売！回収してね";
-const char* const kResearchEnded = "研究完了！";
-const char* const kTomorrow = "明日 %s";
-const char* const kNothingUnderWay = "お店も研究所もひと休み中";
+const char* const kSaleSoldOut = CodeTexts::marked("完売！回収してね");
+const char* const kResearchEnded = CodeTexts::marked("研究完了！");
+const char* const kNothingUnderWay = CodeTexts::marked("お店も研究所もひと休み中");
 
 constexpr int64_t kMinute = 60;
 
@@ -30,14 +25,6 @@ std::tm localTime(int64_t when)
     return out;
 }
 
-// `format` with its one %s replaced by `value`.
-std::string filled(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    if (at == std::string::npos) return format;
-    return format.substr(0, at) + value + format.substr(at + 2);
-}
-
 // The local clock time of `when` ("9:05"), its day named when it is not today ("明日 9:05",
 // "12/25 9:05").
 std::string clockTime(int64_t when, int64_t now)
@@ -47,7 +34,7 @@ std::string clockTime(int64_t when, int64_t now)
     std::snprintf(hm, sizeof hm, "%d:%02d", t.tm_hour, t.tm_min);
     if (t.tm_year == today.tm_year && t.tm_yday == today.tm_yday) return hm;
     const std::tm tomorrow = localTime(now + 24 * 60 * kMinute);
-    if (t.tm_year == tomorrow.tm_year && t.tm_yday == tomorrow.tm_yday) return filled(CodeTexts::shown(kTomorrow), hm);
+    if (t.tm_year == tomorrow.tm_year && t.tm_yday == tomorrow.tm_yday) return CodeTexts::format("明日 %s", hm);
     char day[32];
     std::snprintf(day, sizeof day, "%d/%d %s", t.tm_mon + 1, t.tm_mday, hm);
     return day;
@@ -95,22 +82,18 @@ std::string describe(const ComingEvent& event, int64_t now)
         if (event.kind == Kind::kSaleSoldOut) return CodeTexts::shown(kSaleSoldOut);
         if (event.kind == Kind::kResearchEnds) return CodeTexts::shown(kResearchEnded);
     }
-    std::string format;
+    const std::string at = clockTime(roundedUpToMinute(event.at.value_or(now)), now);
     switch (event.kind) {
         case Kind::kSaleSoldOut:
-            format = CodeTexts::shown(kSaleSoldOutAt);
-            break;
+            return CodeTexts::format("完売 %s", at.c_str());
         case Kind::kResearchEnds:
-            format = CodeTexts::shown(kResearchEndsAt);
-            break;
+            return CodeTexts::format("研究完了 %s", at.c_str());
         case Kind::kStaffLeaves:
-            format = CodeTexts::shown(kStaffLeavesAt);
-            break;
+            return CodeTexts::format("店員帰宅 %s", at.c_str());
         case Kind::kAssistantLeaves:
-            format = CodeTexts::shown(kAssistantLeavesAt);
-            break;
+            return CodeTexts::format("助手帰宅 %s", at.c_str());
     }
-    return filled(format, clockTime(roundedUpToMinute(event.at.value_or(now)), now));
+    return at;
 }
 
 std::string nothingUnderWay()
