@@ -8,6 +8,7 @@
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/Language.h"
 #include "catalogue/StoreData.h"
 #include "platform/AttentionTracker.h"
 #include "platform/DesktopActivity.h"
@@ -102,6 +103,23 @@ TEST_F(EventNotificationTest, ASaleThatEndsWhileThePlayerLooksElsewhereIsNotifie
     ASSERT_EQ(shown.size(), 1u) << "one notification, however long the sale stays sold out";
     EXPECT_EQ(shown[0].notice, (Notifier::Notice{"ゆげみ屋", kSaleText, NativeInterface::kEventSaleEnded}));
     EXPECT_EQ(shown[0].delaySeconds, 0);
+}
+
+TEST_F(EventNotificationTest, TheNoticeSpeaksTheLanguageOfItsMomentNotThatOfTheWatchsStart)
+{
+    putSaleOnCounter(kSaleSeconds);
+    runSeconds(2);
+    ASSERT_FALSE(Language::isEnglish());
+    // The watch began in Japanese; the player then chose English (as the title's switch does).
+    Language::choose(Language::Code::English);
+    app().applicationWillResignActive();
+    runSeconds(kSaleSeconds);
+    const std::string english = "Your ゆげみ has sold out. Collect the takings in the shop.";
+    EXPECT_EQ(notifyCalls(), std::vector<std::string>{"notifyEvent(1, \"" + english + "\")"});
+    auto shown = notifier_->shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"Yugemi", english, NativeInterface::kEventSaleEnded}));
+    Language::choose(Language::Code::Japanese);
 }
 
 TEST_F(EventNotificationTest, NoneWhileThePlayerLooksAtTheWindow)

@@ -98,6 +98,25 @@ TEST_F(YugemiBinaryTest, CheckDataPassesTheShippedTablesAndNamesABrokenOne)
     EXPECT_EQ(out, "");
 }
 
+TEST_F(YugemiBinaryTest, CheckDataNamesATextOfTheCodeWithoutItsEnglish)
+{
+    const std::string broken = dir + "/resources";
+    fs::copy(YUGEMI_RESOURCE_DIR, broken, fs::copy_options::recursive);
+    std::string english = slurp(broken + "/ENGLISH.plist");
+    const std::string entry = "<key>投資しますか？</key>";
+    const size_t at = english.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    english.replace(at, entry.size(), "<key>投資しますか</key>");
+    writeFile(broken + "/ENGLISH.plist", english);
+    EXPECT_EQ(yugemi("--check-data --resources '" + broken + "'"), 1);
+    EXPECT_NE(err.find("ENGLISH.plist: TEXTS: no English text for the code's text \"投資しますか？\""),
+              std::string::npos)
+        << err;
+    writeFile(dir + "/script", "echo ran\n");
+    EXPECT_EQ(yugemi("--headless --resources '" + broken + "' --save '" + save + "' --script '" + dir + "/script'"), 1)
+        << "the game refuses to start without it";
+}
+
 TEST_F(YugemiBinaryTest, ExitCodesOfFailedAndUnparsableScripts)
 {
     EXPECT_EQ(script("echo a\nexpect-store Yugemi_Nothing 5\necho b\n"), 1);
