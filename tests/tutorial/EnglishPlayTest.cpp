@@ -14,6 +14,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemToggle.h"
+#include "kit/GameShell.h"
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/SettingsStore.h"
@@ -125,6 +126,28 @@ TEST_F(EnglishPlayTest, TheOpeningPlayedInEnglishShowsNoJapaneseInAnyLabel)
                       : nullptr;
     ASSERT_NE(money, nullptr);
     EXPECT_NE(money->getString().find(" ryō"), std::string::npos) << money->getString();
+
+    // Past the opening, every tab and, from the shop, the task menu's pages.
+    for (GameShell::TabKind tab : {GameShell::TabKind::kShop, GameShell::TabKind::kLab, GameShell::TabKind::kRecipeBook,
+                                   GameShell::TabKind::kRewards}) {
+        engine::Point at;
+        ASSERT_TRUE(shell()->tabButtonPosition(tab, at));
+        driver_->touch(at);
+        driver_->runFrames(kFramesBetween);
+        readLabels();
+    }
+    auto look = [&](const std::string& path) {
+        tap(path);
+        driver_->runFrames(kFramesBetween * 2);
+        readLabels();
+    };
+    look("\"main_gauge_menu.png\"");
+    look("\"How to Play\"");
+    look("1/22/7");  // a help page
+    driver_->touch({160, 240});
+    driver_->runFrames(kFramesBetween);
+    look("\"tmp_btn_back.png\"");
+    look("\"Objectives\"");
 }
 
 TEST_F(EnglishPlayTest, TheSwitchFlippedInTheMiddleOfTheOpeningGoesOnInEnglishWithNothingLost)
