@@ -51,6 +51,13 @@ std::string jsonString(const std::string& s)
     return out + "\"";
 }
 
+// A notice of an event in the language of the moment: the game's name above the text, and
+// opening the game as what a click does.
+Notifier::Notice notice(const std::string& text, int kind)
+{
+    return {CodeTexts::shown(DesktopActivity::kNoticeSummary), text, kind, CodeTexts::shown("ゆげみ屋を開く")};
+}
+
 }  // namespace
 
 DesktopActivity::DesktopActivity(fs::path dataFolder, std::shared_ptr<Notifier> notifier)
@@ -60,7 +67,7 @@ DesktopActivity::DesktopActivity(fs::path dataFolder, std::shared_ptr<Notifier> 
 
 void DesktopActivity::notifyEvent(int kind, const std::string& text)
 {
-    if (notifier_ && !isLookedAt()) notifier_->show({CodeTexts::shown(kNoticeSummary), text, kind}, 0);
+    if (notifier_ && !isLookedAt()) notifier_->show(notice(text, kind), 0);
 }
 
 void DesktopActivity::withdrawShownNotices()
@@ -74,7 +81,7 @@ void DesktopActivity::scheduleEventNotice(int kind, int seconds, const std::stri
     if (!notifier_) return;
     engine::logLine("notifications", "the game is in the background: its event ends in " + std::to_string(seconds) +
                                          " s and will be shown then");
-    notifier_->show({CodeTexts::shown(kNoticeSummary), text, kind}, seconds);
+    notifier_->show(notice(text, kind), seconds);
 }
 
 void DesktopActivity::cancelEventNotices()

@@ -22,9 +22,8 @@ constexpr unsigned char kUrgencyNormal = 1;
 constexpr int32_t kServiceDefaultTimeout = -1;
 // How often the worker reads the bus for a click while notices are shown.
 constexpr auto kListenInterval = std::chrono::milliseconds(200);
-// The action a click on the notice itself invokes, and its label where a service shows one.
+// The action a click on the notice itself invokes.
 const char* kDefaultAction = "default";
-const char* kDefaultActionLabel = "ゆげみ屋を開く";
 
 // libdbus refuses (and may abort on) text that is not UTF-8.
 std::string utf8OrEmpty(const std::string& s)
@@ -246,7 +245,7 @@ void DbusNotifier::send(const Notice& notice)
     // A click on the notice brings the game back.
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, DBUS_TYPE_STRING_AS_STRING, &actions);
     appendString(actions, kDefaultAction);
-    appendString(actions, kDefaultActionLabel);
+    appendString(actions, utf8OrEmpty(notice.action));
     dbus_message_iter_close_container(&args, &actions);
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
     std::string entry = utf8OrEmpty(settings_.desktopEntry);

@@ -11,7 +11,8 @@ public:
     struct Notice {
         std::string summary;
         std::string body;
-        int kind = 0;  // the event it tells of (NativeInterface's kEvent...), 0 for none
+        int kind = 0;             // the event it tells of (NativeInterface's kEvent...), 0 for none
+        std::string action = {};  // the label of a click on it, where a service shows one
         bool operator==(const Notice&) const = default;
     };
 

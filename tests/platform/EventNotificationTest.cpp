@@ -101,7 +101,8 @@ TEST_F(EventNotificationTest, ASaleThatEndsWhileThePlayerLooksElsewhereIsNotifie
     runSeconds(30);
     auto shown = notifier_->shown();
     ASSERT_EQ(shown.size(), 1u) << "one notification, however long the sale stays sold out";
-    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"ゆげみ屋", kSaleText, NativeInterface::kEventSaleEnded}));
+    EXPECT_EQ(shown[0].notice,
+              (Notifier::Notice{"ゆげみ屋", kSaleText, NativeInterface::kEventSaleEnded, "ゆげみ屋を開く"}));
     EXPECT_EQ(shown[0].delaySeconds, 0);
 }
 
@@ -118,7 +119,7 @@ TEST_F(EventNotificationTest, TheNoticeSpeaksTheLanguageOfItsMomentNotThatOfTheW
     EXPECT_EQ(notifyCalls(), std::vector<std::string>{"notifyEvent(1, \"" + english + "\")"});
     auto shown = notifier_->shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"Yugemi", english, NativeInterface::kEventSaleEnded}));
+    EXPECT_EQ(shown[0].notice, (Notifier::Notice{"Yugemi", english, NativeInterface::kEventSaleEnded, "Open Yugemi"}));
     Language::choose(Language::Code::Japanese);
 }
 
