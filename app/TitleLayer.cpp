@@ -1,5 +1,7 @@
 #include "app/TitleLayer.h"
 
+#include <utility>
+
 #include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
 #include "app/LanguageFaces.h"
@@ -34,6 +36,8 @@ constexpr float kIconRowBelowTop = 60;
 constexpr int kSoundOn = 0, kSoundOff = 1;
 constexpr int kSwitchOn = 0, kSwitchOff = 1;
 const char* kTitleSheet = "title_gameimage.plist";
+// Set while the title is drawn again in another language: the music playing goes on.
+bool redrawnForLanguage = false;
 const char* kTitleMusic = "BGM_Title.mp3";
 }  // namespace
 
@@ -186,7 +190,7 @@ void TitleLayer::onEnter()
     NativeInterface::showGenuineAd(0);
     NativeInterface::showIconAd(1);
     setAmoadButton(true, 0);
-    CommonFunction::myBackgroundMusicPlayWithFile(kTitleMusic, true);
+    if (!std::exchange(redrawnForLanguage, false)) CommonFunction::myBackgroundMusicPlayWithFile(kTitleMusic, true);
 }
 
 bool TitleLayer::onTouchBegan(const Touch&)
@@ -241,6 +245,7 @@ void TitleLayer::languageTouched(Node* sender)
     CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     Language::choose(toggle->selectedIndex() == kSwitchOn ? Language::Code::Japanese : Language::Code::English);
     LanguageFaces::apply();
+    redrawnForLanguage = true;
     Director::instance().replaceScene(TitleLayer::scene());
 }
 

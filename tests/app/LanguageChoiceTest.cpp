@@ -147,9 +147,14 @@ TEST_F(TitleLanguageSwitchTest, TheSwitchChangesTheLanguageKeepsItAndLosesNothin
     Wallet::setMoney(1234);
     restart();
     ASSERT_NE(find("11/24"), nullptr) << "the language switch is in the title's icon row";
+    driver_->runFrames(2);
+    sounds();
     tap("11/24");
     driver_->runFrames(2);
     EXPECT_EQ(Language::current(), Code::English);
+    const std::vector<std::string> played = sounds();
+    EXPECT_TRUE(has(played, "effect SE_Enter.mp3"));
+    EXPECT_FALSE(has(played, "music BGM_Title.mp3 loop")) << "the title's music plays on through the switch";
     EXPECT_EQ(P::getLanguage(), "en");
     auto* shown = dynamic_cast<engine::MenuItemToggle*>(find("11/24"));
     ASSERT_NE(shown, nullptr) << "the title is drawn again with its switch";
