@@ -1,5 +1,7 @@
 #include "workplace/AlertLayerOrderRecipe.h"
 
+#include <algorithm>
+
 #include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
@@ -13,6 +15,7 @@
 #include "kit/MainGameScene.h"
 #include "save/TutorialStore.h"
 #include "workplace/AlertLayerOrderRecipeTags.h"
+#include "workplace/TextFit.h"
 
 using engine::Node;
 using engine::Point;
@@ -25,6 +28,10 @@ namespace {
 constexpr engine::Color4 kDimmed{0, 0, 0, 100};
 constexpr float kMessageSize = 18;
 constexpr float kCoinSize = 20;
+// The coin button's price stands right of the coin drawn at its left end: centred at 60 % of
+// the button's width, and moved right (and shrunk, at most to the room there) where a longer
+// text would reach the coin, which ends before 40 % of it.
+constexpr float kCoinPriceCentre = 0.6f, kCoinPriceLeft = 0.4f, kCoinPriceRight = 0.95f;
 // The message wraps at this share of the window's width, a sixth of its height above its centre;
 // the yes and no buttons sit a quarter of its height below the centre.
 constexpr float kMessageWidthShare = 0.765f;
@@ -130,7 +137,11 @@ void AlertLayerOrderRecipe::buildButtons(bool withCoin, int coinPrice)
                     engine::Label::create(CodeTexts::coins(coinPrice, CodeTexts::Digits::kPlainInJapanese),
                                           KitConstants::kTextFont, kCoinSize)) {
                 price->setColor({90, 40, 10});
-                price->setPosition(coin->contentSize().width * 0.6f, coin->contentSize().height / 2);
+                const engine::Size button = coin->contentSize();
+                fitLabelWidth(price.get(), button.width * (kCoinPriceRight - kCoinPriceLeft));
+                const float half = price->contentSize().width * price->scale() / 2;
+                price->setPosition(std::max(button.width * kCoinPriceCentre, button.width * kCoinPriceLeft + half),
+                                   button.height / 2);
                 coin->addChild(price, Tags::kCoinLabel, Tags::kCoinLabel);
             }
             menu->addChild(coin, Tags::kCoinButton, Tags::kCoinButton);
