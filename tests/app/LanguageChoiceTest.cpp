@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "app/NowLoadingLayer.h"
 #include "catalogue/CodeTexts.h"
@@ -16,6 +17,7 @@
 #include "save/Wallet.h"
 #include "tests/support/GameSession.h"
 #include "tutorial/TutorialEnglish.h"
+#include "tutorial/TutorialScript.h"
 
 namespace {
 
@@ -98,6 +100,19 @@ TEST_F(LanguageChoiceTest, EveryBalloonOfTheTutorialHasItsEnglishAndAMissingOneI
         std::find(missing.begin(), missing.end(),
                   "ENGLISH.plist: TEXTS: no English text for the tutorial's balloon \"売り上げを回収してみなね\""),
         missing.end());
+}
+
+TEST_F(LanguageChoiceTest, EveryEnglishTextOfTheCodeIsForATextTheGameShows)
+{
+    // A text the code no longer shows leaves no English form behind for the next translator.
+    std::set<std::string> shown(CodeTexts::all().begin(), CodeTexts::all().end());
+    for (const TutorialStep& step : TutorialScript::allSteps())
+        for (const TutorialLine& line : step.lines)
+            if (line.text) shown.insert(line.text);
+    const engine::Value& english = CodeTexts::englishTexts();
+    ASSERT_TRUE(english.isDictionary());
+    for (const auto& [japanese, form] : english.asDictionary())
+        EXPECT_TRUE(shown.count(japanese)) << "ENGLISH.plist: TEXTS: \"" << japanese << "\" is not shown by the code";
 }
 
 TEST_F(LanguageChoiceTest, AFirstStartFollowsTheDesktopAndKeepsItForLaterStarts)
