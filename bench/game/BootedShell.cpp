@@ -19,7 +19,7 @@ constexpr int64_t kClock = 1766502300;  // 2025-12-23, mid-morning in Japan
 constexpr int kLoadingFrames = 300;
 }  // namespace
 
-BootedShell::BootedShell(const std::string& name)
+BootedShell::BootedShell(const std::string& name, bool atTitle)
 {
     engine::RenderSystem::start(false);
     dir = fs::temp_directory_path() / ("yugemi-bench-" + name + "-" + std::to_string(std::random_device{}()));
@@ -32,10 +32,11 @@ BootedShell::BootedShell(const std::string& name)
     std::string error;
     if (!driver->boot(error)) throw std::runtime_error(error);
     driver->runFrames(1);
+    frame = engine::OffscreenRenderer::create();
+    if (atTitle) return;
     driver->touch({160, 240});
     for (int i = 0; i < kLoadingFrames && !(shell() && shell()->isStarted()); ++i) driver->runFrames(1);
     if (!shell()) throw std::runtime_error("no shell");
-    frame = engine::OffscreenRenderer::create();
 }
 
 BootedShell::~BootedShell()

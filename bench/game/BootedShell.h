@@ -13,8 +13,9 @@ class GameLayer;
 // title and the loading to its shell, with an offscreen renderer at 640 x 960 pixels: what
 // the frame benchmarks start from. The folder goes with it.
 struct BootedShell {
-    // `name` tells the temporary folder apart (yugemi-bench-NAME-…).
-    explicit BootedShell(const std::string& name);
+    // `name` tells the temporary folder apart (yugemi-bench-NAME-…). `atTitle` stays on the
+    // title screen instead of playing on to the shell.
+    explicit BootedShell(const std::string& name, bool atTitle = false);
     ~BootedShell();
     BootedShell(const BootedShell&) = delete;
     BootedShell& operator=(const BootedShell&) = delete;

@@ -3,8 +3,9 @@
 // and the recipe book, the share of one core the whole program uses while the player watches,
 // the frames it presents a second and its resident memory; and the time from the program's
 // start to its first picture. Each screen runs as it ships (drawn when its picture changes,
-// through our own renderer) beside two baselines in the same run: the same renderer drawing
-// every frame, and the window as it was before (SDL's accelerated renderer, every frame). The
+// through our own renderer, again only where it changed) beside three baselines in the same
+// run: each changed frame drawn whole, the same renderer drawing every frame whole, and the
+// window as it was before (SDL's accelerated renderer, every frame). The
 // game's clock is steered, a second every second, so the runs are alike.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -31,12 +32,14 @@ constexpr int kMeasuredSeconds = 6;
 constexpr int kSettleMilliseconds = 2500;
 
 enum class Screen { Title, ShopDuringASale, Lab, RecipeBook };
-enum class Drawing { OnChange, EveryFrame, EveryFrameAccelerated };
+enum class Drawing { OnChange, OnChangeWhole, EveryFrame, EveryFrameAccelerated };
 
 std::map<std::string, std::string> environmentOf(Drawing drawing)
 {
     std::map<std::string, std::string> env;
-    if (drawing != Drawing::OnChange) env["YUGEMI_DRAW_EVERY_FRAME"] = "1";
+    if (drawing == Drawing::OnChangeWhole) env["YUGEMI_DRAW_WHOLE_FRAMES"] = "1";
+    if (drawing == Drawing::EveryFrame || drawing == Drawing::EveryFrameAccelerated)
+        env["YUGEMI_DRAW_EVERY_FRAME"] = "1";
     if (drawing == Drawing::EveryFrameAccelerated) env["YUGEMI_WINDOW_RENDERER"] = "accelerated";
     return env;
 }
@@ -238,6 +241,9 @@ void FirstPicture(benchmark::State& state, Drawing drawing)
 
 #define WINDOW_SCREEN(name, screen)                                                                     \
     BENCHMARK_CAPTURE(IdleScreen, name##_OnChange, screen, Drawing::OnChange)                           \
+        ->Iterations(1)                                                                                 \
+        ->Unit(benchmark::kSecond);                                                                     \
+    BENCHMARK_CAPTURE(IdleScreen, name##_OnChangeDrawnWhole, screen, Drawing::OnChangeWhole)            \
         ->Iterations(1)                                                                                 \
         ->Unit(benchmark::kSecond);                                                                     \
     BENCHMARK_CAPTURE(IdleScreen, name##_EveryFrame, screen, Drawing::EveryFrame)                       \

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -42,10 +46,51 @@ inline void blendPixel(uint32_t s, uint32_t& out)
     out = blendMix(s, out);
 }
 
-// Source over target for a span of pixels; a loop the compiler turns into vector code.
+#if defined(__SSE2__)
+// blendMix for two pixels whose channels are widened to 16 bits: every channel c becomes
+// (s·a + d·(255 − a) + 128) divided by 255 as mul255 rounds (no sum exceeds 16 bits). The alpha
+// channel comes out as a + d·(255 − a)/255, rounded as blendMix does, when the source's alpha
+// lane holds 255 (`opaque`), so one formula serves all four.
+inline __m128i blendTwo(__m128i source, __m128i opaque, __m128i target)
+{
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(opaque, a), _mm_mullo_epi16(target, ia));
+    t = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// Source over target for a span of pixels, four at a time where the processor has the vector
+// instructions for it; the same result as blendMix, pixel for pixel.
 void blendSpan(const uint32_t* __restrict in, uint32_t* __restrict out, int n)
 {
-    for (int i = 0; i < n; ++i) out[i] = blendMix(in[i], out[i]);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i so = _mm_or_si128(s, alphaBytes);
+        const __m128i low =
+            blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(so, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high =
+            blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(so, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) out[i] = blendMix(in[i], out[i]);
+}
+
+// The pixels [first, end) of a row outside which every pixel is clear: blending or adding a
+// clear pixel leaves the target as it was, so only these need drawing.
+void visibleSpan(const uint32_t* row, int n, int& first, int& end)
+{
+    first = 0, end = n;
+    while (first < end && (row[first] >> 24) == 0) ++first;
+    while (end > first && (row[end - 1] >> 24) == 0) --end;
 }
 
 // Source over target for one row of untinted pixels. Runs of opaque pixels (most of a
@@ -140,18 +185,25 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
     tinted_.resize(static_cast<size_t>(lastColumn - firstColumn + 1));
     for (int& col : columns_) col -= firstColumn;
     int tintedRow = -1;
+    // A picture drawn larger than its source repeats source rows: the row gathered through the
+    // column map, and its visible span, serve every target row of the same source row.
+    int gatheredRow = -1, first = 0, end = 0;
     for (int y = dy0; y < dy1; ++y) {
         int v = std::clamp(static_cast<int>((y + 0.5f - dst.y) * stepY), 0, src.h - 1);
         if (job.flipY) v = src.h - 1 - v;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                static_cast<size_t>(y) * target->pitch) +
+                    dx0;
         if (plain && !add) {
             // Untinted: blend straight from the source row through the column map.
-            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
-                                                               static_cast<size_t>(src.y + v) * job.source->pitch) +
-                             firstColumn;
-            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                    static_cast<size_t>(y) * target->pitch) +
-                        dx0;
-            blendSpan(gather(in), out, dx1 - dx0);
+            if (v != gatheredRow) {
+                const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(job.source->pixels) +
+                                                                   static_cast<size_t>(src.y + v) * job.source->pitch) +
+                                 firstColumn;
+                visibleSpan(gather(in), dx1 - dx0, first, end);
+                gatheredRow = v;
+            }
+            blendSpan(gathered_.data() + first, out + first, end - first);
             continue;
         }
         if (v != tintedRow) {
@@ -165,17 +217,17 @@ void SurfaceBlitter::draw(SDL_Surface* target, const SDL_Rect* clip, const Job& 
             }
             tintedRow = v;
         }
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                static_cast<size_t>(y) * target->pitch) +
-                    dx0;
-        const uint32_t* row = gather(tinted_.data());
-        const int n = dx1 - dx0;
+        if (v != gatheredRow) {
+            visibleSpan(gather(tinted_.data()), dx1 - dx0, first, end);
+            gatheredRow = v;
+        }
+        const uint32_t* row = gathered_.data();
         if (!add) {
-            blendSpan(row, out, n);
+            blendSpan(row + first, out + first, end - first);
             continue;
         }
         // Without branches (a clear source pixel adds nothing), so the loop runs as vector code.
-        for (int i = 0; i < n; ++i) {
+        for (int i = first; i < end; ++i) {
             uint32_t s = row[i];
             uint32_t a = s >> 24;
             uint32_t d = out[i];

@@ -157,6 +157,7 @@ TEST_F(PartialRedrawTest, EveryFrameDrawnInPartEqualsTheWholeFrame)
     EXPECT_GE(drawn_["sale running"].inPart, 2) << "the timer, once a second";
     EXPECT_EQ(drawn_["sale running"].whole, 0);
     EXPECT_GE(drawn_["list dragged"].inPart, 15);
+    EXPECT_EQ(drawn_["touch"].nothing, 0) << "a touch on a still screen is drawn at once";
 }
 
 }  // namespace

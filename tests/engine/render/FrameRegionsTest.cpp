@@ -64,6 +64,15 @@ TEST(FrameRegionsTest, OnlyWhatDiffersFromTheFrameShownBefore)
 
     regions.forget();
     EXPECT_EQ(text(regions.update(frame.get())), "0,0 64x64") << "forgotten: all of it again";
+
+    // Told where the frame was drawn again, only there is compared: a change inside is found
+    // within its drawn rectangle, even one that runs on into the next.
+    pixel(frame.get(), 10, 10) = 0xFF0000FF;
+    pixel(frame.get(), 40, 50) = 0xFF0000FF;
+    pixel(frame.get(), 40, 51) = 0xFF0000FF;
+    std::vector<SDL_Rect> drawn{{8, 8, 8, 8}, {32, 48, 16, 3}, {32, 51, 16, 13}, {0, 0, 4, 4}};
+    EXPECT_EQ(text(regions.update(frame.get(), &drawn)), "10,10 1x1 40,50 1x1 40,51 1x1");
+    EXPECT_TRUE(regions.update(frame.get(), &drawn).empty());
 }
 
 TEST(FrameRegionsTest, RescalingOnlyTheReachedAreaGivesThePictureOfAWholeRescale)
