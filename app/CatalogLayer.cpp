@@ -88,6 +88,7 @@ float CatalogLayer::buildTitle(Size win)
         menu->setPosition(0, 0);
         menu->setTouchPriority(kMenuPriority);
         addChild(menu, kTagBackMenu, kTagBackMenu);
+        setBackControl(back);
     }
     return titleHeight;
 }

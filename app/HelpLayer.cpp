@@ -37,6 +37,8 @@ bool HelpLayer::init()
         Ptr<Menu> menu = Menu::create({Ptr<MenuItem>(button)});
         menu->setPosition(0, 0);
         addChild(menu, kTagMenu, kTagMenu);
+        // The whole picture is the button that closes it, and so is the back key.
+        setBackControl(button);
     }
     if (Ptr<Sprite> picture = Sprite::createWithFrameName("help_help.png")) {
         picture->setPosition(win.width / 2, win.height / 2);

@@ -1,6 +1,7 @@
 #include "kit/ModalLayer.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/BackKeyPress.h"
 #include "kit/KitConstants.h"
 
 using namespace engine;
@@ -31,6 +32,7 @@ void ModalLayer::claimTouches(int priority)
 {
     setTouchMode(priority, true);
     setTouchEnabled(true);
+    setBackKeyEnabled(true);
 }
 
 bool ModalLayer::onTouchBegan(const Touch&)
@@ -41,6 +43,11 @@ bool ModalLayer::onTouchBegan(const Touch&)
 void ModalLayer::onTouchEnded(const Touch&)
 {
     touchedOff();
+}
+
+void ModalLayer::onBackKey()
+{
+    if (BackKeyPress::reachesFirst(*this)) touchedOff();
 }
 
 void ModalLayer::menuCloseCallBack(Node*)

@@ -15,13 +15,15 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // The back key does what a touch off the menus does, when such a touch would reach the layer.
+    void onBackKey() override;
     // Takes the layer off its parent.
     void menuCloseCallBack(engine::Node* sender);
 
 protected:
     // The whole visible screen under `veil`; touches are not claimed yet.
     bool initVeil(engine::Color4 veil);
-    // From now on every touch offered at `priority` is this layer's.
+    // From now on every touch offered at `priority` is this layer's, and the back key too.
     void claimTouches(int priority);
     // A touch ended on the layer, off its menus.
     virtual void touchedOff() {}

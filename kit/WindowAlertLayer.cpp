@@ -105,6 +105,9 @@ void WindowAlertLayer::buildButtons()
     // a tutorial balloon's button (an overlay button) still comes before both.
     menu->setTouchPriority(KitConstants::kPriorityWindow);
     addChild(menu, tags_.menu, tags_.menu);
+    // The back key answers no; a notice's one button is its close.
+    Node* no = menu->getChildByTag(tags_.no);
+    setBackControl(no ? Ptr<Node>(no) : Ptr<Node>(yes));
 }
 
 bool WindowAlertLayer::onTouchBegan(const Touch&)

@@ -90,6 +90,7 @@ float buildOrder(engine::Node* layer, engine::MenuItem::Callback back, engine::M
         const float w = button->contentSize().width;
         menu->setPosition(std::max(kMargin + w / 2, title.minX() - w / 2), title.midY());
         layer->addChild(menu, Tags::kBackMenu, Tags::kBackMenu);
+        if (auto* screen = dynamic_cast<engine::Layer*>(layer)) screen->setBackControl(button);
     }
     float top = title.minY() - kMargin;
     Ptr<engine::MenuItemImage> toSets = engine::MenuItemImage::create("study_btn_reco.png", "", switchList);

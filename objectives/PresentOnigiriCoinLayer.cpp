@@ -5,6 +5,7 @@
 #include "common/GameConstants.h"
 #include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/BackKeyPress.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -56,6 +57,7 @@ bool PresentOnigiriCoinLayer::init(const std::string& text, int coins, int tag, 
         return false;
     setTouchMode(tag == kTagObjectivePresent ? kObjectivePriority : kGiftPriority, true);
     setTouchEnabled(true);
+    setBackKeyEnabled(true);
     coins_ = coins;
     tag_ = tag;
     target_ = target;
@@ -131,6 +133,11 @@ void PresentOnigiriCoinLayer::openTutorialGuide()
     // the dialog's veil. It leaves with the dialog.
     guide->removeFromParent(false);
     addChild(guide, OverlayTags::kBalloon, OverlayTags::kBalloon);
+}
+
+void PresentOnigiriCoinLayer::onBackKey()
+{
+    if (BackKeyPress::reachesFirst(*this)) closePresentOnigiriCoinLayer();
 }
 
 void PresentOnigiriCoinLayer::closePresentOnigiriCoinLayer()

@@ -43,6 +43,8 @@ public:
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void onTouchEnded(const engine::Touch&) override { closePresentOnigiriCoinLayer(); }
+    // The back key closes the present as a touch would.
+    void onBackKey() override;
 
 private:
     void buildWindow(const std::string& text);

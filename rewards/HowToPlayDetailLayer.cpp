@@ -4,6 +4,7 @@
 
 #include "catalogue/HowToPlayData.h"
 #include "common/GameConstants.h"
+#include "engine/scene/BackKeyPress.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
 #include "rewards/ListScreenFrame.h"
@@ -49,6 +50,7 @@ bool HowToPlayDetailLayer::init(int index)
     if (!Layer::init()) return false;
     setTouchMode(kTouchPriority, true);
     setTouchEnabled(true);
+    setBackKeyEnabled(true);
     ListScreenFrame::addBackground(this, kTagBack, kTagVeil);
     build(index + 1);
     return true;
@@ -124,6 +126,13 @@ void HowToPlayDetailLayer::onTouchEnded(const Touch& touch)
 {
     // Only a tap closes the page; a drag has scrolled the text and just re-arms the test.
     if (!taps_.ended(touch.location)) return;
+    Ptr<HowToPlayDetailLayer> keep(this);
+    removeFromParent();
+}
+
+void HowToPlayDetailLayer::onBackKey()
+{
+    if (!BackKeyPress::reachesFirst(*this)) return;
     Ptr<HowToPlayDetailLayer> keep(this);
     removeFromParent();
 }

@@ -27,6 +27,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // The back key closes the page as a tap would.
+    void onBackKey() override;
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:

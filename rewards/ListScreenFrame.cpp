@@ -79,6 +79,7 @@ void addBackButton(Layer* layer, const Sprite* header, std::function<void()> onB
     menu->setPosition(0, 0);
     menu->setTouchPriority(kOverlayButtonPriority);
     layer->addChild(menu, tag, tag);
+    layer->setBackControl(button);
 }
 
 float headerHeight(const Sprite* header)

@@ -109,6 +109,7 @@ void StoreSetOnigiriLayer::buildButtons(Size win)
         float w = back->contentSize().width;
         menu->setPosition(std::max(kMargin + w / 2, titleBox.minX() - w / 2), titleBox.midY());
         addChild(menu, kTagBackMenu, kTagBackMenu);
+        setBackControl(back);
     }
 
     Node* frame = getChildByTag(kTagFrame);

@@ -151,6 +151,11 @@ void AlertLayerOrderRecipe::buildButtons(bool withCoin, int coinPrice)
     // tutorial balloon's button still comes before both.
     menu->setTouchPriority(KitConstants::kPriorityWindow);
     addChild(menu, Tags::kMenu, Tags::kMenu);
+    // The back key answers no; with the yes button alone, that one closes the dialog.
+    if (no)
+        setBackControl(no);
+    else if (yes)
+        setBackControl(yes);
 }
 
 void AlertLayerOrderRecipe::menuCoin(Node*)

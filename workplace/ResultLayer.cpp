@@ -3,6 +3,7 @@
 #include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/BackKeyPress.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/KitConstants.h"
@@ -79,6 +80,7 @@ bool ResultLayer::init(int amount, Node* target, AlertHandler callback)
     // Ahead of the dialogs: nothing under the result reacts while it shows.
     setTouchMode(KitConstants::kPriorityOverlayButtons, true);
     setTouchEnabled(true);
+    setBackKeyEnabled(true);
     return true;
 }
 
@@ -97,6 +99,11 @@ bool ResultLayer::onTouchBegan(const Touch&)
 void ResultLayer::onTouchEnded(const Touch&)
 {
     if (!tutorialLock_) closeResultLayer(this);
+}
+
+void ResultLayer::onBackKey()
+{
+    if (!tutorialLock_ && BackKeyPress::reachesFirst(*this)) closeResultLayer(this);
 }
 
 void ResultLayer::closeResultLayer(Node*)

@@ -40,6 +40,8 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // The back key closes the result as a touch would.
+    void onBackKey() override;
     void cleanup() override;
 
 private:

@@ -49,6 +49,7 @@ float add(Node* screen, const std::string& titlePicture, MenuItem::Callback back
         // Between the window's left edge and the title, never off the screen.
         menu->setPosition(std::max(kMargin + s.width / 2, titleLeft / 2), middle == top ? top - s.height / 2 : middle);
         screen->addChild(menu, tags.backMenu, tags.backMenu);
+        if (auto* layer = dynamic_cast<Layer*>(screen)) layer->setBackControl(button);
         bottom = std::min(bottom, menu->position().y - s.height / 2);
     }
     return bottom;

@@ -319,6 +319,9 @@ bool DesktopWindow::handle(const SDL_Event& event, Application& app)
         case SDL_MOUSEMOTION:
             handleMouse(event);
             return true;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            return true;
         case SDL_KEYDOWN:
             if (event.key.repeat) return true;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
@@ -414,6 +417,19 @@ void DesktopWindow::handleMouse(const SDL_Event& event)
         mouseDown_ = false;
         touches.touchUp(p);
     }
+}
+
+void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel)
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Size design = Director::instance().designSize();
+    Point at{static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)};
+    Point p = window_layout::windowToDesign(at, sizeOf(w, h), design);
+    if (p.x < 0 || p.x > design.width || p.y < 0 || p.y > design.height) return;
+    // The turn as the desktop reports it (a natural scrolling setting already applied), in
+    // notches, fractions of one from a touchpad.
+    Director::instance().touchDispatcher().wheel(p, {wheel.preciseX, wheel.preciseY});
 }
 
 void DesktopWindow::presentIfChanged(bool always)

@@ -88,6 +88,8 @@ private:
     bool handle(const SDL_Event& event, Application& app);
     bool handleWindowEvent(const SDL_WindowEvent& event, Application& app);
     void handleMouse(const SDL_Event& event);
+    // The wheel scrolls what lies under the pointer, as a drag from there would.
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     // Draws and presents the frame when its picture changed or the window needs it again.
     void presentIfChanged(bool always);
     void enterBackground(Application& app);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Director.h"
+#include "engine/scene/DrawOrder.h"
+
 namespace engine {
 
 void TouchDispatcher::addHandler(TouchHandler* handler, int priority, bool swallows, RefCounted* owner)
@@ -149,21 +152,77 @@ void TouchDispatcher::endTouch(Point p, bool cancelled)
     if (dispatching_ == 0) compact();
 }
 
+const TouchDispatcher::BackEntry* TouchDispatcher::topmostBackHandler() const
+{
+    const Scene* scene = Director::instance().runningScene();
+    if (!scene) return nullptr;
+    std::vector<const Node*> nodes;
+    for (auto& b : backHandlers_)
+        if (auto* node = dynamic_cast<const Node*>(b.owner); node && !b.removed) nodes.push_back(node);
+    const Node* top = topmostDrawn(*scene, nodes);
+    for (auto& b : backHandlers_)
+        if (!b.removed && top && dynamic_cast<const Node*>(b.owner) == top) return &b;
+    return nullptr;
+}
+
 void TouchDispatcher::backKey()
 {
-    std::vector<BackEntry> snapshot;
-    for (auto& b : backHandlers_)
-        if (!b.removed && (!backKeyGrab_ || b.handler == backKeyGrab_)) snapshot.push_back(b);
-    std::vector<Ptr<RefCounted>> keep;
-    for (auto& b : snapshot) keep.emplace_back(b.owner);
+    BackEntry chosen{};
+    if (backKeyGrab_) {
+        auto grab = std::find_if(backHandlers_.begin(), backHandlers_.end(),
+                                 [&](const BackEntry& b) { return b.handler == backKeyGrab_ && !b.removed; });
+        if (grab == backHandlers_.end()) return;
+        chosen = *grab;
+    } else if (const BackEntry* top = topmostBackHandler()) {
+        chosen = *top;
+    } else {
+        return;
+    }
+    Ptr<RefCounted> keep(chosen.owner);
     ++dispatching_;
-    for (auto& s : snapshot) {
-        bool alive = std::any_of(backHandlers_.begin(), backHandlers_.end(),
-                                 [&](const BackEntry& b) { return b.handler == s.handler && !b.removed; });
-        if (alive) s.handler->onBackKey();
+    chosen.handler->onBackKey();
+    --dispatching_;
+    if (dispatching_ == 0) compact();
+}
+
+void TouchDispatcher::wheel(Point p, Point notches)
+{
+    if (!enabled_ || touching_) return;
+    std::vector<Entry> order = ordered();
+    std::vector<Ptr<RefCounted>> keep;
+    for (auto& e : order) keep.emplace_back(e.owner);
+    ++dispatching_;
+    for (auto& snapshot : order) {
+        Entry* e = live(snapshot.handler);
+        if (!e || e->order != snapshot.order) continue;
+        WheelAnswer answer = e->handler->onWheel(p, notches);
+        if (answer == WheelAnswer::kScrolled) break;
+        if (answer == WheelAnswer::kCovered && snapshot.swallows) break;
     }
     --dispatching_;
     if (dispatching_ == 0) compact();
+}
+
+std::vector<TouchDispatcher::Claimant> TouchDispatcher::claimantsAt(Point p) const
+{
+    std::vector<Claimant> found;
+    if (!enabled_) return found;
+    for (auto& e : ordered())
+        if (e.handler->wouldClaimTouch(p)) found.push_back({e.handler, e.owner, e.swallows});
+    return found;
+}
+
+TouchHandler* TouchDispatcher::firstTakerAt(Point p) const
+{
+    for (const Claimant& c : claimantsAt(p))
+        if (c.swallows) return c.handler;
+    return nullptr;
+}
+
+void TouchDispatcher::tap(Point p)
+{
+    touchDown(p);
+    touchUp(p);
 }
 
 void TouchDispatcher::clear()

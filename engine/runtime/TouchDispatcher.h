@@ -18,6 +18,8 @@ public:
     bool hasHandler(const TouchHandler* handler) const;
     void setPriority(TouchHandler* handler, int priority);
 
+    // The back key goes to one handler: the topmost on the screen (the one whose owner, a node
+    // of the running scene, is drawn last), so the dialog over a card closes before the card.
     void addBackKeyHandler(BackKeyHandler* handler, RefCounted* owner);
     void removeBackKeyHandler(BackKeyHandler* handler);
     // While a handler holds the back key, it alone is told of it (a notice that must be
@@ -35,6 +37,23 @@ public:
     void touchCancel();
     void backKey();
     bool isTouching() const { return touching_; }
+    // The mouse wheel turned `notches` over `p`: handed to the handlers in the order a touch
+    // there would meet them, until one scrolls or a swallowing one covers the point, so the
+    // wheel moves what a drag from there would move. Dropped while a touch is down.
+    void wheel(Point p, Point notches);
+    // A handler that would claim a touch at a point, with how it was registered.
+    struct Claimant {
+        TouchHandler* handler;
+        RefCounted* owner;
+        bool swallows;
+    };
+    // Every handler that would claim a touch going down at `p`, in the order the touch would
+    // meet them (a swallowing one hides those after it from a real touch); empty while disabled.
+    std::vector<Claimant> claimantsAt(Point p) const;
+    // The swallowing handler that a touch going down at `p` would end with, or null.
+    TouchHandler* firstTakerAt(Point p) const;
+    // A touch down and up at `p`, as a finger's tap.
+    void tap(Point p);
 
     void clear();
 
@@ -54,6 +73,8 @@ private:
         bool removed = false;
     };
     std::vector<Entry> ordered() const;
+    // The back-key handler drawn topmost, or null.
+    const BackEntry* topmostBackHandler() const;
     Entry* live(TouchHandler* h);
     void compact();
     void endTouch(Point p, bool cancelled);

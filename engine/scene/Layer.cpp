@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/BackKeyPress.h"
 #include "engine/scene/Canvas.h"
 
 namespace engine {
@@ -49,6 +50,17 @@ void Layer::setBackKeyEnabled(bool enabled)
         d.addBackKeyHandler(this, this);
     else
         d.removeBackKeyHandler(this);
+}
+
+void Layer::setBackControl(const Ptr<Node>& control)
+{
+    backControl_ = control;
+    setBackKeyEnabled(control != nullptr);
+}
+
+void Layer::onBackKey()
+{
+    if (backControl_) BackKeyPress::pressLikeATap(*backControl_);
 }
 
 void Layer::registerTouches()

@@ -19,9 +19,14 @@ public:
     void setTouchMode(int priority, bool swallows);
     int touchPriority() const { return priority_; }
     void setBackKeyEnabled(bool enabled);
+    // The screen's back or close button: the back key presses it as a tap at its centre would
+    // (BackKeyPress::pressLikeATap). Turns the back key on; null turns it off.
+    void setBackControl(const Ptr<Node>& control);
+    Node* backControl() const { return backControl_.get(); }
 
     bool onTouchBegan(const Touch&) override { return false; }
-    void onBackKey() override {}
+    // Presses the back control, if the layer has one.
+    void onBackKey() override;
 
     void onEnter() override;
     void onExit() override;
@@ -30,6 +35,7 @@ private:
     void registerTouches();
     void unregisterTouches();
 
+    Ptr<Node> backControl_;
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
     bool swallows_ = true;

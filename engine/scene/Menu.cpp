@@ -116,6 +116,11 @@ bool Menu::onTouchBegan(const Touch& touch)
     return true;
 }
 
+bool Menu::wouldClaimTouch(Point p) const
+{
+    return enabled_ && !tracking_ && isShownOnStage() && itemForTouch(p);
+}
+
 void Menu::onTouchMoved(const Touch& touch)
 {
     if (!tracking_) return;

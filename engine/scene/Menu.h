@@ -47,6 +47,10 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    // A touch on an enabled, visible item would be claimed.
+    bool wouldClaimTouch(Point p) const override;
+    // Buttons let the wheel through to the list or scroll view they stand on.
+    WheelAnswer onWheel(Point, Point) override { return WheelAnswer::kPassed; }
     void onExit() override;
 
 private:

@@ -144,12 +144,17 @@ bool ScrollView::isWorldPointInView(Point world) const
     return Rect(0, 0, viewSize_.width, viewSize_.height).contains(convertToNodeSpace(world));
 }
 
-bool ScrollView::onTouchBegan(const Touch& touch)
+bool ScrollView::wouldClaimTouch(Point p) const
 {
     if (!isRunning() || tracking_) return false;
     for (const Node* n = this; n; n = n->parent())
         if (!n->isVisible()) return false;
-    if (!isWorldPointInView(touch.location)) return false;
+    return isWorldPointInView(p);
+}
+
+bool ScrollView::onTouchBegan(const Touch& touch)
+{
+    if (!wouldClaimTouch(touch.location)) return false;
     animating_ = false;
     tracking_ = true;
     dragging_ = false;
@@ -162,11 +167,30 @@ void ScrollView::onTouchMoved(const Touch& touch)
     if (!tracking_) return;
     taps_.moved(touch.location);
     Point delta = convertToNodeSpace(touch.location) - convertToNodeSpace(touch.previous);
+    if (delta.x == 0 && delta.y == 0) return;
+    dragging_ = true;
+    moveContentBy(delta);
+}
+
+void ScrollView::moveContentBy(Point delta)
+{
     if (direction_ == Direction::Vertical) delta.x = 0;
     if (direction_ == Direction::Horizontal) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    dragging_ = true;
     applyOffset(clampOffset(contentOffset() + delta));
+}
+
+WheelAnswer ScrollView::onWheel(Point p, Point notches)
+{
+    if (!wouldClaimTouch(p)) return WheelAnswer::kPassed;
+    // A view that only scrolls sideways takes the usual wheel's turn as a sideways one.
+    if (direction_ == Direction::Horizontal && notches.x == 0) notches.x = -notches.y;
+    animating_ = false;
+    // The finger's way: turning away from the player draws the content down, as a finger would.
+    Point delta{-notches.x * kWheelStep, -notches.y * kWheelStep};
+    Ptr<ScrollView> keep(this);
+    moveContentBy(delta);
+    return WheelAnswer::kScrolled;
 }
 
 void ScrollView::onTouchEnded(const Touch& touch)

@@ -25,6 +25,8 @@ class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical, Both };
     static constexpr float kAnimationSeconds = 0.15f;
+    // How far one notch of the mouse wheel moves the content, in points.
+    static constexpr float kWheelStep = 40;
 
     static Ptr<ScrollView> create(Size viewSize, const Ptr<Node>& container = nullptr);
     bool init(Size viewSize, const Ptr<Node>& container);
@@ -70,6 +72,12 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    bool wouldClaimTouch(Point p) const override;
+    // Over the view the wheel moves the content as a finger drawn kWheelStep points a notch
+    // would: turned away from the player it shows what lies above (or, in a view that only
+    // scrolls sideways, to the left), never past the ends. Scrolled even at an end, so the
+    // turn moves nothing under the view.
+    WheelAnswer onWheel(Point p, Point notches) override;
 
     void update(float dt) override;
     void onEnter() override;
@@ -84,6 +92,10 @@ protected:
     void applyOffset(Point offset);
 
 private:
+    // Moves the content `delta` points (in the view's space) along its scrolling direction, as
+    // a finger or the wheel does.
+    void moveContentBy(Point delta);
+
     Ptr<Node> container_;
     Size viewSize_;
     Direction direction_ = Direction::Vertical;

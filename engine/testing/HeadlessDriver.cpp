@@ -171,6 +171,12 @@ void HeadlessDriver::backKey()
     Director::instance().touchDispatcher().backKey();
 }
 
+void HeadlessDriver::wheel(Point p, Point notches)
+{
+    StoreTransaction delivery;
+    Director::instance().touchDispatcher().wheel(p, notches);
+}
+
 void HeadlessDriver::monkey(int touches)
 {
     for (int i = 0; i < touches && !hasEnded(); ++i) {

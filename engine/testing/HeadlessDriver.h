@@ -65,6 +65,9 @@ public:
     // Touches the centre of the node at `path`; false with `error` when it is missing or hidden.
     bool tap(const std::string& path, std::string& error);
     void backKey();
+    // The mouse wheel turned with the pointer at `p`: `notches.y` away from the player (negative:
+    // towards, scrolling down), `notches.x` to the right, as the window reports it.
+    void wheel(Point p, Point notches);
     // Random taps and short drags inside the visible area, a few frames apart.
     void monkey(int touches);
 

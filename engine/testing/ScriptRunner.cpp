@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <istream>
 #include <map>
 #include <memory>
@@ -207,6 +208,19 @@ void ScriptRunner::addBuiltins()
             (c.size() == 5 && !countArgument(c.word(4), 1, steps)))
             return bad(c, usage);
         d.drag(a, b, steps);
+        return Status::Ok;
+    });
+    addCommand("wheel", [&d](Call& c) {
+        // More than this in one line is a mistyped number, not a turn of a wheel.
+        constexpr double kMostNotches = 1000;
+        const char* usage = "usage: wheel X Y NOTCHES [SIDEWAYS] (notches away from you, negative towards you)";
+        Point at;
+        double up = 0, right = 0;
+        if (!wordCount(c, 3, 4, usage) || !pointArguments(c, 0, at) || !ScriptText::parseFloat(c.word(2), up) ||
+            (c.size() == 4 && !ScriptText::parseFloat(c.word(3), right)) || !(std::abs(up) <= kMostNotches) ||
+            !(std::abs(right) <= kMostNotches))
+            return bad(c, usage);
+        d.wheel(at, {static_cast<float>(right), static_cast<float>(up)});
         return Status::Ok;
     });
     addCommand("pad", [](Call& c) {
