@@ -8,6 +8,7 @@
 #include "engine/action/SpriteActions.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/BackKeyPress.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -417,6 +418,11 @@ bool AlertLayer::onTouchBegan(const Touch&)
 void AlertLayer::onTouchEnded(const Touch&)
 {
     if (tapAnywhere_) menuAlertOK(this);
+}
+
+void AlertLayer::onBackKey()
+{
+    if (tapAnywhere_ && BackKeyPress::reachesFirst(*this)) menuAlertOK(this);
 }
 
 void AlertLayer::menuAlertOK(Node* sender)

@@ -72,8 +72,13 @@ public:
     engine::Node* target() const { return target_.get(); }
     bool isTapAnywhere() const { return tapAnywhere_; }
 
+    // From now on the back key closes a tap-anywhere balloon as a tap would (a locked button's
+    // hint; a tutorial's balloon never gives the key this).
+    void letBackKeyClose() { setBackKeyEnabled(true); }
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onBackKey() override;
     void cleanup() override;
 
 private:

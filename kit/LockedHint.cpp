@@ -31,7 +31,9 @@ void show(const std::string& text)
     // and closes at the first), and the tutorial's sweep leaves it alone.
     Ptr<AlertLayer> balloon = makeObject<AlertLayer>(text, nullptr, AlertLayer::kPositionCentre, true, true, false, "",
                                                      AlertHandler{}, Point{}, 1.0f, "", AlertHandler{});
-    if (balloon) host->addChild(balloon, OverlayTags::kHint, OverlayTags::kHint);
+    if (!balloon) return;
+    balloon->letBackKeyClose();
+    host->addChild(balloon, OverlayTags::kHint, OverlayTags::kHint);
 }
 
 }  // namespace LockedHint

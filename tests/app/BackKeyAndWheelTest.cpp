@@ -33,32 +33,7 @@ protected:
         driver_->runFrames(24);
     }
 
-    // The first visible node of `kind` on the running scene, depth first.
-    Node* shown(const std::string& kind) const
-    {
-        Node* scene = engine::Director::instance().runningScene();
-        return scene ? shownBelow(*scene, kind) : nullptr;
-    }
-    static Node* shownBelow(Node& node, const std::string& kind)
-    {
-        if (!node.isVisible()) return nullptr;
-        if (node.kind() == kind) return &node;
-        for (const auto& child : node.children())
-            if (Node* found = shownBelow(*child, kind)) return found;
-        return nullptr;
-    }
-    // The `nth` (from 0) visible node under `root` that shows `picture`, depth first.
-    static Node* picture(Node& root, const std::string& picture, int nth = 0)
-    {
-        std::vector<Node*> found;
-        std::function<void(Node&)> walk = [&](Node& n) {
-            if (!n.isVisible()) return;
-            if (n.describe() == picture) found.push_back(&n);
-            for (const auto& child : n.children()) walk(*child);
-        };
-        walk(root);
-        return nth < static_cast<int>(found.size()) ? found[nth] : nullptr;
-    }
+    Node* shown(const std::string& kind) const { return shownKind(kind); }
     void tapNode(Node* node)
     {
         ASSERT_NE(node, nullptr);
@@ -172,6 +147,7 @@ TEST_F(BackKeyAndWheelTest, OnEveryScreenWithABackOrCloseButtonTheBackKeyDoesWha
         {"objective list", [this] { openObjectives(); }, "ObjectiveListLayer", "CatalogLayer"},
         {"item card", [this] { openCard(); }, "OnigiriDetailLayer", "RecipeLayer"},
         {"sale question", [this] { openSaleQuestion(); }, "AlertLayerSales", "StoreSetOnigiriLayer"},
+        {"locked button's hint", [this] { tap("\"shop_up.png\""); }, "AlertLayer", "StoreMainLayer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -225,6 +225,44 @@ TEST_F(RealWindowTest, DrawnThroughTheAcceleratedRendererItShowsThemWithinItsRou
     playToTheSetBuilder({{{"YUGEMI_WINDOW_RENDERER", "accelerated"}}, kAcceleratedThreshold, kAcceleratedShare});
 }
 
+TEST_F(RealWindowTest, TheWheelScrollsTheSetBuildersListAndEscapeLeavesIt)
+{
+    const std::string shop = (dir_ / "shop.png").string(), builder = (dir_ / "builder.png").string(),
+                      scrolled = (dir_ / "scrolled.png").string();
+    const std::string pastTheOpening =
+        "touch 160 240\nframes 200\nset Yugemi_TutorialProgress_1_0 int 2\nset Yugemi_TutorialStage int 0\nframes 2\n";
+    headless(save(), pastTheOpening);
+    // Three notches towards the player over the list, as the window's wheel gives them.
+    headless((dir_ / "reference.db").string(),
+             pastTheOpening + "restart\nframes 1\ntouch 160 240\nframes 200\nshot " + shop +
+                 "\ntap \"shop_btn_make_1.png\"\nframes 24\nshot " + builder +
+                 "\nwheel 160 220 -1\nwheel 160 220 -1\nwheel 160 220 -1\nframes 2\nshot " + scrolled + "\n");
+    RgbImage shopFrame = RgbImage::load(shop), builderFrame = RgbImage::load(builder),
+             scrolledFrame = RgbImage::load(scrolled);
+    ASSERT_FALSE(shopFrame.empty() || builderFrame.empty() || scrolledFrame.empty()) << "no headless frames";
+    ASSERT_GT(compareImages(builderFrame, scrolledFrame, 0).differingShare, 0.05) << "the wheel moved the list";
+
+    startWindow({}, std::time(nullptr));
+    click(160, 240);
+    ImageDifference d = awaitPicture(shopFrame, 0, 0.0, 60s);
+    ASSERT_EQ(d.differingShare, 0.0) << "shop floor, mean difference " << d.meanDifference;
+    click(160, 162);
+    d = awaitPicture(builderFrame, 0, 0.0, 30s);
+    ASSERT_EQ(d.differingShare, 0.0) << "set builder, mean difference " << d.meanDifference;
+    // X's wheel is buttons 4 (away) and 5 (towards the player), one click a notch.
+    const std::string x = "DISPLAY=" + display_.name() + " xdotool ";
+    const std::string wheel =
+        x + "mousemove --window " + std::to_string(window_) + " 320 520 click --repeat 3 --delay 50 5";
+    ASSERT_EQ(std::system(wheel.c_str()), 0) << wheel;
+    d = awaitPicture(scrolledFrame, 0, 0.0, 30s);
+    EXPECT_EQ(d.differingShare, 0.0) << "the list after the wheel, mean difference " << d.meanDifference;
+    const std::string escape = x + "key --window " + std::to_string(window_) + " Escape";
+    ASSERT_EQ(std::system(escape.c_str()), 0) << escape;
+    d = awaitPicture(shopFrame, 0, 0.0, 30s);
+    EXPECT_EQ(d.differingShare, 0.0) << "Escape went back to the shop floor, mean difference " << d.meanDifference;
+    EXPECT_EQ(closeWindow(), 0) << log();
+}
+
 TEST_F(RealWindowTest, ClosedRightAfterAWriteTheWriteIsKept)
 {
     startWindow({}, std::time(nullptr));

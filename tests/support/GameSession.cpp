@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Director.h"
 #include "kit/TutorialGuide.h"
 #include "tutorial/TutorialStage.h"
 
@@ -95,6 +96,23 @@ engine::Node* GameSession::find(const std::string& path) const
 {
     std::string error;
     return driver_->find(path, error);
+}
+
+namespace {
+engine::Node* shownBelow(engine::Node& node, const std::string& kind)
+{
+    if (!node.isVisible()) return nullptr;
+    if (node.kind() == kind) return &node;
+    for (const auto& child : node.children())
+        if (engine::Node* found = shownBelow(*child, kind)) return found;
+    return nullptr;
+}
+}  // namespace
+
+engine::Node* GameSession::shownKind(const std::string& kind) const
+{
+    engine::Node* scene = engine::Director::instance().runningScene();
+    return scene ? shownBelow(*scene, kind) : nullptr;
 }
 
 HelloWorld* GameSession::main() const

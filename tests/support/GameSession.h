@@ -35,6 +35,9 @@ protected:
     void tap(const std::string& path);
     // The node at a script path, or null.
     engine::Node* find(const std::string& path) const;
+    // The first node of `kind` (its class name, as `tree` prints it) shown on the running scene,
+    // depth first; null when none is (hidden ones and those under hidden parents do not count).
+    engine::Node* shownKind(const std::string& kind) const;
 
     HelloWorld* main() const;
     NowLoadingLayer* loading() const;

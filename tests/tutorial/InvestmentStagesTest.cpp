@@ -168,6 +168,56 @@ TEST_P(InvestmentStagesTest, WhileTheGuidedChartGrowsEveryFrameIsBlockedAndTapsE
     expectFinishedOnce(seen);
 }
 
+// The back key (Escape, B) while the lab's investment stage runs on the investment screen: it
+// never leaves the stage's path. Where the blocker would stop a tap on the screen's back
+// button (or a dialog's no) it does nothing, and it answers no talk; where the balloon points
+// at the back button it does what tapping that button does.
+TEST_F(InvestStageFixture, TheBackKeyGoesOnlyWhereTheStagesTapsGo)
+{
+    reachMilestone();
+    if (HasFatalFailure()) return;
+    const std::string backLine = "戻って「レシピ依頼」してみよかあ";
+    auto progress = [] {
+        std::string steps;
+        for (int step = 0; step <= 6; ++step) steps += std::to_string(P::getTutorialProgress(3, step));
+        return steps;
+    };
+    followUntil([this] { return shownKind("StoreInvestLayer") && balloon(); });
+    int tried = 0;
+    for (int round = 0; round < 200 && balloonText() != backLine; ++round) {
+        if (shownKind("StoreInvestLayer") && balloon()) {
+            const std::string text = balloonText(), steps = progress();
+            const bool dialog = shownKind("AlertLayerInvest") != nullptr;
+            driver_->backKey();
+            driver_->runFrames(2);
+            EXPECT_NE(shownKind("StoreInvestLayer"), nullptr) << text;
+            EXPECT_EQ(shownKind("AlertLayerInvest") != nullptr, dialog) << text;
+            EXPECT_EQ(balloonText(), text) << "the back key answered the balloon";
+            EXPECT_EQ(progress(), steps) << text;
+            ++tried;
+        }
+        if (!answer()) answerGiftPointer();
+        driver_->runFrames(kFramesBetween);
+    }
+    EXPECT_GT(tried, 2) << "balloons over the investment screen, its dialog among them";
+    ASSERT_EQ(balloonText(), backLine);
+    driver_->backKey();
+    driver_->runFrames(kFramesBetween);
+    EXPECT_EQ(shownKind("StoreInvestLayer"), nullptr) << "as a tap on the back button: back to the lab";
+    EXPECT_EQ(P::getTutorialProgress(3, 4), 1) << "the step the back button ends is done";
+    // The stage's last balloon, tapped anywhere to end it, stands over the order list (which has
+    // a back button): the key neither answers it nor leaves the list.
+    followUntil([this] { return balloonText() == kClosingLine; });
+    ASSERT_NE(shownKind("RecipeLayer"), nullptr);
+    driver_->backKey();
+    driver_->runFrames(kFramesBetween);
+    EXPECT_EQ(balloonText(), kClosingLine);
+    EXPECT_NE(shownKind("RecipeLayer"), nullptr);
+    EXPECT_FALSE(finished());
+    const std::vector<std::string> seen = followUntil([this] { return finished(); });
+    expectFinishedOnce(seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, InvestmentStagesTest, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<InvestStage>& info) { return info.param.name; });
 

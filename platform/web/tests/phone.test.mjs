@@ -1,7 +1,8 @@
 // A new player on a phone: the opening played by tapping the balloons, with the browser
 // killed right after the first collection and the page reloaded in the middle; then the
-// page hidden and shown during a sale, the second visit without a network, and the picture
-// standing still on a screen where nothing moves. One browser profile throughout, in order.
+// page hidden and shown during a sale, the second visit without a network, the picture
+// standing still on a screen where nothing moves, the mouse wheel and the back button. One
+// browser profile throughout, in order.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
@@ -173,6 +174,25 @@ describe('a new player on a phone', () => {
     const first = await frames();
     await new Promise((r) => setTimeout(r, 2000));
     assert.equal(await frames(), first, 'frames drawn on a still screen');
+  });
+
+  it('scrolls a list with the mouse wheel and closes the task menu with the browser\'s back button', async () => {
+    // The recipe book is open: one notch of the wheel over its list shows what lies below.
+    const row = await phone.waitForNode(page, '"001"');
+    const at = await phone.designToPage(page, { x: 160, y: row.y - 40 });
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.wheel(0, 100);
+    await phone.waitUntil('the list to scroll', async () => (await phone.probeNode(page, '"001"'))?.y > row.y);
+    // The task menu hides its own button while it is open; the browser's back closes it.
+    assert.ok(await phone.tap(page, '"main_gauge_menu.png"'));
+    await phone.waitUntil('the task menu', async () => !(await phone.probeNode(page, '"main_gauge_menu.png"'))?.shown);
+    await page.goBack();
+    await phone.waitForNode(page, '"main_gauge_menu.png"');
+    // The page keeps its history entry for the next back.
+    assert.ok(await phone.tap(page, '"main_gauge_menu.png"'));
+    await phone.waitUntil('the task menu again', async () => !(await phone.probeNode(page, '"main_gauge_menu.png"'))?.shown);
+    await page.goBack();
+    await phone.waitForNode(page, '"main_gauge_menu.png"');
   });
 
   it('starts again from its offline copy with the server stopped', async () => {
