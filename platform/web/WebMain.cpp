@@ -10,6 +10,7 @@
 
 #include "app/GameApplication.h"
 #include "bridge/NativeInterface.h"
+#include "catalogue/CodeTexts.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/runtime/Director.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kResourceRoot = "/resources";
 constexpr const char* kSaveFolder = "/save";
-constexpr const char* kDisplayName = "ゆげみ屋";
+constexpr const char* kDisplayName = CodeTexts::marked("ゆげみ屋");
 
 // The page shows what stopped the game in place of the canvas.
 EM_JS(void, pageStopped, (const char* title, const char* detail),
@@ -75,7 +76,7 @@ int main()
     std::string error;
     auto store = engine::KeyValueStore::open(browser_save::kSavePath, error);
     if (!store) {
-        pageStopped("セーブデータを開けないため、ゲームを始められません。", error.c_str());
+        pageStopped(CodeTexts::shown("セーブデータを開けないため、ゲームを始められません。").c_str(), error.c_str());
         return 1;
     }
     engine::KeyValueStore::install(std::move(store));
@@ -101,6 +102,8 @@ int main()
     GameApplication::resetGameState();
     NativeInterface::installActivity(nullptr);
     engine::KeyValueStore::install(nullptr);
-    pageStopped("ゲームを終了しました。", "もう一度遊ぶには、ページを読み込み直してください。");
+    // In the language the game was played in.
+    pageStopped(CodeTexts::shown("ゲームを終了しました。").c_str(),
+                CodeTexts::shown("もう一度遊ぶには、ページを読み込み直してください。").c_str());
     return code;
 }

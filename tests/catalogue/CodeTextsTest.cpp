@@ -133,7 +133,7 @@ TEST(CodeTextsCheckTest, EveryJapaneseTextInTheGamesCodeGoesThroughCodeTexts)
     };
     std::vector<std::string> found;
     for (const char* folder : {"app", "kit", "shop", "lab", "workplace", "rewards", "objectives", "tutorial", "common",
-                               "catalogue", "platform"}) {
+                               "catalogue", "platform", "platform/web"}) {
         for (const auto& entry : fs::directory_iterator(kSource / folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
             if (exempt(entry.path())) continue;

@@ -58,7 +58,7 @@ TEST(JapaneseInTextTest, FindsKanaKanjiAndFullWidthFormsButNotTheDishsName)
     for (const char* japanese : {"はい", "レシピ", "両", "【Stars】", "？？？", "「Make」", "５個"})
         EXPECT_TRUE(hasJapanese(japanese)) << japanese;
     for (const char* english :
-         {"", "Yes", "1,200 ryō", "A set of ゆげみ", "× 12 sets", "※ No refunds ※", "Sells: ×1.50"})
+         {"", "Yes", "1,200 ryō", "A set of ゆげみ", "× 12 sets", "※ No refunds ※", "Speed: ×1.50"})
         EXPECT_FALSE(hasJapanese(english)) << english;
 }
 
