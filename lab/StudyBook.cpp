@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "lab/StudyMainLayer.h"
 #include "lab/StudyMainLayerTags.h"
+#include "lab/StudyNote.h"
 
 using engine::Node;
 using engine::Ptr;
@@ -41,7 +42,7 @@ Node* StudyBook::button(int tag) const
     return menu ? menu->getChildByTag(tag) : nullptr;
 }
 
-void StudyBook::open(bool success)
+void StudyBook::open(bool success, int no)
 {
     if (auto* book = dynamic_cast<engine::MenuItem*>(button(Tags::kBookButton))) book->setEnabled(false);
     fade(lab_.getChildByTag(Tags::kVeil), true);
@@ -51,16 +52,17 @@ void StudyBook::open(bool success)
         glow->setPosition(lab_.contentSize().width / 2, lab_.contentSize().height / 2);
         lab_.addChild(glow, Tags::kBookParticle, Tags::kBookParticle);
     }
-    lab_.scheduleOnce([this, success](float) { reveal(success); }, kRevealDelay, kRevealKey);
+    lab_.scheduleOnce([this, success, no](float) { reveal(success, no); }, kRevealDelay, kRevealKey);
 }
 
-void StudyBook::reveal(bool success)
+void StudyBook::reveal(bool success, int no)
 {
     auto* book = dynamic_cast<engine::MenuItemSprite*>(button(Tags::kBookButton));
     if (!success) {
         setPictures(book, "study_book_mis.png");
         CommonFunction::myEffectPlayWithFile("SE_Miss.mp3");
         if (Node* order = button(Tags::kOrderButton)) order->setVisible(true);
+        StudyNote::showMiss(lab_, no);
         return;
     }
     const engine::Size win = lab_.contentSize();

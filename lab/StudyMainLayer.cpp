@@ -19,6 +19,7 @@
 #include "lab/StudyLayerTags.h"
 #include "lab/StudyMainLayerTags.h"
 #include "lab/StudyMainView.h"
+#include "lab/StudyNote.h"
 #include "lab/StudySerifLayer.h"
 #include "save/ResearchStore.h"
 #include "save/Wallet.h"
@@ -71,6 +72,7 @@ bool StudyMainLayer::init()
         StudyMainView::buildWork(this, win);
     else
         showNode(menuItem(Tags::kOrderButton), true);
+    if (!ResearchClock::hasResearch()) StudyNote::showIdle(*this);
     updateStaff(0);
     updateSale(0);
     reopenOwedCard();
@@ -148,6 +150,8 @@ void StudyMainLayer::touchedOrderRecipe(Node*)
         veil->setOpacity(0);
     }
     showNode(menuItem(Tags::kBookButton), false);
+    // A failed research's note gives way to the idle prompt once the player orders again.
+    if (!ResearchClock::hasResearch()) StudyNote::showIdle(*this);
     createRecipeLayer();
 }
 
@@ -300,9 +304,10 @@ void StudyMainLayer::touchedBook(Node*)
 {
     CommonFunction::myEffectPlayWithFile(KitConstants::kButtonSound);
     const bool success = ResearchClock::isSuccess();
+    const int no = PrivateUserDefault::getStudyRecipeNo();
     // A miss is over at once: nothing is left to receive, even if the game stops now.
     if (!success) ResearchClock::studyRecipeClear();
-    book_.open(success);
+    book_.open(success, no);
 }
 
 void StudyMainLayer::touchedReceive(Node*)

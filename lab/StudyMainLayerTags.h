@@ -16,7 +16,6 @@ inline constexpr int kPanel = 7;
 inline constexpr int kTitle = 8;
 inline constexpr int kTimer = 9;
 inline constexpr int kStaffTimer = 10;
-inline constexpr int kStaffHome = 11;
 inline constexpr int kMenu = 12;
 inline constexpr int kInvestKey = 13;
 inline constexpr int kStaffKey = 14;
@@ -24,6 +23,10 @@ inline constexpr int kStaffKey = 14;
 inline constexpr int kBookParticle = 15;
 inline constexpr int kConfettiLeft = 16;
 inline constexpr int kConfettiRight = 17;
+// The went-home sign hangs over the assistant button (above the menu), and the note that says
+// what to do next stands above the veil.
+inline constexpr int kStaffHome = 18;
+inline constexpr int kNote = 19;
 // The researcher's balloon and the order list over the lab.
 inline constexpr int kSerif = 20;
 inline constexpr int kRecipeLayer = 30;

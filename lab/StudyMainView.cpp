@@ -18,6 +18,7 @@
 #include "save/TutorialStore.h"
 #include "tutorial/TutorialArming.h"
 
+using engine::Node;
 using engine::Point;
 using engine::Ptr;
 using engine::Rect;
@@ -42,7 +43,7 @@ constexpr float kSignTilt = -15;
 constexpr float kSignPulseSeconds = 0.8f, kSignPulseX = 0.95f, kSignPulseY = 0.9f;
 constexpr float kAssistantCycleSeconds = 2.0f;
 constexpr float kAssistantFadeSeconds = 1.0f;
-constexpr float kBookHeightShare = 0.55f;
+constexpr int kPlateBehind = -1;
 
 std::string numbered(const char* format, int a, int b = 0)
 {
@@ -67,12 +68,21 @@ engine::Node* menuOf(StudyMainLayer* lab)
     return lab->getChildByTag(Tags::kMenu);
 }
 
-Ptr<engine::Label> timerLabel(float size)
+// A timer on its own plate, so that it reads clearly over the flask shelf. The label's box is
+// the plate's, so the digits stay centred on it whatever they say; the plate is drawn behind
+// the text and shows and hides with it.
+Ptr<engine::Label> timerOnPlate(const char* plate, float size)
 {
-    Ptr<engine::Label> timer = engine::Label::create("%02d:%02d:%02d", kFont, size);
-    if (timer) {
-        timer->setColor({0, 0, 0});
-        timer->setVisible(false);
+    Ptr<engine::Sprite> back = sprite(plate);
+    const Size box = back ? back->contentSize() : Size{size * 6, size * 1.5f};
+    Ptr<engine::Label> timer = engine::Label::create("%02d:%02d:%02d", kFont, size, box, engine::TextAlignment::Center,
+                                                     engine::VerticalTextAlignment::Center);
+    if (!timer) return nullptr;
+    timer->setColor({255, 255, 255});
+    timer->setVisible(false);
+    if (back) {
+        back->setPosition(box.width / 2, box.height / 2);
+        timer->addChild(back, kPlateBehind);
     }
     return timer;
 }
@@ -91,6 +101,14 @@ void addLockedButton(StudyMainLayer* lab, Ptr<engine::MenuItemImage> item, int t
         key->setVisible(locked);
         lab->addChild(key, keyTag, keyTag);
     }
+}
+
+// The height of the side buttons' row.
+float buttonRow(StudyMainLayer* lab, Size win)
+{
+    Node* menu = menuOf(lab);
+    Node* invest = menu ? menu->getChildByTag(Tags::kInvestButton) : nullptr;
+    return invest ? invest->position().y : win.height / 2;
 }
 
 }  // namespace
@@ -135,8 +153,8 @@ void buildCommon(StudyMainLayer* lab, Size win)
     addLockedButton(lab, button(staffButtonPicture(2), [lab](engine::Node* s) { lab->touchedStaff(s); }),
                     Tags::kStaffButton, Tags::kStaffKey, PrivateUserDefault::getFunctionStudyReaearchWorker() == 0,
                     staffAt, TutorialArming::LockedFunction::kLabAssistant);
-    if (Ptr<engine::Label> timer = timerLabel(kStaffTimerFontSize)) {
-        timer->setPosition(staffAt.x, row - half - kMargin * 2);
+    if (Ptr<engine::Label> timer = timerOnPlate("study_timer_s.png", kStaffTimerFontSize)) {
+        timer->setPosition(staffAt.x, row - half - kMargin - timer->contentSize().height / 2);
         lab->addChild(timer, Tags::kStaffTimer, Tags::kStaffTimer);
     }
     if (Ptr<engine::Sprite> home = sprite("tmp_staff_home.png")) {
@@ -145,7 +163,7 @@ void buildCommon(StudyMainLayer* lab, Size win)
         home->setVisible(false);
         lab->addChild(home, Tags::kStaffHome, Tags::kStaffHome);
     }
-    if (Ptr<engine::Label> timer = timerLabel(kTimerFontSize)) {
+    if (Ptr<engine::Label> timer = timerOnPlate("study_timer.png", kTimerFontSize)) {
         timer->setPosition(win.width / 2, row);
         lab->addChild(timer, Tags::kTimer, Tags::kTimer);
     }
@@ -222,7 +240,8 @@ void buildWork(StudyMainLayer* lab, Size win)
         menu->addChild(order, Tags::kWorkOrderButton, Tags::kWorkOrderButton);
     }
     if (Ptr<engine::MenuItemImage> book = button("study_book.png", [lab](engine::Node* s) { lab->touchedBook(s); })) {
-        book->setPosition(win.width / 2, win.height * kBookHeightShare);
+        // Between the two side buttons, where the timer stood: the note below stays clear.
+        book->setPosition(win.width / 2, buttonRow(lab, win));
         book->setVisible(false);
         menu->addChild(book, Tags::kBookButton, Tags::kBookButton);
     }

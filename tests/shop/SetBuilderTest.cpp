@@ -15,6 +15,7 @@
 #include "kit/AlertLayerExclamation.h"
 #include "kit/BaseAlertLayer.h"
 #include "kit/KitConstants.h"
+#include "kit/TutorialBadges.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "shop/AlertLayerSales.h"
@@ -422,6 +423,47 @@ TEST_F(SetBuilderTest, RecommendSwitchShowsOnlyWithMarketResearch)
     tap("1/3/7/9/2");
     EXPECT_TRUE(builder()->isItemListShown());
     EXPECT_TRUE(builder()->itemList()->isVisible());
+}
+
+TEST_F(SetBuilderTest, TheNewBadgesLeaveTheStarsAndTheRecommendButtonInView)
+{
+    // The recommended sets' talk marks the star rating and the recommended-list button.
+    PrivateUserDefault::setFunctionStar(1);
+    PrivateUserDefault::setFunctionStoreInvestItem(4, 1);
+    openBuilder();
+    engine::Node* stars =
+        builder()->getChildByTag(BuilderTags::kTagStarBox)->getChildByTag(BuilderTags::kTagStarQuestion);
+    engine::Node* recommend =
+        builder()->getChildByTag(BuilderTags::kTagSwitchMenu)->getChildByTag(BuilderTags::kTagToRecommendButton);
+    ASSERT_TRUE(stars->isVisible() && recommend->isVisible());
+    TutorialBadges::add(*builder(), recommend, BuilderTags::kTagTutorialBadge);
+    TutorialBadges::add(*builder(), stars, BuilderTags::kTagTutorialBadge);
+    std::vector<engine::Rect> badges;
+    for (const auto& child : builder()->children())
+        if (child->tag() == BuilderTags::kTagTutorialBadge) badges.push_back(child->worldBoundingBox());
+    ASSERT_EQ(badges.size(), 2u);
+    auto overlapArea = [](const engine::Rect& a, const engine::Rect& b) {
+        const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+        const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+        return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    const engine::Rect marked[] = {recommend->worldBoundingBox(), stars->worldBoundingBox()};
+    for (const engine::Rect& badge : badges) {
+        // Each badge stands beside its control, over neither control's middle, and covers at
+        // most a corner: a sixteenth of its own box.
+        for (const engine::Rect& control : marked) {
+            EXPECT_FALSE(badge.contains(control.center()));
+            EXPECT_LE(overlapArea(badge, control), badge.size.width * badge.size.height / 16 + 0.5f);
+        }
+        // Nor the sale button, nor the 人気 and 値段 captions.
+        for (const char* other : {"1/3/7/8/1", "1/3/7/6/2", "1/3/7/7/2"}) {
+            std::string error;
+            engine::Node* node = driver_->find(other, error);
+            ASSERT_NE(node, nullptr) << error;
+            EXPECT_EQ(overlapArea(badge, node->worldBoundingBox()), 0) << other;
+        }
+    }
+    EXPECT_EQ(overlapArea(badges[0], badges[1]), 0);
 }
 
 }  // namespace

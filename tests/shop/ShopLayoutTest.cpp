@@ -11,6 +11,8 @@
 #include "save/SaleStore.h"
 #include "save/StaffStore.h"
 #include "shop/GuestSprite.h"
+#include "shop/StarShow.h"
+#include "shop/StarShowPlayer.h"
 #include "shop/StoreMainLayer.h"
 #include "shop/StoreMainLayerTags.h"
 #include "tests/shop/ShopFloorFixture.h"
@@ -173,6 +175,38 @@ TEST_F(ShopLayoutTest, TheSignsKeepApartFromEachOtherAndFromTheButtons)
                 EXPECT_FALSE(overlap(sign->worldBoundingBox(), b->worldBoundingBox()))
                     << sign->describe() << " and " << b->describe();
             }
+    }
+}
+
+TEST_F(ShopLayoutTest, TheSaleStarsShowBetweenTheLevelSignAndTheSaleBoardsHeading)
+{
+    for (int level : {1, 10}) {
+        SCOPED_TRACE(level);
+        openShopAt(level, 3600);
+        StarShowPlayer::play(*screen(), StarShow::kMaxStars);
+        driver_->runFrames(1);
+        // The board's heading (本日のゆげみ) is painted under its top edge, 128 points below the
+        // top of the 480-point wall picture.
+        const Rect wall = child(StoreMainLayerTags::kTagCounterBack)->worldBoundingBox();
+        const float boardTop = wall.maxY() - wall.size.height * 128 / 480;
+        std::vector<Rect> stars;
+        for (int i = 0; i < StarShow::kMaxStars; ++i) {
+            Node* star = child(StoreMainLayerTags::kTagStar + i);
+            ASSERT_NE(star, nullptr);
+            stars.push_back(star->worldBoundingBox());
+        }
+        for (size_t i = 0; i < stars.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(stars[i].minY(), boardTop);
+            EXPECT_GE(stars[i].size.height, 16) << "still a star to see";
+            for (Node* other :
+                 {child(StoreMainLayerTags::kTagLevelSign), child(StoreMainLayerTags::kTagShopName),
+                  button(StoreMainLayerTags::kTagInvestButton), button(StoreMainLayerTags::kTagStaffButton)})
+                EXPECT_FALSE(overlap(stars[i], other->worldBoundingBox())) << other->describe();
+            if (i > 0) {
+                EXPECT_FALSE(overlap(stars[i], stars[i - 1]));
+            }
+        }
     }
 }
 
