@@ -28,7 +28,7 @@ constexpr engine::Color3 kPlateText{90, 40, 10};
 Rect addBackgroundAndTitle(engine::Node* layer, const char* titleName)
 {
     const Size win = layer->contentSize();
-    if (Ptr<engine::Sprite> back = engine::Sprite::createWithFrameName("shop_sell_back_1_b.png")) {
+    if (Ptr<engine::Sprite> back = engine::Sprite::createWithFrameName("recipe_back.png")) {
         const Size s = back->contentSize();
         back->setPosition(win.width / 2, win.height / 2);
         if (s.width > 0 && s.height > 0) {
@@ -76,7 +76,7 @@ float buildBook(engine::Node* layer)
         }
     }
     layer->addChild(plate, Tags::kCompletePlate, Tags::kCompletePlate);
-    // The lists begin right under the plate, covering the wall's sign on the background.
+    // The lists begin right under the plate.
     return plate->boundingBox().minY();
 }
 

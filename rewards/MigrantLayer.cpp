@@ -31,6 +31,7 @@ constexpr float kButtonSpacing = 1.2f;
 constexpr Point kRewardButtonAnchor{0.5f, 1.2f};
 // The second wall's button sits at a tenth of its page's height.
 constexpr float kAppDriverButtonHeightShare = 0.1f;
+constexpr float kAppDriverButtonMargin = 8;
 constexpr Color4 kClearWhite{255, 255, 255, 0};
 
 // A button that shows its pressed look while the finger is on it; the layer decides the tap.
@@ -124,7 +125,9 @@ void MigrantLayer::setAppDriverManu()
     Ptr<MenuItemImage> button = pictureButton(kAppDriverButtonFrame);
     if (!page || !button) return;
     Size size = page->contentSize();
-    button->setPosition(size.width / 2, kAppDriverButtonHeightShare * size.height);
+    // A tenth of the page up, but never so low that the button's edge meets the page's.
+    const float lowest = button->contentSize().height / 2 + kAppDriverButtonMargin;
+    button->setPosition(size.width / 2, std::max(kAppDriverButtonHeightShare * size.height, lowest));
     page->addChild(button, kTagAppDriverButton, kTagAppDriverButton);
     showPage(page, kTagAppDriverPage);
 }

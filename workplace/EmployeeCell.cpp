@@ -30,6 +30,8 @@ constexpr float kPictureScale = 0.69f;
 constexpr float kLineSize = 14;
 constexpr float kMargin = 6;
 constexpr Color3 kText{70, 35, 10};
+// On the dark cover of a locked row: light, so that it reads as well as an open row's text.
+constexpr Color3 kLockedText{255, 244, 222};
 
 }  // namespace
 
@@ -114,6 +116,8 @@ void EmployeeCell::setRow(Workplace place, int row, bool available, Size size)
     if (Node* key = getChildByTag(kTagKey)) key->setVisible(!open);
     setPicture(place, level, open);
     const bool coins = staff && staff->paidWithCoins();
+    for (int tag : {kTagWage, kTagMinutes, kTagSpeed})
+        if (Node* line = getChildByTag(tag)) line->setColor(open ? kText : kLockedText);
     setLine(kTagWage, open ? StaffTexts::listWage(*staff) : StaffTexts::hiddenWage(coins));
     setLine(kTagMinutes, open ? StaffTexts::minutes(*staff) : StaffTexts::hiddenMinutes());
     setLine(kTagSpeed, open ? StaffTexts::speed(place, *staff) : StaffTexts::hiddenSpeed(place));

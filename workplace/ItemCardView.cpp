@@ -31,7 +31,7 @@ constexpr float kNameSize = 28;
 constexpr float kDescriptionSize = 15;
 constexpr float kCaptionSize = 16;
 constexpr float kPictureScale = 1.4f;
-constexpr float kRankScale = 0.8f;
+constexpr float kRankScale = 0.5f;
 constexpr float kMargin = 12;
 constexpr float kShareSize = 36;
 // Distances from the window's top edge.

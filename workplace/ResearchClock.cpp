@@ -86,6 +86,13 @@ bool ResearchClock::hasResearch()
     return P::getStudyRecipeSetTime() > 0;
 }
 
+int ResearchClock::researchedItem(int64_t now)
+{
+    if (!hasResearch() || isFinished(now)) return 0;
+    const int parked = P::getSaveRecipeNo();
+    return parked > 0 ? parked : P::getStudyRecipeNo();
+}
+
 bool ResearchClock::isFinished(int64_t now)
 {
     return hasResearch() && getTimerStudy(now) <= 0;

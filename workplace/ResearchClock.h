@@ -34,6 +34,9 @@ public:
     // --- the research in the save store ---------------------------------------------------
     // True while a research is stored (its start time is set).
     static bool hasResearch();
+    // The item under research while its timer runs (the parked one while the player looks at
+    // another item's order card), or 0.
+    static int researchedItem(int64_t now);
     // True once the stored research's timer has run out.
     static bool isFinished(int64_t now);
     // Whether the stored outcome is a success.

@@ -1,6 +1,7 @@
 #include "workplace/StoreEmployeeLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/CodeTexts.h"
 #include "common/CommonFunction.h"
@@ -86,10 +87,15 @@ int StoreEmployeeLayer::numberOfCellsInTableView(TableView*)
     return HiringRules::rowCount(place_);
 }
 
-Size StoreEmployeeLayer::cellSizeForTable(TableView*)
+Size StoreEmployeeLayer::cellSizeForTable(TableView* table)
 {
+    // Rows as near the picture's height as lets the list show whole rows only, so the list
+    // never ends on a row cut in half at its top or at its bottom.
     Ptr<Sprite> row = Sprite::createWithFrameName(kRowPicture);
-    return Size{contentSize().width, row ? row->contentSize().height : kRowFallbackHeight};
+    const float picture = row ? row->contentSize().height : kRowFallbackHeight;
+    const float view = table ? table->viewSize().height : 0;
+    const float rows = std::max(1.0f, std::round(view / picture));
+    return Size{contentSize().width, view > 0 ? view / rows : picture};
 }
 
 Ptr<TableViewCell> StoreEmployeeLayer::tableCellAtIndex(TableView* table, int index)

@@ -1,5 +1,6 @@
 #include "workplace/StoreListCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "catalogue/OnigiriData.h"
 #include "catalogue/OnigiriSprite.h"
 #include "common/CommonFunction.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -16,6 +18,7 @@
 #include "save/ResearchStore.h"
 #include "save/TutorialStore.h"
 #include "workplace/OnigiriDetailLayer.h"
+#include "workplace/ResearchClock.h"
 #include "workplace/SetPicker.h"
 
 using namespace engine;
@@ -27,14 +30,18 @@ const char* const kNumberBadge = "recipe_no_1.png";
 const char* const kDetailButton = "shop_btn_detai.png";
 const char* const kCoinPicture = "tmp_o_money.png";
 const char* const kUnknownStar = "tmp_star_1_q.png";
+const char* const kResearchMark = "study_now.png";
 constexpr float kRowStretch[] = {1.0f, 1.05f, 1.10f};  // by style
 constexpr float kNumberSize = 8;
 constexpr float kTextSize = 10;
 constexpr float kCoinPriceSize = 16;
 constexpr float kPictureScale = 0.6f;
 constexpr float kRankBadgeScale = 0.5f;
-// The text takes the lower 30 % of the tile.
+constexpr float kResearchMarkScale = 0.6f;
+// The text takes the lower 30 % of the tile, lifted clear of the tile's bottom edge; the picture
+// stands on it.
 constexpr float kTextShare = 0.3f;
+constexpr float kTextLift = 3;
 // The detail button counts as touched in its box enlarged to 150 %.
 constexpr float kDetailHitScale = 1.5f;
 constexpr int kLockTypeRecipe = lockTypeNumber(LockType::kResearch);
@@ -157,13 +164,13 @@ void StoreListCell::addPossessedContent(Node* tile, int no, int style)
     if (Ptr<Label> label = Label::create(text, KitConstants::kTextFont, kTextSize, Size{t.width, t.height * kTextShare},
                                          TextAlignment::Center, VerticalTextAlignment::Center)) {
         label->setColor(Color3{60, 30, 10});
-        label->setPosition(t.width / 2, t.height * kTextShare / 2);
+        label->setPosition(t.width / 2, t.height * kTextShare / 2 + kTextLift);
         tile->addChild(label, kTagText, kTagText);
     }
     if (Ptr<OnigiriSprite> picture = OnigiriSprite::createWithOnigiriID(no)) {
         picture->setScale(kPictureScale);
         picture->setAnchorPoint({0.5f, 0});
-        picture->setPosition(t.width / 2, t.height * kTextShare);
+        picture->setPosition(t.width / 2, t.height * kTextShare + kTextLift);
         tile->addChild(picture, kTagPicture, kTagPicture);
     }
     if (Ptr<StarSprite> star = StarSprite::create(1, data->getOnigiriStar(no).asFloat())) {
@@ -193,24 +200,40 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
                                      TextAlignment::Center, VerticalTextAlignment::Center);
     if (label) {
         label->setColor(Color3{60, 30, 10});
-        label->setPosition(t.width / 2, t.height * kTextShare / 2);
+        label->setPosition(t.width / 2, t.height * kTextShare / 2 + kTextLift);
         tile->addChild(label, kTagText, kTagText);
     }
     const char* question = lockType == kLockTypeRecipe ? "tmp_question_o.png" : "tmp_question_dx.png";
-    if (Ptr<Sprite> picture = Sprite::createWithFrameName(question)) {
+    Ptr<Sprite> picture = Sprite::createWithFrameName(question);
+    const float pictureBottom = t.height * kTextShare + kTextLift;
+    if (picture) {
         picture->setScale(kPictureScale);
         picture->setAnchorPoint({0.5f, 0});
-        picture->setPosition(t.width / 2, t.height * kTextShare);
+        picture->setPosition(t.width / 2, pictureBottom);
         tile->addChild(picture, kTagPicture, kTagPicture);
     }
     if (style == kStyleOrder && lockType == kLockTypeRecipe) {
+        // In the order list the item's chance is what the player reads first: the item under
+        // research says so, any other its success rank, at the right beside the question mark,
+        // which moves left to make room.
         char name[32];
         std::snprintf(name, sizeof name, "study_per_%d.png", data->getRecipePer(no));
-        if (Ptr<Sprite> rank = Sprite::createWithFrameName(name)) {
-            rank->setScale(kRankBadgeScale);
-            Size r = rank->contentSize();
-            rank->setPosition(t.width - r.width * kRankBadgeScale / 2 - 2, t.height * 0.72f);
-            tile->addChild(rank, kTagRankBadge, kTagRankBadge);
+        const bool researched = ResearchClock::researchedItem(Director::instance().wallClock().now()) == no;
+        const float scale = researched ? kResearchMarkScale : kRankBadgeScale;
+        if (Ptr<Sprite> mark = Sprite::createWithFrameName(researched ? kResearchMark : name)) {
+            mark->setScale(scale);
+            const Size r{mark->contentSize().width * scale, mark->contentSize().height * scale};
+            const float pictureHeight = picture ? picture->contentSize().height * kPictureScale : r.height;
+            mark->setPosition(t.width - r.width / 2 - 2, pictureBottom + pictureHeight / 2);
+            const int tag = researched ? kTagResearchMark : kTagRankBadge;
+            tile->addChild(mark, tag, tag);
+            if (picture) {
+                const float room = t.width - r.width - 4;
+                const float fit = std::min(kPictureScale, room / std::max(1.0f, picture->contentSize().width));
+                picture->setScale(fit);
+                picture->setPosition(room / 2 + 1,
+                                     pictureBottom + (pictureHeight - picture->contentSize().height * fit) / 2);
+            }
         }
     }
     if (Ptr<Sprite> star = Sprite::createWithFrameName(kUnknownStar)) {
@@ -241,7 +264,7 @@ void StoreListCell::addUnknownContent(Node* tile, int no, int style)
             price->addChild(coin);
             price->addChild(cost);
         }
-        price->setPosition(t.width / 2, t.height * kTextShare / 2);
+        price->setPosition(t.width / 2, t.height * kTextShare / 2 + kTextLift);
         tile->addChild(price, kTagCoinPrice, kTagCoinPrice);
     }
 }

@@ -38,6 +38,7 @@ public:
         kTagDetail = 5,
         kTagRankBadge = 6,
         kTagCoinPrice = 7,
+        kTagResearchMark = 8,  // the order list's mark on the item under research
     };
     static constexpr int kTilesPerRow = 3;
     static constexpr float kTileGap = 6;

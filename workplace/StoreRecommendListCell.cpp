@@ -41,7 +41,8 @@ constexpr float kMargin = 8;
 // The tiles stand centred at these shares of the row; their pictures take this share of a tile.
 constexpr float kTilesX = 0.53f, kTilesY = 0.6f;
 constexpr float kPictureScale = 0.6f;
-constexpr float kRankBadgeScale = 0.4f;
+// The rank badge's picture is drawn large; on these small tiles it is a mark in the corner.
+constexpr float kRankBadgeScale = 0.22f;
 // The decide button stands below the tiles' right end.
 constexpr float kDecideScale = 0.9f;
 // The rating and price boxes: a share of the row's width (by style) and of its height.

@@ -264,4 +264,46 @@ TEST_F(OrderListTest, TheRecommendedSetsShowOnceMarketResearchIsUnlocked)
     EXPECT_EQ(card()->style(), OnigiriDetailLayer::kStyleOrder);
 }
 
+TEST_F(OrderListTest, TheListMarksTheItemUnderResearchAndShowsEveryOtherChanceLegibly)
+{
+    openLab();
+    orderFromList(kRankTwo);
+    dismissPresent();
+    press(lab()->getButtonOrderRecipe());
+    ASSERT_NE(orderList(), nullptr);
+    auto tile = [&](int no) {
+        tileCentre(orderList(), no);
+        auto* cell = dynamic_cast<StoreListCell*>(orderList()->grid()->cellAtIndex((no - 1) / 3));
+        return cell ? cell->getOnigiriMenuItem(0, (no - 1) % 3) : nullptr;
+    };
+    struct Case {
+        int no;
+        int mark;  // the tile's child that must show; the other must not exist
+        int absent;
+    };
+    for (const Case c : {Case{kRankTwo, StoreListCell::kTagResearchMark, StoreListCell::kTagRankBadge},
+                         Case{kRankOne, StoreListCell::kTagRankBadge, StoreListCell::kTagResearchMark},
+                         Case{kOtherRankOne, StoreListCell::kTagRankBadge, StoreListCell::kTagResearchMark}}) {
+        SCOPED_TRACE(c.no);
+        engine::Node* t = tile(c.no);
+        ASSERT_NE(t, nullptr);
+        engine::Node* mark = t->getChildByTag(c.mark);
+        ASSERT_TRUE(mark && mark->isVisible());
+        EXPECT_EQ(t->getChildByTag(c.absent), nullptr);
+        const engine::Rect m = mark->worldBoundingBox(), box = t->worldBoundingBox();
+        // Its word is drawn at about two thirds of its height: as large as the tab bar's labels.
+        EXPECT_GE(m.size.height, 20);
+        EXPECT_TRUE(m.minX() >= box.minX() && m.maxX() <= box.maxX() && m.minY() >= box.minY() &&
+                    m.maxY() <= box.maxY());
+        for (int other : {StoreListCell::kTagPicture, StoreListCell::kTagNumberBadge, StoreListCell::kTagText,
+                          StoreListCell::kTagStar}) {
+            engine::Node* n = t->getChildByTag(other);
+            if (!n || !n->isVisible()) continue;
+            const engine::Rect o = n->worldBoundingBox();
+            EXPECT_FALSE(m.minX() < o.maxX() && o.minX() < m.maxX() && m.minY() < o.maxY() && o.minY() < m.maxY())
+                << "covers tile child " << other;
+        }
+    }
+}
+
 }  // namespace

@@ -157,10 +157,27 @@ TEST_F(RewardTabTest, OnlyTheMiddleBandOfAnOfferButtonTakesTaps)
     EXPECT_TRUE(has(sounds(), "effect SE_Button_1.mp3"));
 }
 
+TEST_F(RewardTabTest, TheSecondWallsPageShowsItsButtonWhollyInView)
+{
+    openSecondWallPage();
+    const Rect view = scroll()->worldBoundingBox();
+    const Rect b = box(MigrantLayerTags::kTagAppDriverButton);
+    EXPECT_TRUE(view.contains({b.minX(), b.minY()}) && view.contains({b.maxX(), b.maxY()}))
+        << "the button is cut by the rollers";
+    // And on its page, clear of the page's edge.
+    const Rect pageBox = page()->worldBoundingBox();
+    EXPECT_GE(b.minY(), pageBox.minY() + 4);
+    press(on(MigrantLayerTags::kTagAppDriverButton, 0.5f));
+    EXPECT_EQ(opened(kSecondWall), 1);
+}
+
 TEST_F(RewardTabTest, SecondWallButtonTakesTapsOnlyOnItsPartInView)
 {
     openSecondWallPage();
-    // The page is taller than the view and shows its top: the button waits below the view.
+    // On a view shorter than the page, showing the page's top, the button waits below the view.
+    scroll()->setViewSize({scroll()->viewSize().width, page()->contentSize().height * 0.8f});
+    scroll()->setContentOffset({0, scroll()->viewSize().height - page()->contentSize().height});
+    driver_->runFrames(1);
     Point hidden = on(MigrantLayerTags::kTagAppDriverButton, 0.5f);
     ASSERT_LT(hidden.y, viewBottom());
     press(hidden);

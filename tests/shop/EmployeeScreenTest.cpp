@@ -277,4 +277,33 @@ TEST_F(EmployeeScreenTest, AnAssistantHiredDuringAResearchMakesItEndSooner)
     EXPECT_EQ(Wallet::money(), 0);
 }
 
+TEST_F(EmployeeScreenTest, LockedRowsReadAsClearlyAsOpenOnesAndTheListShowsWholeRows)
+{
+    // How light a colour is, 0..255.
+    auto lightness = [](engine::Color3 c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    openShopEmployee();
+    for (int tag : {Tags::kTagWage, Tags::kTagMinutes, Tags::kTagSpeed}) {
+        SCOPED_TRACE(tag);
+        // Dark ink on an open row's cream, light ink on a locked row's dark cover.
+        EXPECT_LT(lightness(rowChild(0, tag)->color()), 100);
+        EXPECT_GT(lightness(rowChild(1, tag)->color()), 200);
+    }
+    // At the top of the list and scrolled to its end, no row is cut at the list's edges.
+    const engine::Rect view = list()->worldBoundingBox();
+    for (const bool atEnd : {false, true}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "at the top");
+        list()->setContentOffset({0, atEnd ? 0 : list()->minContainerOffset().y});
+        driver_->runFrames(1);
+        int whole = 0;
+        for (const auto& cell : list()->liveCells()) {
+            const engine::Rect r = cell->worldBoundingBox();
+            if (r.maxY() <= view.minY() + 0.5f || r.minY() >= view.maxY() - 0.5f) continue;  // out of view
+            EXPECT_GE(r.minY(), view.minY() - 0.5f) << "row " << cell->index();
+            EXPECT_LE(r.maxY(), view.maxY() + 0.5f) << "row " << cell->index();
+            ++whole;
+        }
+        EXPECT_GE(whole, 2);
+    }
+}
+
 }  // namespace

@@ -192,6 +192,21 @@ void shopWall(Painter& p, const AssetEntry& e)
     }
 }
 
+// A plain stretch of the shop's wooden wall, for the lists that fill the screen (the recipe
+// book, the order list): no sale board, lanterns or doorway to peek out between their header
+// and their list. Even from top to bottom, so it may be drawn short and stretched to the screen.
+void listWall(Painter& p, const AssetEntry&)
+{
+    double w = p.width(), h = p.height();
+    Rgba wood = Rgba::hsv(0.07, 0.45, 0.72);
+    cairo_rectangle(p.cr(), 0, 0, w, h);
+    p.fill(wood);
+    for (double x = 0; x < w; x += 32) {
+        cairo_rectangle(p.cr(), x, 0, 1.5, h);
+        p.fill({0, 0, 0, 0.12});
+    }
+}
+
 // The counter in front of the shopkeeper and the floor in front of it, in points from the top;
 // transparent above. Guests stand on the floor in front of the counter's face; the goods stand
 // on its top, whose front edge is 192 points above the bottom of the screen.
@@ -593,6 +608,7 @@ void addSceneArt(ArtBook& book)
 {
     book.add("shopfront", shopFront);
     book.add("shopwall", shopWall);
+    book.add("listwall", listWall);
     book.add("counter", counter);
     book.add("background", background);
     book.add("hills", hills);

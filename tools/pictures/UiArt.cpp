@@ -361,7 +361,14 @@ void rankBadge(Painter& p, const AssetEntry& e)
     Rgba base = Rgba::hex(colours[std::clamp(rank, 1, 4) - 1]);
     double w = p.width(), h = p.height();
     p.glossyPanel(0, 0, w, h, h / 2, base);
-    p.text(e.caption, w / 2, h / 2, w * 0.82, h * 0.8, kWhite, base.darker(0.6), 1.2, h * 0.7);
+    // Condensed, so that the longest mark (できない) keeps the full height the badge allows: it
+    // is shown at half its size, and must still read as large as the tab bar's labels.
+    constexpr double kCondensed = 0.8;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), w / 2, 0);
+    cairo_scale(p.cr(), kCondensed, 1);
+    p.text(e.caption, 0, h / 2, w * 0.9 / kCondensed, h * 0.8, kWhite, base.darker(0.65), h * 0.05, h * 0.68);
+    cairo_restore(p.cr());
 }
 
 void balloonTop(Painter& p, const AssetEntry&)
