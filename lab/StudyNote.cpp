@@ -1,6 +1,5 @@
 #include "lab/StudyNote.h"
 
-#include <cstdio>
 #include <string>
 
 #include "catalogue/CodeTexts.h"
@@ -18,10 +17,6 @@ namespace Tags = StudyMainLayerTags;
 
 namespace {
 
-const char* const kIdle = "「レシピ依頼」から\n研究するレシピを選ぼう";
-const char* const kMiss = "No.%03dのレシピ研究は失敗…\nもう一度「レシピ依頼」してみよう";
-const char* const kMissInvest =
-    "No.%03dのレシピ研究は失敗…\n「投資」すると成功しやすくなるよ\nもう一度「レシピ依頼」してみよう";
 const char* const kPanel = "study_note.png";
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
 constexpr float kTextSize = 14;
@@ -54,17 +49,18 @@ namespace StudyNote {
 
 void showIdle(StudyMainLayer& lab)
 {
-    show(lab, CodeTexts::shown(kIdle));
+    show(lab, CodeTexts::shown("「レシピ依頼」から\n研究するレシピを選ぼう"));
 }
 
 void showMiss(StudyMainLayer& lab, int no)
 {
     // Investing is advised only once the lab's investment is open to the player.
-    const bool invest = PrivateUserDefault::getFunctionStudyInvest() == PrivateUserDefault::kUnlocked;
-    const std::string format = CodeTexts::shown(invest ? kMissInvest : kMiss);
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), no);
-    show(lab, text);
+    if (PrivateUserDefault::getFunctionStudyInvest() == PrivateUserDefault::kUnlocked)
+        show(lab,
+             CodeTexts::format(
+                 "No.%03dのレシピ研究は失敗…\n「投資」すると成功しやすくなるよ\nもう一度「レシピ依頼」してみよう", no));
+    else
+        show(lab, CodeTexts::format("No.%03dのレシピ研究は失敗…\nもう一度「レシピ依頼」してみよう", no));
 }
 
 void hide(StudyMainLayer& lab)

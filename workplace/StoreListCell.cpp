@@ -184,7 +184,7 @@ void StoreListCell::addPossessedContent(Node* tile, int no, int style)
     if (style == kStyleList) {
         if (Ptr<Sprite> detail = Sprite::createWithFrameName(kDetailButton)) {
             Size d = detail->contentSize();
-            detail->setPosition(t.width - d.width / 2, t.height * kTextShare + d.height / 2);
+            detail->setPosition(t.width - d.width / 2, t.height * kTextShare + kTextLift + d.height / 2);
             tile->addChild(detail, kTagDetail, kTagDetail);
         }
     }

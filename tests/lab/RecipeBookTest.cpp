@@ -118,6 +118,27 @@ TEST_F(RecipeBookTest, AnUnknownItemShowsOnlyQuestionMarks)
     EXPECT_NE(card()->getChildByTag(Card::kStarSprite), nullptr);
 }
 
+TEST_F(RecipeBookTest, TheTilesTextStaysClearOfTheTilesEdges)
+{
+    // A known item's name and price (two lines), an unknown item's question marks.
+    ownItems(1, 4);
+    openRecipeBook();
+    for (int no : {1, 2, 5, 6}) {
+        SCOPED_TRACE(no);
+        tileCentre(recipeBook(), no);
+        auto* cell = dynamic_cast<StoreListCell*>(recipeBook()->grid()->cellAtIndex((no - 1) / 3));
+        ASSERT_NE(cell, nullptr);
+        engine::Node* tile = cell->getOnigiriMenuItem(0, (no - 1) % 3);
+        auto* text = dynamic_cast<engine::Label*>(tile->getChildByTag(StoreListCell::kTagText));
+        ASSERT_NE(text, nullptr);
+        const engine::Rect t = tile->worldBoundingBox();
+        const engine::Point c = text->worldBoundingBox().center();
+        // The lines as drawn, centred in the label's box, keep off the tile's frame.
+        EXPECT_GE(c.y - text->textSize().height / 2, t.minY() + 2) << text->getString();
+        EXPECT_LE(c.x + text->textSize().width / 2, t.maxX() - 2) << text->getString();
+    }
+}
+
 TEST_F(RecipeBookTest, ACoinOnlyRecipeIsBoughtForExactlyItsCost)
 {
     Wallet::setCoins(4);
