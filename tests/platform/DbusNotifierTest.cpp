@@ -117,11 +117,15 @@ TEST_F(DbusNotifierTest, ThePlayerBackInTheGameTakesTheShownNoticesBack)
     notifier.flush();
     // The service numbers its notices from 1; both are closed, once each.
     const fs::path closed = record() + ".closed";
-    for (int i = 0; i < 1200 && !fs::exists(closed); ++i) std::this_thread::sleep_for(50ms);
-    std::ifstream in(closed);
-    std::vector<std::string> ids;
-    for (std::string line; std::getline(in, line);) ids.push_back(line);
-    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2"}));
+    // The service writes each close as it hears it: wait for both lines, not just the file.
+    auto closedIds = [&closed] {
+        std::ifstream in(closed);
+        std::vector<std::string> ids;
+        for (std::string line; std::getline(in, line);) ids.push_back(line);
+        return ids;
+    };
+    for (int i = 0; i < 1200 && closedIds().size() < 2; ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(closedIds(), (std::vector<std::string>{"1", "2"}));
     // Nothing is left to take back.
     notifier.withdrawShown();
     notifier.flush();
