@@ -231,7 +231,10 @@ int DesktopWindow::run(Application& app, const Options& options)
         return 1;
     }
     // The title is drawn before the window shows, and shown as soon as it is on the desktop.
-    if (frame_) frame_->renderFrame();
+    if (frame_ && wholeFrames_)
+        frame_->renderFrame();
+    else if (frame_)
+        frame_->renderFrameChanges();  // kept: the first present below has nothing more to draw
     SDL_ShowWindow(window_);
     redraw_ = true;
     presentIfChanged(true);

@@ -1,8 +1,9 @@
 // The window's frame is drawn again only where the scene graph says it changed. Played headless
 // on the real game, every frame drawn that way is compared byte for byte with the same frame
-// drawn whole: the title animating, the loading and the main scene coming in, the recipe book
-// scrolled and an item's card opened and closed, the shop floor with a sale's timer and steam,
-// the set builder opened and closed.
+// drawn whole: the title animating and fading out, the loading and the main scene coming in
+// (scene changes), the recipe book with an item's card opened and closed and its list dragged,
+// the task menu opened and closed, the set builder opened and closed, the shop floor with a
+// sale's timer and the steam over its pieces.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -137,24 +138,28 @@ TEST_F(PartialRedrawTest, EveryFrameDrawnInPartEqualsTheWholeFrame)
     touch({33, 458});  // its back button
     play("task menu closed", 36);
 
+    tap("1/20/9");
+    play("shop floor", 24);
+    tap("\"shop_btn_make_1.png\"");
+    play("set builder", 36);
+    driver_->backKey();
+    play("set builder closed", 36);
+
     int now = static_cast<int>(driver_->now());
     PrivateUserDefault::setStoreOnigiriSetTime(now);
     PrivateUserDefault::setStoreOnigiriCompTime(now + 600);
     PrivateUserDefault::setStoreOnigiriSpeedUpTime(0);
     PrivateUserDefault::setStoreOnigiriCount(5);
     PrivateUserDefault::setStoreOnigiriPrice(100);
+    for (int n = 1; n <= 5; ++n) PrivateUserDefault::setStoreOnigiriNo(n, 1);  // steam over each piece
+    tap("1/20/10");
     tap("1/20/9");
     play("shop floor", 24);
     play("sale running", 72);
 
-    tap("\"shop_btn_make_1.png\"");
-    play("set builder", 36);
-    driver_->backKey();
-    play("set builder closed", 36);
-
     // Where little changes, the frame is drawn again in part, not whole.
     EXPECT_GE(drawn_["title"].inPart, 40) << "the logo, the steam and the blinking line";
-    EXPECT_GE(drawn_["sale running"].inPart, 2) << "the timer, once a second";
+    EXPECT_GE(drawn_["sale running"].inPart, 60) << "the timer, once a second, and the steam";
     EXPECT_EQ(drawn_["sale running"].whole, 0);
     EXPECT_GE(drawn_["list dragged"].inPart, 15);
     EXPECT_EQ(drawn_["touch"].nothing, 0) << "a touch on a still screen is drawn at once";

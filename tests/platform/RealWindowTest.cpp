@@ -34,6 +34,9 @@ constexpr double kTitleShare = 0.10;
 // screen may show this share of them.
 constexpr int kAcceleratedThreshold = 48;
 constexpr double kAcceleratedShare = 0.01;
+// Frames (answers of the steered clock, one a frame) a click on a still screen may take to be
+// drawn: the one that handles it, or the next when the click reached the game after its events.
+constexpr int kFramesForAClick = 4;
 
 struct Likeness;
 
@@ -199,7 +202,14 @@ void RealWindowTest::playToTheSetBuilder(const Likeness& likeness)
     click(160, 240);
     d = awaitPicture(shopFrame, threshold, likeness.stillShare, 60s);
     EXPECT_LE(d.differingShare, likeness.stillShare) << "shop floor, mean difference " << d.meanDifference;
+    // The shop floor stands still; a click on it is drawn at once, in the frame that handles it.
+    long long still = presented();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(presented(), still) << "the shop floor stands still";
     click(160, 162);  // the make button, where the headless tree has it
+    int answers = 1;
+    while (presented() == still && answers < kFramesForAClick) ++answers;
+    EXPECT_LT(answers, kFramesForAClick) << "the click was drawn within a few frames";
     d = awaitPicture(builderFrame, threshold, likeness.stillShare, 30s);
     EXPECT_LE(d.differingShare, likeness.stillShare) << "set builder, mean difference " << d.meanDifference;
     // The set builder stands still: the window presents no frame while it does.
