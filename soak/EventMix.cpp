@@ -66,12 +66,17 @@ EventMix::Event EventMix::next(const std::vector<Control>& controls)
     } else if (roll < 80) {
         e.kind = "touch";
         e.script = "touch " + point() + "\n";
-    } else if (roll < 86) {
+    } else if (roll < 85) {
         e.kind = "drag";
         const int x = uniform(20, kWidth - 20), y = uniform(60, kHeight - 60);
         const int dx = uniform(-40, 40), dy = uniform(-120, 120);
         e.script = "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + dx) + " " +
                    std::to_string(y + dy) + " " + std::to_string(uniform(2, 12)) + "\n";
+    } else if (roll < 86) {
+        e.kind = "wheel";
+        // Mostly a notch or a few either way, sometimes a touchpad's fraction.
+        const int notches = uniform(-4, 4);
+        e.script = "wheel " + point() + " " + (uniform(0, 3) ? std::to_string(notches) : "0.25") + "\n";
     } else if (roll < 89) {
         e.kind = "back";
         e.script = "key back\n";
