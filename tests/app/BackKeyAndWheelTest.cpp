@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "bridge/NativeInterface.h"
+#include "common/Departments.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/TableView.h"
 #include "kit/ActivityNotice.h"
 #include "save/ResearchStore.h"
+#include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "save/Wallet.h"
 #include "tests/support/GameSession.h"
@@ -113,6 +115,14 @@ protected:
     {
         unlockShopButtons();
         tap("\"shop_staff_2.png\"");
+    }
+    // The set builder on its recommended sets, open after five levels of market research.
+    void openRecommendedSets()
+    {
+        PrivateUserDefault::setFunctionStoreInvestItem(departmentKind(ShopDepartment::kMarketResearch), 1);
+        PrivateUserDefault::setLevelStore(departmentKind(ShopDepartment::kMarketResearch), 5);
+        openSetBuilder();
+        tap("\"study_btn_reco.png\"");
     }
     void openCard()
     {
@@ -229,6 +239,7 @@ TEST_F(BackKeyAndWheelTest, TheWheelScrollsEveryListAndScrollViewAsADragWould)
     };
     const std::vector<Case> cases = {
         {"set builder", [this] { openSetBuilder(); }, "StoreSetOnigiriLayer"},
+        {"recommended sets", [this] { openRecommendedSets(); }, "StoreSetOnigiriLayer"},
         {"recipe book", [this] { openRecipeBook(); }, "RecipeLayer"},
         {"order list", [this] { openOrderList(); }, "RecipeLayer"},
         {"hiring", [this] { openHiring(); }, "StoreEmployeeLayer"},
