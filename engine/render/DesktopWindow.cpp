@@ -119,7 +119,7 @@ bool DesktopWindow::open(const Options& options)
             logLine("window", "no window icon: " + options.iconFile + ": " + IMG_GetError());
         }
     }
-    if (!openRenderer(options.accelerated)) return false;
+    if (!openRenderer(options)) return false;
     focusInput_.start();
     notePlacement();
     if (start.fullscreen) toggleFullscreen();
@@ -127,15 +127,15 @@ bool DesktopWindow::open(const Options& options)
     return true;
 }
 
-bool DesktopWindow::openRenderer(bool accelerated)
+bool DesktopWindow::openRenderer(const Options& options)
 {
-    if (!accelerated) {
+    if (!options.accelerated) {
         frame_ = OffscreenRenderer::create();
         if (!frame_) {
             logLine("window", "cannot make the frame to draw into");
             return false;
         }
-        presenter_ = std::make_unique<SurfacePresenter>(window_);
+        presenter_ = options.presenter ? options.presenter(window_) : std::make_unique<SurfacePresenter>(window_);
         return true;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

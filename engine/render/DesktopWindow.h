@@ -16,8 +16,8 @@ namespace engine {
 
 class Application;
 class OffscreenRenderer;
+class FramePresenter;
 class SdlCanvas;
-class SurfacePresenter;
 
 // The desktop window: opens it where it was last time (or at the content-scaled design size,
 // shrunk to fit the display), launches the application, then runs the frame loop until the
@@ -47,6 +47,8 @@ public:
         // Draws through SDL's accelerated renderer (OpenGL) instead of our own software
         // renderer into the window's surface.
         bool accelerated = false;
+        // Shows the frames of our own renderer; empty: through the window's surface.
+        std::function<std::unique_ptr<FramePresenter>(SDL_Window*)> presenter;
         bool fullscreen = false;  // start in fullscreen, whatever the placement says
     };
 
@@ -74,7 +76,7 @@ public:
 
 private:
     bool open(const Options& options);
-    bool openRenderer(bool accelerated);
+    bool openRenderer(const Options& options);
     // The window's size in pixels; false when it has none.
     bool outputSize(int& w, int& h) const;
     void close();
@@ -103,7 +105,7 @@ private:
     // Software: the frame drawn offscreen at the design's size and content scale (as headless
     // runs draw it), shown through the window's surface.
     Ptr<OffscreenRenderer> frame_;
-    std::unique_ptr<SurfacePresenter> presenter_;
+    std::unique_ptr<FramePresenter> presenter_;
     FocusInput focusInput_;
     std::optional<WindowPlacement> placement_;
     bool mouseDown_ = false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/FramePresenter.h"
 #include "engine/render/FrameRegions.h"
 
 namespace engine {
@@ -12,15 +13,12 @@ namespace engine {
 // no OpenGL, no driver threads. Each frame is copied (or, when the picture is not drawn at the
 // window's size, scaled) into the window's picture rectangle, and only the rectangles that
 // differ from the frame shown before go to the window system.
-class SurfacePresenter {
+class SurfacePresenter : public FramePresenter {
 public:
     explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
-    // Shows `frame` filling `picture` (window pixels) with black bars around it. `whole` shows
-    // all of it and the bars (the window was shown, exposed or resized). `drawn`, when given,
-    // holds the only rectangles of the frame (its pixels) drawn since it was shown last: the
-    // rest is compared with nothing. False when the window has no surface to show it in.
-    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole, const std::vector<SDL_Rect>* drawn = nullptr);
+    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole,
+                 const std::vector<SDL_Rect>* drawn) override;
 
 private:
     SDL_Window* window_;

@@ -16,6 +16,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/web/BrowserSave.h"
+#include "platform/web/CanvasPresenter.h"
 #include "platform/web/WebActivity.h"
 #include "save/SettingsStore.h"
 
@@ -90,8 +91,8 @@ int main()
     engine::DesktopWindow::Options options;
     options.title = kDisplayName;
     options.hiddenIsBackground = true;
-    // The page draws through WebGL, as the browser build was measured and tested.
-    options.accelerated = true;
+    // Our own renderer draws the frame in memory and the page's canvas takes what changed.
+    options.presenter = [](SDL_Window*) { return std::make_unique<CanvasPresenter>(); };
     int code = 1;
     {
         GameApplication app;

@@ -49,17 +49,13 @@ export async function launchPhone(profile) {
     locale: 'ja-JP',
     args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
   });
-  // Counts the draws of the game's canvas: a frame presented is a frame drawn.
+  // Counts the pictures put into the game's canvas: a frame presented is a picture put in.
   await context.addInitScript(() => {
-    for (const proto of [WebGLRenderingContext.prototype, window.WebGL2RenderingContext?.prototype].filter(Boolean)) {
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = proto[name];
-        proto[name] = function (...args) {
-          window.__yugemiDraws = (window.__yugemiDraws || 0) + 1;
-          return draw.apply(this, args);
-        };
-      }
-    }
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.__yugemiDraws = (window.__yugemiDraws || 0) + 1;
+      return put.apply(this, args);
+    };
   });
   const page = context.pages()[0] || (await context.newPage());
   const log = [];
