@@ -15,9 +15,12 @@ prefix="$(JOBS="$jobs" "$root/platform/web/build-libraries.sh" | tail -1)"
 cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF >/dev/null
 cmake --build "$out/native" -j"$jobs" --target yugemi_assets yugemi_property_lists >/dev/null
 
-# Built for speed: a shop frame costs a fifth less than built for size, for 4 % more to send.
-# YUGEMI_WEB_BUILD_TYPE picks another CMake build type (MinSizeRel, say) to compare.
-emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE="${YUGEMI_WEB_BUILD_TYPE:-Release}" -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF \
+# Built for speed and with WebAssembly's vector instructions: a shop frame costs a quarter less
+# than built for size without them, for 4 % more to send. YUGEMI_WEB_BUILD_TYPE (MinSizeRel,
+# say) and YUGEMI_WEB_FLAGS make another build to compare.
+flags="${YUGEMI_WEB_FLAGS--msimd128}"
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE="${YUGEMI_WEB_BUILD_TYPE:-Release}" \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DYUGEMI_TESTS=OFF -DYUGEMI_BENCH=OFF \
   -DYUGEMI_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$out/wasm" -j"$jobs" --target yugemi_web
 

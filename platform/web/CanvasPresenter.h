@@ -1,10 +1,11 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/FramePresenter.h"
-#include "engine/render/FrameRegions.h"
 
 // Shows the frames drawn offscreen in the page's canvas through its 2D context, at the frame's
 // own size: the page scales the canvas to the screen and keeps its shape (bars around it), so
@@ -13,11 +14,19 @@
 // compositing in software must read back every frame.
 class CanvasPresenter : public engine::FramePresenter {
 public:
+    // Rows compared together: a changed rectangle is at most this tall.
+    static constexpr int kBandRows = 16;
+
     bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole) override;
 
+    // Takes the pixels of `frame` (32-bit 0xAARRGGBB) that differ from the picture kept into it
+    // and returns the rectangles that cover them; the whole frame when `whole` or when its size
+    // changed. The picture is kept as the canvas reads it: bytes red, green, blue, alpha.
+    std::vector<SDL_Rect> takeChanges(const SDL_Surface* frame, bool whole);
+    const std::vector<uint32_t>& picture() const { return picture_; }
+
 private:
-    engine::FrameRegions regions_;
-    // The frame as the canvas takes it: bytes red, green, blue, alpha.
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> picture_;
+    int width_ = 0, height_ = 0;
     std::vector<int> rects_;
 };

@@ -308,6 +308,36 @@
     });
   }
 
+  // --- the picture ----------------------------------------------------------------------
+  // The game draws its frames in its own memory and hands over what changed (x, y, w, h for
+  // each rectangle): the canvas holds the frame at the size it was drawn, read straight from
+  // that memory, and the page scales it to the screen.
+  const picture = { context: null, image: null, buffer: null, pixels: 0 };
+
+  function putFrame(heap, pixels, width, height, rects, whole) {
+    let all = whole;
+    if (canvas.width !== width || canvas.height !== height) {
+      // SDL sizes the canvas for the screen's pixels; the frame keeps its own size.
+      canvas.width = width;
+      canvas.height = height;
+      all = true;
+    }
+    if (!picture.context) picture.context = canvas.getContext('2d', { alpha: false });
+    // A grown memory is a new buffer: the picture's view of it is made again.
+    if (!picture.image || picture.buffer !== heap.buffer || picture.pixels !== pixels ||
+        picture.image.width !== width || picture.image.height !== height) {
+      picture.image = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
+      picture.buffer = heap.buffer;
+      picture.pixels = pixels;
+    }
+    if (all) {
+      picture.context.putImageData(picture.image, 0, 0);
+      return;
+    }
+    for (let i = 0; i + 3 < rects.length; i += 4)
+      picture.context.putImageData(picture.image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+  }
+
   // --- the offline copy ---------------------------------------------------------------------
   // A new version of the site waits until the next start, then replaces the old one before
   // anything of the game is loaded, so one start never mixes two versions.
@@ -340,9 +370,24 @@
     });
   }
 
+  // The game is built with WebAssembly's vector instructions (SIMD, in every browser since
+  // 2023): a module of one such instruction tells whether this one has them.
+  function hasVectorInstructions() {
+    const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11];
+    try {
+      return WebAssembly.validate(new Uint8Array(module));
+    } catch (e) {
+      return false;
+    }
+  }
+
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       showStop('このブラウザでは遊べません', 'ゆげみ屋は WebAssembly で動きます。WebAssembly に対応したブラウザで開いてください。');
+      return;
+    }
+    if (!hasVectorInstructions()) {
+      showStop('このブラウザでは遊べません', 'ゆげみ屋は WebAssembly のベクトル命令（SIMD）を使います。新しいブラウザで開いてください。');
       return;
     }
     if (!window.indexedDB) {
@@ -368,6 +413,7 @@
       activity,
       showStop,
       callGame,
+      putFrame,
       preRun: [() => restoreSave(Module.FS, record)],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),

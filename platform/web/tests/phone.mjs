@@ -49,13 +49,19 @@ export async function launchPhone(profile) {
     locale: 'ja-JP',
     args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
   });
-  // Counts the pictures put into the game's canvas: a frame presented is a picture put in.
+  // Counts the pictures put into the game's canvas: a frame presented is a picture put in (or,
+  // in builds that drew through WebGL, such as an older one measured beside this, a draw call).
   await context.addInitScript(() => {
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      window.__yugemiDraws = (window.__yugemiDraws || 0) + 1;
-      return put.apply(this, args);
+    const count = (proto, name) => {
+      const draw = proto[name];
+      proto[name] = function (...args) {
+        window.__yugemiDraws = (window.__yugemiDraws || 0) + 1;
+        return draw.apply(this, args);
+      };
     };
+    count(CanvasRenderingContext2D.prototype, 'putImageData');
+    for (const proto of [WebGLRenderingContext.prototype, window.WebGL2RenderingContext?.prototype].filter(Boolean))
+      for (const name of ['drawArrays', 'drawElements']) count(proto, name);
   });
   const page = context.pages()[0] || (await context.newPage());
   const log = [];

@@ -58,20 +58,24 @@ describe('the site', () => {
       assert.ok(worker.includes(`"${file}"`), `the offline copy holds ${file}`);
   });
 
-  it('tells a browser without WebAssembly what is missing', async () => {
-    const profile = phone.newProfile();
-    const { context, page } = await phone.launchPhone(profile);
-    try {
-      // A browser of old: the page finds no WebAssembly at all.
-      await page.addInitScript(() => {
-        delete window.WebAssembly;
-      });
-      await page.goto(url);
-      await page.waitForSelector('#stop:not([hidden])');
-      assert.match(await page.textContent('#stop'), /WebAssembly/);
-    } finally {
-      await context.close();
-      phone.removeProfile(profile);
-    }
-  });
+  // Browsers of old: no WebAssembly at all, or WebAssembly without its vector instructions.
+  for (const [what, lacking, said] of [
+    ['WebAssembly', () => delete window.WebAssembly, /WebAssembly に対応/],
+    ['vector instructions', () => (WebAssembly.validate = () => false), /SIMD/],
+  ]) {
+    it(`tells a browser without ${what} what is missing`, async () => {
+      const profile = phone.newProfile();
+      const { context, page } = await phone.launchPhone(profile);
+      try {
+        await page.addInitScript(lacking);
+        await page.goto(url);
+        await page.waitForSelector('#stop:not([hidden])');
+        assert.match(await page.textContent('#stop'), said);
+        assert.equal(await page.evaluate(() => !!window.Module), false, 'the game was not loaded');
+      } finally {
+        await context.close();
+        phone.removeProfile(profile);
+      }
+    });
+  }
 });
