@@ -37,7 +37,7 @@ std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, boo
     std::vector<SDL_Rect> changed;
     for (int top = 0; top < h; top += kBandRows) {
         const int bottom = std::min(h, top + kBandRows);
-        int left = w, right = -1;
+        int left = w, right = -1, first = -1, last = -1;
         for (int y = top; y < bottom; ++y) {
             const auto* from =
                 reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
@@ -51,8 +51,20 @@ std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, boo
             for (int x = l; x <= r; ++x) to[x] = canvasPixel(from[x]);
             left = std::min(left, l);
             right = std::max(right, r);
+            if (first < 0) first = y;
+            last = y;
         }
-        if (right >= left) changed.push_back(SDL_Rect{left, top, right - left + 1, bottom - top});
+        if (first < 0) continue;
+        SDL_Rect band{left, first, right - left + 1, last - first + 1};
+        // A change that goes on from the band above joins its rectangle.
+        if (!changed.empty()) {
+            SDL_Rect& above = changed.back();
+            if (above.y + above.h == band.y && band.x < above.x + above.w && above.x < band.x + band.w) {
+                SDL_UnionRect(&above, &band, &above);
+                continue;
+            }
+        }
+        changed.push_back(band);
     }
     return changed;
 }
