@@ -17,8 +17,7 @@ class SurfacePresenter : public FramePresenter {
 public:
     explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
-    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole,
-                 const std::vector<SDL_Rect>* drawn) override;
+    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole, const std::vector<SDL_Rect>* drawn) override;
 
 private:
     SDL_Window* window_;

@@ -25,7 +25,8 @@ constexpr int kOneBoxShare = 2;
 
 }  // namespace
 
-std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, bool whole)
+std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, bool whole,
+                                                   const std::vector<SDL_Rect>* within)
 {
     const int w = frame->w, h = frame->h;
     if (w != width_ || h != height_) {
@@ -35,17 +36,33 @@ std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, boo
         whole = true;
     }
     std::vector<SDL_Rect> changed;
-    for (int top = 0; top < h; top += kBandRows) {
-        const int bottom = std::min(h, top + kBandRows);
-        int left = w, right = -1, first = -1, last = -1;
+    const SDL_Rect all{0, 0, w, h};
+    if (whole || !within) {
+        take(frame, all, whole, changed);
+        return changed;
+    }
+    for (const SDL_Rect& r : *within) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&r, &all, &inside)) take(frame, inside, false, changed);
+    }
+    return changed;
+}
+
+void CanvasPresenter::take(const SDL_Surface* frame, const SDL_Rect& area, bool whole, std::vector<SDL_Rect>& changed)
+{
+    const size_t joinFrom = changed.size();  // rectangles of other areas are not joined
+    const int end = area.x + area.w;
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+        const int bottom = std::min(area.y + area.h, top + kBandRows);
+        int left = end, right = -1, first = -1, last = -1;
         for (int y = top; y < bottom; ++y) {
             const auto* from =
                 reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
-            uint32_t* to = picture_.data() + static_cast<size_t>(y) * w;
-            int l = 0, r = w - 1;
+            uint32_t* to = picture_.data() + static_cast<size_t>(y) * width_;
+            int l = area.x, r = end - 1;
             if (!whole) {
-                while (l < w && canvasPixel(from[l]) == to[l]) ++l;
-                if (l == w) continue;
+                while (l < end && canvasPixel(from[l]) == to[l]) ++l;
+                if (l == end) continue;
                 while (canvasPixel(from[r]) == to[r]) --r;
             }
             for (int x = l; x <= r; ++x) to[x] = canvasPixel(from[x]);
@@ -57,7 +74,7 @@ std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, boo
         if (first < 0) continue;
         SDL_Rect band{left, first, right - left + 1, last - first + 1};
         // A change that goes on from the band above joins its rectangle.
-        if (!changed.empty()) {
+        if (changed.size() > joinFrom) {
             SDL_Rect& above = changed.back();
             if (above.y + above.h == band.y && band.x < above.x + above.w && above.x < band.x + band.w) {
                 SDL_UnionRect(&above, &band, &above);
@@ -66,14 +83,13 @@ std::vector<SDL_Rect> CanvasPresenter::takeChanges(const SDL_Surface* frame, boo
         }
         changed.push_back(band);
     }
-    return changed;
 }
 
-bool CanvasPresenter::present(SDL_Surface* frame, const SDL_Rect&, bool whole)
+bool CanvasPresenter::present(SDL_Surface* frame, const SDL_Rect&, bool whole, const std::vector<SDL_Rect>* drawn)
 {
     if (!frame || frame->format->BytesPerPixel != 4 || frame->w <= 0 || frame->h <= 0) return false;
     const bool sized = frame->w == width_ && frame->h == height_;
-    std::vector<SDL_Rect> changed = takeChanges(frame, whole);
+    std::vector<SDL_Rect> changed = takeChanges(frame, whole, drawn);
     whole = whole || !sized;
     if (changed.empty() && !whole) return true;
     SDL_Rect box = changed.empty() ? SDL_Rect{0, 0, 0, 0} : changed.front();

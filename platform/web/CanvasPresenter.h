@@ -14,18 +14,19 @@
 // compositing in software must read back every frame.
 class CanvasPresenter : public engine::FramePresenter {
 public:
-    // Rows compared together: a changed rectangle is at most this tall.
+    // Rows compared together: a changed rectangle is at most this tall before it joins the next.
     static constexpr int kBandRows = 16;
 
-    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole) override;
+    bool present(SDL_Surface* frame, const SDL_Rect& picture, bool whole, const std::vector<SDL_Rect>* drawn) override;
 
     // Takes the pixels of `frame` (32-bit 0xAARRGGBB) that differ from the picture kept into it
-    // and returns the rectangles that cover them; the whole frame when `whole` or when its size
-    // changed. The picture is kept as the canvas reads it: bytes red, green, blue, alpha.
-    std::vector<SDL_Rect> takeChanges(const SDL_Surface* frame, bool whole);
-    const std::vector<uint32_t>& picture() const { return picture_; }
+    // and returns the rectangles that cover them: the whole frame when `whole` or when its size
+    // changed; else only inside `within`, when given. The picture is kept as the canvas reads
+    // it: bytes red, green, blue, alpha, in one word each.
+    std::vector<SDL_Rect> takeChanges(const SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* within);
+    // Compares and takes rows [top, bottom) between columns [left, right).
+    void take(const SDL_Surface* frame, const SDL_Rect& area, bool whole, std::vector<SDL_Rect>& changed);
 
-private:
     std::vector<uint32_t> picture_;
     int width_ = 0, height_ = 0;
     std::vector<int> rects_;
