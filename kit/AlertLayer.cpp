@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/NativeInterface.h"
 #include "common/CommonFunction.h"
 #include "common/OverlayTags.h"
 #include "engine/action/Actions.h"
@@ -16,8 +17,10 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "kit/BaseAlertLayer.h"
+#include "kit/GuideControls.h"
 #include "kit/KitConstants.h"
 #include "kit/MainGameScene.h"
+#include "kit/PointerPlacement.h"
 
 using namespace engine;
 
@@ -122,6 +125,7 @@ bool AlertLayer::init(const std::string& text, Node* target, int position, bool 
     middle->setPosition(win.width / 2, win.height / 2 + kCentreLift);
     addChild(middle, kTagMiddle, kTagMiddle);
 
+    position_ = builtAt_ = position;
     if (text_.empty())
         middle->setVisible(false);
     else
@@ -132,12 +136,19 @@ bool AlertLayer::init(const std::string& text, Node* target, int position, bool 
     // A balloon that points at a control on the screen keeps clear of it and of its pointer.
     Node* ok = getChildByTag(kTagMenu) ? getChildByTag(kTagMenu)->getChildByTag(kTagOk) : nullptr;
     if (ok && !cancelHandler_ && (okPosition.x != 0 || okPosition.y != 0)) {
-        Rect guide = ok->worldBoundingBox();
-        for (const Ptr<Node>& child : ok->children()) guide = guide.unionWith(child->worldBoundingBox());
-        if (!text_.empty()) placeClearOf(guide, middle.get(), position);
-        keepCharacterOff(guide);
+        pointedBox_ = ok->worldBoundingBox();
+        arrange();
     }
     return true;
+}
+
+void AlertLayer::keepClearOfControlsAt(const std::vector<Point>& points)
+{
+    Node* host = mainGameSceneNode();
+    if (!host || points.empty()) return;
+    for (Point p : points)
+        if (std::optional<Rect> box = GuideControls::buttonAt(*host, target_.get(), p)) alsoClear_.push_back(*box);
+    arrange();
 }
 
 Rect AlertLayer::balloonBox() const
@@ -148,34 +159,108 @@ Rect AlertLayer::balloonBox() const
     return box;
 }
 
-bool AlertLayer::isClearOf(const Rect& guide) const
+namespace {
+bool clearOf(const Rect& box, const std::vector<Rect>& rects)
 {
-    if (balloonBox().intersects(guide)) return false;
-    Node* character = getChildByTag(kTagCharacter);
-    if (!character) return true;
-    // The character may stand at either end of the balloon (keepCharacterOff).
-    const Rect here = character->boundingBox();
+    for (const Rect& r : rects)
+        if (box.intersects(r)) return false;
+    return true;
+}
+}  // namespace
+
+Rect AlertLayer::otherEnd(const Rect& character)
+{
+    // The balloon stands centred: its other end is the mirror image of this one.
     const float width = Director::instance().visibleSize().width;
-    const Rect there(width - here.maxX(), here.minY(), here.size.width, here.size.height);
-    return !here.intersects(guide) || !there.intersects(guide);
+    return Rect(width - character.maxX(), character.minY(), character.size.width, character.size.height);
 }
 
-void AlertLayer::placeClearOf(const Rect& guide, Sprite* middle, int position)
+void AlertLayer::arrange()
 {
-    if (isClearOf(guide)) return;
+    auto* middle = dynamic_cast<Sprite*>(getChildByTag(kTagMiddle));
+    if (!middle) return;
     const Size win = Director::instance().visibleSize();
     auto buildAt = [&](int place) {
+        if (place == builtAt_) return;
         for (int tag : {kTagText, kTagTop, kTagBottom, kTagCharacter}) removeChildByTag(tag);
         middle->setPosition(win.width / 2, win.height / 2 + kCentreLift);
         buildText(middle, place);
+        builtAt_ = place;
     };
-    for (int place : {kPositionTop, kPositionLow, kPositionAboveTabBar, kPositionCentre}) {
-        if (place == position) continue;
+    // The control pointed at with its pointer at its i-th place.
+    auto mustAt = [&](size_t i) {
+        std::vector<Rect> must;
+        if (!pointedBox_) return must;
+        Rect guide = *pointedBox_;
+        if (i < pointerPlaces_.size()) guide = guide.unionWith(pointerPlaces_[i].box);
+        must.push_back(guide);
+        return must;
+    };
+    auto withOthers = [&](std::vector<Rect> rects) {
+        rects.insert(rects.end(), alsoClear_.begin(), alsoClear_.end());
+        return rects;
+    };
+    // How well the balloon at its place keeps clear: its pieces and one end for its character.
+    auto clearAt = [&](const std::vector<Rect>& rects, bool withCharacter) {
+        if (!text_.empty() && !clearOf(balloonBox(), rects)) return false;
+        Node* character = getChildByTag(kTagCharacter);
+        if (!withCharacter || !character) return true;
+        return clearOf(character->boundingBox(), rects) || clearOf(otherEnd(character->boundingBox()), rects);
+    };
+    std::vector<int> places{position_};
+    for (int place : {kPositionTop, kPositionLow, kPositionAboveTabBar, kPositionCentre})
+        if (place != position_) places.push_back(place);
+    if (text_.empty()) places = {builtAt_};
+    // The pointer's places (or none) with the balloon's: first clear of everything the stage
+    // needs with the character in sight, then without the character; failing that, the pointer's
+    // first place and a balloon clear of the control pointed at; else the place asked for.
+    const size_t pointerTries = std::max<size_t>(1, pointerPlaces_.size());
+    for (bool withCharacter : {true, false})
+        for (size_t i = 0; i < pointerTries; ++i)
+            for (int place : places) {
+                buildAt(place);
+                if (clearAt(withOthers(mustAt(i)), withCharacter)) {
+                    settle(i, withOthers(mustAt(i)));
+                    return;
+                }
+            }
+    for (int place : places) {
         buildAt(place);
-        if (isClearOf(guide)) return;
+        if (clearAt(mustAt(0), true)) {
+            settle(0, withOthers(mustAt(0)));
+            return;
+        }
     }
-    // Nowhere is clear: the place asked for.
-    buildAt(position);
+    buildAt(position_);
+    settle(0, withOthers(mustAt(0)));
+}
+
+void AlertLayer::settle(size_t pointerPlace, const std::vector<Rect>& keepClear)
+{
+    if (pointerPlace < pointerPlaces_.size() && pointer_) {
+        const PointerPlacement::Place& place = pointerPlaces_[pointerPlace];
+        // In the button's own space, which the button's scale scales.
+        pointer_->setPosition((place.centre.x - pointerControl_.minX()) / pointerScale_,
+                              (place.centre.y - pointerControl_.minY()) / pointerScale_);
+        pointer_->setRotation(place.rotation);
+    }
+    standCharacter(keepClear);
+}
+
+void AlertLayer::standCharacter(const std::vector<Rect>& all)
+{
+    Node* character = getChildByTag(kTagCharacter);
+    if (!character) return;
+    const Rect here = character->boundingBox(), there = otherEnd(here);
+    if (clearOf(here, all)) return;
+    if (!clearOf(there, all)) {
+        character->setVisible(false);
+        return;
+    }
+    character->setPosition(there.midX() + (character->position().x - here.midX()), character->position().y);
+    // The balloon's tail turns to the character's new place.
+    for (int tag : {kTagTop, kTagBottom})
+        if (auto* piece = dynamic_cast<Sprite*>(getChildByTag(tag))) piece->setFlipX(true);
 }
 
 void AlertLayer::buildText(Sprite* middle, int position)
@@ -293,7 +378,8 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
             if (image) image->setOpacity(0);
         buildOutline(ok.get(), okPosition);
     }
-    buildPointer(ok.get(), pointerBelow);
+    const bool pointsAtScreen = !cancelHandler_ && (okPosition.x != 0 || okPosition.y != 0);
+    if (!pointsAtScreen) buildPointer(ok.get(), pointerBelow);
 
     float middleHeight = middle->contentSize().height * middle->scaleY();
     Ptr<Menu> menu;
@@ -319,22 +405,35 @@ void AlertLayer::buildButtons(Sprite* middle, bool pointerBelow, bool outlineOnl
     }
     menu->setTouchPriority(KitConstants::kPriorityOverlayButtons);
     addChild(menu, kTagMenu, kTagMenu);
+    if (pointsAtScreen) placePointer(ok.get(), pointerBelow, okPosition);
 }
 
-void AlertLayer::keepCharacterOff(const Rect& control)
+void AlertLayer::placePointer(Node* button, bool pointerBelow, Point at)
 {
-    Node* character = getChildByTag(kTagCharacter);
-    if (!character || !character->boundingBox().intersects(control)) return;
-    // The balloon stands centred: its other end is the mirror image of this one.
-    const float width = Director::instance().visibleSize().width;
-    character->setPosition(width - character->position().x, character->position().y);
-    if (character->boundingBox().intersects(control)) {
-        character->setVisible(false);
-        return;
-    }
-    // The balloon's tail turns to the character's new place.
-    for (int tag : {kTagTop, kTagBottom})
-        if (auto* piece = dynamic_cast<Sprite*>(getChildByTag(tag))) piece->setFlipX(true);
+    Ptr<Sprite> pointer = Sprite::createWithFrameName(kPointerFrames[0]);
+    if (!pointer) return;
+    const Size win = Director::instance().visibleSize();
+    const float scale = button->scaleX() > 0 ? button->scaleX() : 1;
+    const Size b = button->contentSize(), p = pointer->contentSize();
+    const Rect control{at.x - b.width * scale / 2, at.y - b.height * scale / 2, b.width * scale, b.height * scale};
+    // The other controls on top, the one pointed at (and what holds it, a list's row) left out.
+    std::vector<Rect> others;
+    if (Node* host = mainGameSceneNode())
+        for (const Rect& box : GuideControls::onTop(*host, target_.get()))
+            if (!box.contains(at)) others.push_back(box);
+    // Under a phone's banner the band at the bottom is not the game's to draw on.
+    const float floor = NativeInterface::showsBanner() ? CommonFunction::getAdHeight() : 0;
+    pointerPlaces_ = PointerPlacement::candidates(control, {p.width * scale, p.height * scale}, pointerBelow, others,
+                                                  Rect{0, floor, win.width, win.height - floor});
+    pointerScale_ = scale;
+    pointerControl_ = control;
+    const PointerPlacement::Place& place = pointerPlaces_.front();
+    // In the button's own space, which the button's scale scales.
+    pointer->setPosition((place.centre.x - control.minX()) / scale, (place.centre.y - control.minY()) / scale);
+    pointer->setRotation(place.rotation);
+    runPointerActions(pointer.get(), kPointerFrames);
+    button->addChild(pointer, 1);
+    pointer_ = pointer.get();
 }
 
 void AlertLayer::buildOutline(Node* button, Point okPosition)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "kit/AlertHandler.h"
+#include "kit/PointerPlacement.h"
 
 namespace engine {
 class Label;
@@ -66,6 +69,9 @@ public:
     engine::Sprite* createBlueArrow(engine::Point point, engine::Size size, bool upwards = false);
     // Confetti falling from above the top of the screen.
     void createCongratulations();
+    // Moves the balloon and its character, where there is room, off the controls at `points`
+    // (the others its stage needs on this screen), still clear of the control pointed at.
+    void keepClearOfControlsAt(const std::vector<engine::Point>& points);
 
     const std::string& text() const { return text_; }
     // The node whose handlers the balloon calls; null once it has closed.
@@ -87,18 +93,26 @@ private:
     void buildButtons(engine::Sprite* middle, bool pointerBelow, bool outlineOnly, const std::string& okPicture,
                       engine::Point okPosition, float okScale, const std::string& cancelPicture);
     void buildOutline(engine::Node* button, engine::Point okPosition);
-    // The character steps to the balloon's other end when it would stand over the control the
-    // balloon points at, and hides when both ends would.
-    void keepCharacterOff(const engine::Rect& control);
     // The balloon's pieces, middle and ends.
     engine::Rect balloonBox() const;
-    // Neither the balloon nor its character (at one end or the other) covers `guide`.
-    bool isClearOf(const engine::Rect& guide) const;
-    // Where the balloon at `position` or its character would cover `guide` (the control pointed
-    // at and its pointer), it moves to the first of the other places that leaves it clear.
-    void placeClearOf(const engine::Rect& guide, engine::Sprite* middle, int position);
+    // The box of the character standing at the balloon's other end.
+    static engine::Rect otherEnd(const engine::Rect& character);
+    // Puts the balloon where neither it nor its character covers the control pointed at and its
+    // pointer, nor the controls to keep clear: the place asked for when it is clear, else the
+    // first of the others that is (clear of the pointed control at least), else the place asked.
+    void arrange();
+    // Puts the pointer at its `pointerPlace`-th place and the character where it keeps clear.
+    void settle(size_t pointerPlace, const std::vector<engine::Rect>& keepClear);
+    // The character stands at the end of the balloon that is clear of `rects` (its tail turned to
+    // it) and hides when neither end is.
+    void standCharacter(const std::vector<engine::Rect>& rects);
     static void avoidLoneCharacter(engine::Label& label);
+    // The pointing hand for a balloon without a control pointed at on the screen (a dialog's
+    // centred button): below or above it, as asked.
     void buildPointer(engine::Node* button, bool pointerBelow);
+    // The pointing hand for a control on the screen at `at`: its tip on the control, its hand
+    // clear of the other controls where it can be (PointerPlacement).
+    void placePointer(engine::Node* button, bool pointerBelow, engine::Point at);
     // Takes the balloon off its parent; false when it was already closed.
     bool detach();
 
@@ -108,4 +122,14 @@ private:
     std::string text_;
     bool tapAnywhere_ = false;
     bool closed_ = false;
+    int position_ = kPositionCentre;  // the place asked for
+    int builtAt_ = kPositionCentre;   // the place the balloon stands at
+    // The copy of the control pointed at on the screen, the places its pointer may take (best
+    // first) and the pointer itself (a child of the copy), and the other controls to keep clear of.
+    std::optional<engine::Rect> pointedBox_;
+    std::vector<PointerPlacement::Place> pointerPlaces_;
+    engine::Node* pointer_ = nullptr;
+    float pointerScale_ = 1;
+    engine::Rect pointerControl_;
+    std::vector<engine::Rect> alsoClear_;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/BaseAlertLayer.h"
+#include "kit/GameShell.h"
 #include "kit/MainGameScene.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialWatch.h"
@@ -102,6 +103,42 @@ AlertLayer* TutorialGuide::show(const TutorialStep& step, Node* owner, const Tut
                                !roomAbove);
     }
     return shown;
+}
+
+void TutorialGuide::keepStageControlsClear(const TutorialStep& step, Node* owner, const Locator& locate)
+{
+    AlertLayer* shown = balloon();
+    if (!shown || !locate) return;
+    // The tab bar and the task button are there on every screen: the shell finds them (the
+    // scene's shell, for a screen still being built).
+    GameShell* shell = GameShell::enclosing(owner);
+    if (Node* scene = host(); !shell && scene)
+        shell = dynamic_cast<GameShell*>(scene->getChildByTag(OverlayTags::kGameLayer));
+    const Locator withShell = [&locate, shell](TutorialControl control, Point& p) {
+        if (locate(control, p)) return true;
+        if (!shell) return false;
+        if (control == TutorialControls::kLabTab) return shell->tabButtonPosition(GameShell::TabKind::kLab, p);
+        if (control == TutorialControls::kRecipeTab)
+            return shell->tabButtonPosition(GameShell::TabKind::kRecipeBook, p);
+        if (control == TutorialControls::kTaskButton) return shell->taskButtonPosition(p);
+        return false;
+    };
+    shown->keepClearOfControlsAt(stageControlsOnScreen(step.stage, shownLine(step).control, withShell));
+}
+
+std::vector<Point> TutorialGuide::stageControlsOnScreen(int stage, TutorialControl pointedAt, const Locator& locate)
+{
+    std::vector<Point> found;
+    for (const TutorialStep& step : TutorialScript::allSteps()) {
+        if (step.stage != stage) continue;
+        for (const TutorialLine& line : step.lines)
+            for (TutorialControl control : {line.control, line.arrowAt}) {
+                Point at;
+                if (control != TutorialControls::kNone && control != pointedAt && locate(control, at))
+                    found.push_back(at);
+            }
+    }
+    return found;
 }
 
 AlertLayer* TutorialGuide::point(const TutorialStep& step, Node* owner, Point at, AlertHandler handler)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "kit/AlertHandler.h"
@@ -119,6 +120,13 @@ private:
     static void open(int stage, int step, TutorialOpening opening, TutorialGuide* guide);
     static AlertLayer* build(const TutorialLine& line, const std::string& text, engine::Node* owner, engine::Point at,
                              AlertHandler handler);
+    // Moves the balloon just shown for `step` off the other controls its stage points or shows an
+    // arrow at, where `owner`'s screen shows them.
+    void keepStageControlsClear(const TutorialStep& step, engine::Node* owner, const Locator& locate);
+    // Where the screen shows the other controls that `stage` points or shows an arrow at, the one
+    // its line points at left out.
+    static std::vector<engine::Point> stageControlsOnScreen(int stage, TutorialControl pointedAt,
+                                                            const Locator& locate);
 
     int count_ = 0;
 };
@@ -161,5 +169,7 @@ bool TutorialGuide::ask(Owner& owner, TutorialPlace place, const TutorialFacts& 
     if (!everyFrame) again = [target = &owner](engine::Node*) { target->createTutorial(); };
     if (!show(*step, &owner, facts, locate, std::move(handler), std::move(again))) return false;
     if (screen.shown) screen.shown(owner, *step, shownLine(*step));
+    // After what the balloon set off on the screen, which may show a control the stage needs.
+    keepStageControlsClear(*step, &owner, locate);
     return true;
 }

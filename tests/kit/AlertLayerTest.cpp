@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/AlertLayer.h"
 #include "kit/BaseAlertLayer.h"
+#include "kit/PointerPlacement.h"
 #include "tests/kit/KitFixture.h"
 
 using namespace engine;
@@ -406,8 +407,14 @@ TEST_F(AlertLayerTest, ThePointerSitsUnderOrOverTheButtonAndSwapsItsFrames)
         for (auto& child : ok->children())
             if (child->describe() == "tmp_point_1.png") pointer = static_cast<Sprite*>(child.get());
         ASSERT_NE(pointer, nullptr);
-        EXPECT_NEAR(pointer->position().x, 50, 0.01f);
-        EXPECT_NEAR(pointer->position().y, below ? -24 : 40, 0.01f);
+        // The fingertip (the picture's top centre, turned with it) a little inside the button's
+        // edge, the hand outside it.
+        const Rect box = ok->worldBoundingBox();
+        const Point tip =
+            pointer->convertToWorldSpace({pointer->contentSize().width / 2, pointer->contentSize().height});
+        EXPECT_NEAR(tip.x, 160, 0.01f);
+        EXPECT_NEAR(tip.y, below ? box.minY() + PointerPlacement::kTipDepth : box.maxY() - PointerPlacement::kTipDepth,
+                    0.01f);
         EXPECT_FLOAT_EQ(pointer->rotation(), below ? 0 : 180);
         EXPECT_EQ(pointer->opacity(), 255) << "outline-only hides the button, not the pointer";
         frames(5);
