@@ -4,6 +4,7 @@
 
 #include "app/GameWiring.h"
 #include "app/LanguageFaces.h"
+#include "app/LanguagePictures.h"
 #include "app/SaveGuard.h"
 #include "app/TitleLayer.h"
 #include "app/WaitedEvents.h"
@@ -81,6 +82,7 @@ bool GameApplication::applicationDidFinishLaunching()
     // Before any text is read: the tables and the title are shown in it.
     Language::chooseAtLaunch();
     LanguageFaces::apply();
+    LanguagePictures::apply();
 
     // The sheets first: the notice that the game cannot save may be the first thing shown.
     for (const char* sheet : kSheets) engine::SpriteFrameCache::shared().addSheet(sheet);

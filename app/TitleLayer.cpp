@@ -5,6 +5,7 @@
 #include "app/HelloWorld.h"
 #include "app/HelpLayer.h"
 #include "app/LanguageFaces.h"
+#include "app/LanguagePictures.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/Language.h"
 #include "common/CommonFunction.h"
@@ -245,6 +246,7 @@ void TitleLayer::languageTouched(Node* sender)
     CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     Language::choose(toggle->selectedIndex() == kSwitchOn ? Language::Code::Japanese : Language::Code::English);
     LanguageFaces::apply();
+    LanguagePictures::apply();
     redrawnForLanguage = true;
     Director::instance().replaceScene(TitleLayer::scene());
 }

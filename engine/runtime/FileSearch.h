@@ -28,6 +28,8 @@ public:
     // The full path of an existing file, or "" when it is nowhere.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+    // Every existing file of that name, in the order of the search (fullPath is the first).
+    std::vector<std::string> allPaths(const std::string& name) const;
     // Reads a whole file found by name; false when it is missing or unreadable.
     bool readFile(const std::string& name, std::string& contents) const;
 

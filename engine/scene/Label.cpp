@@ -18,6 +18,10 @@ constexpr float kFitTolerance = 0.01f;
 // Shrinking to a maximum width never goes below this size, in steps of this much.
 constexpr float kSmallestShrunkSize = 4;
 constexpr float kShrinkStep = 0.25f;
+// Fitting text into its box shrinks it at most to this share of its font size, and never
+// below this size (a smaller font size is left as it is).
+constexpr float kSmallestFittedShare = 0.6f;
+constexpr float kSmallestFittedSize = 7;
 }  // namespace
 
 std::vector<std::string> Label::wrapText(const std::string& text, const std::string& font, float pointSize,
@@ -120,14 +124,40 @@ void Label::setVerticalAlignment(VerticalTextAlignment a)
     changeTo(valign_, a);
 }
 
+std::vector<std::string> Label::layOut(float pointSize) const
+{
+    if (text_.empty()) return {};
+    return wrapText(text_, font_, pointSize, box_.width,
+                    box_.height > 0 ? box_.height : std::numeric_limits<float>::infinity());
+}
+
+bool Label::fitsBox(float pointSize, const std::vector<std::string>& lines) const
+{
+    TextMetrics& metrics = TextMetrics::current();
+    if (box_.height > 0 && metrics.lineHeight(font_, pointSize) * float(lines.size()) > box_.height + kFitTolerance)
+        return false;
+    auto measure = [&](const std::string& s) { return metrics.lineWidth(font_, pointSize, s); };
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t end = std::min(text_.find('\n', start), text_.size());
+        if (LineBreaker::widestUnbrokenPiece(text_.substr(start, end - start), measure) > box_.width + kFitTolerance)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+float Label::smallestFittedSize() const
+{
+    return std::min(size_, std::max(kSmallestFittedSize, size_ * kSmallestFittedShare));
+}
+
 void Label::layout()
 {
     noteChange();
     TextMetrics& metrics = TextMetrics::current();
     auto measure = [&](float pointSize) {
-        lines_ = text_.empty() ? std::vector<std::string>{}
-                               : wrapText(text_, font_, pointSize, box_.width,
-                                          box_.height > 0 ? box_.height : std::numeric_limits<float>::infinity());
+        lines_ = layOut(pointSize);
         lineWidths_.clear();
         float widest = 0;
         for (const std::string& line : lines_) {
@@ -147,6 +177,20 @@ void Label::layout()
             drawnSize_ = std::max(kSmallestShrunkSize, drawnSize_ - kShrinkStep);
             widest = measure(drawnSize_);
         }
+    }
+    // A box keeps its text inside: where the lines would run below the box, or a word would be
+    // cut for being wider than the box, the text is drawn smaller, the largest size that fits
+    // but never below the floor (at the floor it is drawn as well as it goes).
+    if (box_.width > 0 && !fitsBox(drawnSize_, lines_)) {
+        float fits = smallestFittedSize(), tooBig = drawnSize_;
+        if (fitsBox(fits, layOut(fits))) {
+            while (tooBig - fits > kShrinkStep) {
+                float middle = (fits + tooBig) / 2;
+                (fitsBox(middle, layOut(middle)) ? fits : tooBig) = middle;
+            }
+        }
+        drawnSize_ = fits;
+        widest = measure(drawnSize_);
     }
     lineHeight_ = metrics.lineHeight(font_, drawnSize_);
     textSize_ = {widest, lineHeight_ * float(lines_.size())};

@@ -12,7 +12,9 @@ enum class VerticalTextAlignment { Top, Center, Bottom };
 
 // Text in a TTF font. Without a box the content size is the measured text; with a box
 // (dimensions) the content size is the box, the text wraps at its width and is aligned inside it.
-// A box of height 0 wraps at its width and takes the text's height. Lines break at "\n" and
+// A box of height 0 wraps at its width and takes the text's height. Text in a box keeps inside
+// it: where its lines would run below the box, or a word is wider than the box, it is drawn
+// smaller (drawnFontSize), down to 60 % of the font size (7 points at the least). Lines break at "\n" and
 // wrap by the rules of Japanese text (LineBreaker): Latin words at spaces, Japanese at the
 // seams of its words, never closing punctuation (。、」...) at a line's start.
 // The node's colour is the text colour.
@@ -42,7 +44,7 @@ public:
     // (0, the default: always at the font size). The font size itself stays as set.
     void setMaxWidth(float width);
     float maxWidth() const { return maxWidth_; }
-    // The size the text is drawn at: the font size, or less to fit the maximum width.
+    // The size the text is drawn at: the font size, or less to fit the maximum width or the box.
     float drawnFontSize() const { return drawnSize_; }
     void setHorizontalAlignment(TextAlignment a);
     TextAlignment horizontalAlignment() const { return align_; }
@@ -65,6 +67,12 @@ public:
 
 private:
     void layout();
+    // The lines of the text at a size, wrapped in the box.
+    std::vector<std::string> layOut(float pointSize) const;
+    // True when those lines keep inside the box: no word wider than it, no line below it.
+    bool fitsBox(float pointSize, const std::vector<std::string>& lines) const;
+    // How small fitting into the box may draw the text.
+    float smallestFittedSize() const;
 
     std::string text_;
     std::string font_;

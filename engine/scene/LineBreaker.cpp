@@ -1,5 +1,6 @@
 #include "engine/scene/LineBreaker.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -186,6 +187,13 @@ std::vector<int> breakCosts(const std::vector<Unit>& units, const LineBreaker::M
 }
 
 }  // namespace
+
+float LineBreaker::widestUnbrokenPiece(const std::string& paragraph, const Measure& measure)
+{
+    float widest = 0;
+    for (const Unit& u : splitUnits(paragraph)) widest = std::max(widest, measure(u.text));
+    return widest;
+}
 
 int LineBreaker::letterCount(const std::string& line)
 {

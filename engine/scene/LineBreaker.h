@@ -22,6 +22,10 @@ public:
     static std::vector<std::string> breakParagraph(const std::string& paragraph, const Measure& measure, float maxWidth,
                                                    size_t maxLines = 0);
 
+    // The width of the widest piece of a paragraph that is broken only when it is wider than a
+    // whole line (a Latin word, a Japanese character with the punctuation kept beside it).
+    static float widestUnbrokenPiece(const std::string& paragraph, const Measure& measure);
+
     // The characters of a line that count as its letters (punctuation and spaces do not).
     static int letterCount(const std::string& line);
     // True when a line may not start with this character (closing punctuation, small kana, ー).

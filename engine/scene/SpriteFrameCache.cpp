@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Director.h"
@@ -66,21 +67,32 @@ std::optional<Size> SpriteFrameCache::readPngSize(const std::string& path)
 bool SpriteFrameCache::addSheet(const std::string& plistName)
 {
     if (hasSheet(plistName)) return true;
-    std::string path = Director::instance().files().fullPath(plistName);
-    if (path.empty()) {
+    std::vector<std::string> paths = Director::instance().files().allPaths(plistName);
+    if (paths.empty()) {
         reportMissing("sheet", plistName);
         return false;
     }
-    if (!loadSheet(plistName, path)) {
-        reportMissing("sheet", plistName);
-        return false;
+    // The folder searched last is read first, so that the first one's frames win.
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        if (!loadSheet(plistName, *it, it != paths.rbegin())) {
+            reportMissing("sheet", plistName);
+            return false;
+        }
     }
     sheets_[plistName] = true;
     return true;
 }
 
+void SpriteFrameCache::reloadSheets()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, loaded] : sheets_) names.push_back(name);
+    clear();
+    for (const std::string& name : names) addSheet(name);
+}
+
 // Reads the whole sheet before adding any frame, so a broken sheet adds nothing.
-bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string& plistPath)
+bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string& plistPath, bool overriding)
 {
     PropertyListResult plist = PropertyList::readFile(plistPath);
     if (!plist.ok()) {
@@ -122,7 +134,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
     }
     for (auto& [name, f] : loaded) {
         auto it = frames_.find(name);
-        if (it != frames_.end() && it->second.texture != f.texture)
+        if (it != frames_.end() && it->second.texture != f.texture && !overriding)
             logLine(kLogTag, plistName + ": frame \"" + name + "\" replaces the one of another sheet");
         frames_[name] = std::move(f);
     }

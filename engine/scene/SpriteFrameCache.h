@@ -16,8 +16,14 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& shared();
     // Loads a sheet plist found through the file search; false (reported) when it is missing or broken.
-    // A sheet already loaded is not read again.
+    // A sheet already loaded is not read again. A sheet found in several search folders (a few
+    // of its frames drawn again for another use) is read from each, the frames of the folder
+    // searched first winning.
     bool addSheet(const std::string& plistName);
+    // Reads every loaded sheet again through the file search as it now stands, and forgets the
+    // plain pictures looked at (after the search folders changed). Sprites made before keep
+    // the frames they were made with.
+    void reloadSheets();
     bool hasSheet(const std::string& plistName) const;
     // The frame, or null (reported once) when no loaded sheet has it.
     const SpriteFrame* frame(const std::string& name) const;
@@ -33,7 +39,8 @@ public:
     static std::optional<Size> readPngSize(const std::string& path);
 
 private:
-    bool loadSheet(const std::string& plistName, const std::string& plistPath);
+    // overriding: the sheet's frames replace those of the same sheet read from another folder.
+    bool loadSheet(const std::string& plistName, const std::string& plistPath, bool overriding);
 
     std::map<std::string, SpriteFrame> frames_;
     std::map<std::string, SpriteFrame> pictures_;

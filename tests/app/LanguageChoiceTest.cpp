@@ -12,7 +12,9 @@
 #include "catalogue/OnigiriData.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/Sprite.h"
 #include "save/SettingsStore.h"
 #include "save/Wallet.h"
 #include "tests/support/GameSession.h"
@@ -45,6 +47,15 @@ protected:
         engine::Scene* scene = engine::Director::instance().runningScene();
         return scene && look(scene);
     }
+    // The picture file a sprite or a button at `path` is drawn from.
+    std::string pictureFile(const std::string& path)
+    {
+        engine::Node* node = find(path);
+        if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node)) node = item->normalImage();
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        return sprite ? sprite->displayFrame().texture : "";
+    }
+    static bool inEnglishSet(const std::string& file) { return file.find("/en/iphonehd/") != std::string::npos; }
     std::string firstItemName() { return OnigiriData::sharedOnigiriData()->getOnigiriName(1).asString(); }
     // The tip under the loading gauge right after the title is tapped.
     std::string loadingTip()
@@ -174,17 +185,28 @@ TEST_F(TitleLanguageSwitchTest, TheSwitchChangesTheLanguageKeepsItAndLosesNothin
     auto* shown = dynamic_cast<engine::MenuItemToggle*>(find("11/24"));
     ASSERT_NE(shown, nullptr) << "the title is drawn again with its switch";
     EXPECT_EQ(shown->selectedIndex(), 1) << "the redrawn switch shows English";
+    EXPECT_TRUE(inEnglishSet(pictureFile("\"title_taptostart.png\""))) << "the title is drawn again in English";
     startGame();
     EXPECT_EQ(firstItemName(), "Knotted Kombu");
     EXPECT_EQ(Wallet::money(), 1234);
+    // The buttons with words come from the English set; a picture without words from the one set.
+    EXPECT_TRUE(inEnglishSet(pictureFile("\"main_gauge_menu.png\""))) << pictureFile("\"main_gauge_menu.png\"");
+    EXPECT_TRUE(inEnglishSet(pictureFile("\"shop_btn_make_1.png\"")));
+    std::string back = pictureFile("\"main_gauge_back.png\"");
+    EXPECT_NE(back, "");
+    EXPECT_FALSE(inEnglishSet(back));
     // Back to Japanese from a later start's title.
     restart();
     tap("11/24");
     driver_->runFrames(2);
     EXPECT_EQ(P::getLanguage(), "ja");
+    EXPECT_FALSE(inEnglishSet(pictureFile("\"title_taptostart.png\"")));
     startGame();
     EXPECT_EQ(firstItemName(), "むすび昆布");
     EXPECT_EQ(Wallet::money(), 1234);
+    std::string menu = pictureFile("\"main_gauge_menu.png\"");
+    EXPECT_NE(menu, "");
+    EXPECT_FALSE(inEnglishSet(menu)) << menu;
 }
 
 }  // namespace

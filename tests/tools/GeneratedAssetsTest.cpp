@@ -36,17 +36,16 @@ protected:
     std::vector<AssetEntry> entries;
 };
 
-TEST_F(GeneratedAssets, SheetsListEveryFrameAtItsSizeInsideTheirPicture)
+// Every sheet of a set lists exactly its frames, each at its size, inside its picture, apart.
+void expectSheets(const std::string& folder, const std::map<std::string, std::vector<const AssetEntry*>>& sheets)
 {
-    std::map<std::string, std::vector<const AssetEntry*>> sheets;
-    for (const auto& e : entries)
-        if (e.kind == "frame") sheets[e.sheet].push_back(&e);
     ASSERT_FALSE(sheets.empty());
     for (const auto& [sheet, frames] : sheets) {
-        auto plist = engine::PropertyList::readFile(resourceDir() + "/iphonehd/" + sheet);
+        SCOPED_TRACE(folder + sheet);
+        auto plist = engine::PropertyList::readFile(resourceDir() + folder + sheet);
         ASSERT_TRUE(plist.ok()) << plist.error;
         std::string picture = plist.value["picture"].asString();
-        auto size = pngSize(resourceDir() + "/iphonehd/" + picture);
+        auto size = pngSize(resourceDir() + folder + picture);
         ASSERT_TRUE(size) << sheet << ": picture \"" << picture << "\" missing";
         const engine::Value& listed = plist.value["frames"];
         EXPECT_EQ(listed.size(), frames.size()) << sheet;
@@ -67,6 +66,29 @@ TEST_F(GeneratedAssets, SheetsListEveryFrameAtItsSizeInsideTheirPicture)
         // Textures of any renderer hold sheets of this size.
         EXPECT_LE(size->width, 4096) << sheet;
         EXPECT_LE(size->height, 4096) << sheet;
+    }
+}
+
+TEST_F(GeneratedAssets, SheetsListEveryFrameAtItsSizeInsideTheirPicture)
+{
+    std::map<std::string, std::vector<const AssetEntry*>> sheets;
+    for (const auto& e : entries)
+        if (e.kind == "frame") sheets[e.sheet].push_back(&e);
+    expectSheets("/iphonehd/", sheets);
+}
+
+TEST_F(GeneratedAssets, TheEnglishSetHoldsEveryPictureWithWordsUnderItsNameAndSize)
+{
+    std::map<std::string, std::vector<const AssetEntry*>> sheets;
+    for (const auto& e : entries)
+        if (e.kind == "frame" && !e.english.empty()) sheets[e.sheet].push_back(&e);
+    // The English sheets hold only the frames with words: the rest come from the Japanese sheet.
+    expectSheets("/en/iphonehd/", sheets);
+    for (const auto& e : entries) {
+        if (e.kind != "picture" || e.english.empty()) continue;
+        auto size = pngSize(resourceDir() + "/en/iphonehd/" + e.name);
+        ASSERT_TRUE(size) << e.name << " missing from the English set";
+        EXPECT_EQ(size->width, e.width * kScale) << e.name;
     }
 }
 

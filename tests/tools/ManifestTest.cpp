@@ -14,7 +14,7 @@ namespace {
 TEST(ManifestReader, ReadsFieldsCaptionAndRoleParameter)
 {
     auto result = Manifest::parse(
-        "# comment\n\nframe tmp_btn_yes.png 100 40 alertviewimage.plist button:red はい\\nどうぞ\n"
+        "# comment\n\nframe tmp_btn_yes.png 100 40 alertviewimage.plist button:red はい\\nどうぞ | Yes\\nplease\n"
         "sound SE_Button_1.mp3 0 0 - blip:880\n",
         "test.manifest");
     ASSERT_TRUE(result.ok()) << result.errors.front();
@@ -27,6 +27,7 @@ TEST(ManifestReader, ReadsFieldsCaptionAndRoleParameter)
     EXPECT_EQ(button.role, "button");
     EXPECT_EQ(button.param, "red");
     EXPECT_EQ(button.caption, "はい\nどうぞ");
+    EXPECT_EQ(button.english, "Yes\nplease");
     EXPECT_EQ(button.line, 3);
     EXPECT_EQ(result.entries[1].caption, "");
 }
@@ -55,6 +56,40 @@ TEST(ManifestReader, RejectsBrokenLinesNamingTheLine)
     auto twice = Manifest::parse("sound a.mp3 0 0 - blip\nsound a.mp3 0 0 - blip\n", "m");
     ASSERT_EQ(twice.errors.size(), 1u);
     EXPECT_NE(twice.errors[0].find("listed twice"), std::string::npos);
+}
+
+TEST(ManifestReader, ReadsTheEnglishCaptionAndRefusesJapaneseWordsWithoutOne)
+{
+    auto result = Manifest::parse(
+        "frame a.png 10 10 s.plist button 回収 | Collect\n"
+        "frame b.png 10 10 s.plist text 遊び方\\n読んでね | How to Play\\nRead on\n"
+        "frame c.png 10 10 s.plist icon ？\n"
+        "font f.fnt 0 0 - white 0123両枚\n",
+        "m");
+    ASSERT_TRUE(result.ok()) << result.errors.front();
+    EXPECT_EQ(result.entries[0].caption, "回収");
+    EXPECT_EQ(result.entries[0].english, "Collect");
+    EXPECT_EQ(result.entries[1].caption, "遊び方\n読んでね");
+    EXPECT_EQ(result.entries[1].english, "How to Play\nRead on");
+    EXPECT_EQ(result.entries[2].english, "") << "a sign without words needs none";
+    EXPECT_EQ(result.entries[3].english, "") << "a font's characters are no words";
+
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"frame a.png 10 10 s.plist button 回収", "carries Japanese words"},
+        {"picture a.png 10 10 - tag 帰宅", "carries Japanese words"},
+        {"frame a.png 10 10 s.plist button 回収 | ", "needs a picture's caption"},
+        {"sound a.mp3 0 0 - blip ピ | Beep", "needs a picture's caption"},
+    };
+    for (const Case& c : cases) {
+        auto bad = Manifest::parse(std::string(c.line) + "\n", "m");
+        ASSERT_EQ(bad.errors.size(), 1u) << c.line;
+        EXPECT_NE(bad.errors[0].find("m:1: "), std::string::npos) << bad.errors[0];
+        EXPECT_NE(bad.errors[0].find(c.says), std::string::npos) << bad.errors[0];
+    }
 }
 
 TEST(ManifestReader, ReportsAMissingFile)
@@ -386,14 +421,27 @@ TEST_F(ShippedManifest, StaffPicturesCoverEveryLevelOfTheTables)
     }
 }
 
-TEST_F(ShippedManifest, ButtonsCarryTheirWords)
+TEST_F(ShippedManifest, ButtonsCarryTheirWordsInBothLanguages)
 {
-    const std::pair<const char*, const char*> words[] = {
-        {"shop_btn_make_1.png", "つくる"}, {"shop_btn_sell.png", "販売"}, {"shop_up.png", "投資"},
-        {"shop_btn_get.png", "回収"},      {"tmp_btn_yes.png", "はい"},   {"tmp_btn_no.png", "いいえ"},
-        {"tmp_btn_back.png", "戻る"},      {"tmp_btn_hire.png", "雇う"},
+    struct Words {
+        const char* name;
+        const char* japanese;
+        const char* english;
     };
-    for (const auto& [name, word] : words) EXPECT_EQ(get(name).caption, word) << name;
+    const Words words[] = {
+        {"shop_btn_make_1.png", "つくる", "Make"}, {"shop_btn_sell.png", "販売", "Sell"},
+        {"shop_up.png", "投資", "Invest"},         {"shop_btn_get.png", "回収", "Collect"},
+        {"tmp_btn_yes.png", "はい", "Yes"},        {"tmp_btn_no.png", "いいえ", "No"},
+        {"tmp_btn_back.png", "戻る", "Back"},      {"tmp_btn_hire.png", "雇う", "Hire"},
+        {"main_btn_study.png", "研究所", "Lab"},   {"title_icon_language_ja.png", "あ", "あ"},
+    };
+    for (const auto& w : words) {
+        EXPECT_EQ(get(w.name).caption, w.japanese) << w.name;
+        EXPECT_EQ(get(w.name).english, w.english) << w.name;
+    }
+    // Signs without words need no English: they are drawn once, for both languages.
+    EXPECT_EQ(get("shop_lv_3.png").english, "");
+    EXPECT_EQ(get("title_icon_speaker_on.png").english, "");
 }
 
 }  // namespace

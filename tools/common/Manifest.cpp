@@ -29,7 +29,25 @@ bool parseSize(const std::string& text, int& out)
     return true;
 }
 
+// Separates a caption from its English form.
+constexpr const char* kEnglishMark = " | ";
+
 }  // namespace
+
+bool Manifest::hasJapaneseWords(const std::string& text)
+{
+    // Kana and kanji are all three bytes long in UTF-8.
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xF0) != 0xE0) continue;
+        char32_t cp = char32_t(c & 0x0F) << 12 | char32_t(static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6 |
+                      (static_cast<unsigned char>(text[i + 2]) & 0x3F);
+        bool kana = cp >= 0x3041 && cp <= 0x30FF && cp != 0x30FB;
+        bool kanji = (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
+        if (kana || kanji) return true;
+    }
+    return false;
+}
 
 bool Manifest::isKnownKind(const std::string& kind)
 {
@@ -87,7 +105,22 @@ ManifestResult Manifest::parse(const std::string& text, const std::string& fileN
         std::string rest;
         std::getline(fields, rest);
         size_t start = rest.find_first_not_of(" \t");
-        entry.caption = start == std::string::npos ? "" : decodeBreaks(rest.substr(start));
+        std::string caption = start == std::string::npos ? "" : rest.substr(start);
+        size_t mark = caption.find(kEnglishMark);
+        if (mark != std::string::npos) {
+            entry.english = decodeBreaks(caption.substr(mark + std::string(kEnglishMark).size()));
+            caption.erase(mark);
+        }
+        entry.caption = decodeBreaks(caption);
+        bool picture = isFrame || entry.kind == "picture";
+        if (mark != std::string::npos && (!picture || entry.caption.empty() || entry.english.empty())) {
+            fail("an English caption (after \" | \") needs a picture's caption before it and a text after it");
+            continue;
+        }
+        if (picture && entry.english.empty() && hasJapaneseWords(entry.caption)) {
+            fail("the caption \"" + caption + "\" carries Japanese words: write its English after \" | \"");
+            continue;
+        }
         if (!seen.insert(entry.name).second) {
             fail("\"" + entry.name + "\" is listed twice");
             continue;

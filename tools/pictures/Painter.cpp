@@ -7,6 +7,14 @@
 #include <cstdio>
 #include <map>
 
+namespace {
+// The faces the captions are drawn in, first to last: a character missing in one is taken from
+// the next. The English set puts the Latin face of the game's English texts first.
+constexpr const char* kJapaneseFamilies = "IPAGothic,IPAPGothic,Noto Sans CJK JP,sans-serif";
+constexpr const char* kLatinFamilies = "Quicksand,IPAGothic,IPAPGothic,Noto Sans CJK JP,sans-serif";
+bool latinFirst = false;
+}  // namespace
+
 Rgba Rgba::lighter(double amount) const
 {
     return {r + (1 - r) * amount, g + (1 - g) * amount, b + (1 - b) * amount, a};
@@ -160,6 +168,11 @@ void Painter::glossyPanel(double x, double y, double w, double h, double radius,
     fill({1, 1, 1, 0.28});
 }
 
+void Painter::drawLatinFirst(bool on)
+{
+    latinFirst = on;
+}
+
 double Painter::text(const std::string& utf8, double cx, double cy, double maxWidth, double maxHeight,
                      const Rgba& fillColor, const Rgba& outline, double outlineWidth, double startSize, bool bold)
 {
@@ -171,7 +184,7 @@ double Painter::text(const std::string& utf8, double cx, double cy, double maxWi
     int pw = 0, ph = 0;
     for (;;) {
         PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, "IPAGothic,IPAPGothic,Noto Sans CJK JP,sans-serif");
+        pango_font_description_set_family(font, latinFirst ? kLatinFamilies : kJapaneseFamilies);
         pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);

@@ -47,10 +47,14 @@ public:
     void glossyPanel(double x, double y, double w, double h, double radius, const Rgba& base);
 
     // Draws text centred on (cx, cy), shrunk until it fits maxWidth × maxHeight; bold Japanese
-    // gothic through fontconfig. An outline of outlineWidth is stroked under the fill when
-    // outlineWidth > 0. Returns the point size used.
+    // gothic through fontconfig, or, once drawLatinFirst is set, Latin letters in the Latin face
+    // of the English texts (Quicksand) and the rest in the gothic. An outline of outlineWidth is stroked under the fill
+    // when outlineWidth > 0. Returns the point size used.
     double text(const std::string& utf8, double cx, double cy, double maxWidth, double maxHeight, const Rgba& fill,
                 const Rgba& outline = {0, 0, 0, 0}, double outlineWidth = 0, double startSize = 40, bool bold = true);
+
+    // Every text drawn from now on takes its Latin letters from the Latin face (the English set).
+    static void drawLatinFirst(bool on);
 
     // Writes the picture as a PNG; false when it cannot.
     bool savePng(const std::string& path) const;

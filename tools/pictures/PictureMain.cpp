@@ -1,10 +1,13 @@
 // Draws the pictures of the manifest: the frames of one sprite sheet (packed into its PNG and
-// listed in its plist), or every plain picture file.
+// listed in its plist), every plain picture file, or the English set: the pictures with an
+// English caption drawn again with it, each sheet's into a sheet of the same name under en/.
 //
 //   yugemi_gen_pictures MANIFEST RESOURCE_DIR --sheet NAME.plist
 //   yugemi_gen_pictures MANIFEST RESOURCE_DIR --plain
+//   yugemi_gen_pictures MANIFEST RESOURCE_DIR --english
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -105,12 +108,40 @@ int writePlain(const ArtBook& book, const std::vector<AssetEntry>& entries, cons
     return failures ? 1 : 0;
 }
 
+// The English set: every picture with an English caption, drawn with it in the Latin face,
+// under the same names and sizes (a sheet's frames in a sheet of the sheet's name).
+int writeEnglish(const ArtBook& book, const std::vector<AssetEntry>& entries, const std::string& root)
+{
+    std::vector<AssetEntry> english;
+    std::vector<std::string> sheets;
+    for (const auto& e : entries) {
+        if (e.english.empty()) continue;
+        AssetEntry drawn = e;
+        drawn.caption = e.english;
+        english.push_back(drawn);
+        if (e.kind == "frame" && std::find(sheets.begin(), sheets.end(), e.sheet) == sheets.end())
+            sheets.push_back(e.sheet);
+    }
+    std::string dir = root + "/en";
+    makeDir(dir);
+    makeDir(dir + "/iphonehd");
+    Painter::drawLatinFirst(true);
+    int failures = 0;
+    for (const auto& sheet : sheets) failures += writeSheet(book, english, dir + "/iphonehd", sheet);
+    for (const auto& e : english) {
+        if (e.kind != "picture") continue;
+        auto painter = draw(book, e);
+        if (!painter || !painter->savePng(dir + "/iphonehd/" + e.name)) ++failures;
+    }
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: %s MANIFEST RESOURCE_DIR --sheet NAME.plist | --plain\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MANIFEST RESOURCE_DIR --sheet NAME.plist | --plain | --english\n", argv[0]);
         return 2;
     }
     ManifestResult manifest = Manifest::readFile(argv[1]);
@@ -125,6 +156,7 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[3], "--sheet") == 0 && argc == 5)
         return writeSheet(book, manifest.entries, root + "/iphonehd", argv[4]);
     if (std::strcmp(argv[3], "--plain") == 0) return writePlain(book, manifest.entries, root);
+    if (std::strcmp(argv[3], "--english") == 0) return writeEnglish(book, manifest.entries, root);
     std::fprintf(stderr, "unknown option %s\n", argv[3]);
     return 2;
 }

@@ -37,7 +37,7 @@ void roundButton(Painter& p, const AssetEntry& e)
     p.ellipse(w / 2, w * 0.32, r * 0.7, r * 0.35);
     p.fill({1, 1, 1, 0.3});
     // A small emblem above the word: a pot for investment, a person for staff.
-    if (e.caption == "投資") {
+    if (e.name == "shop_up.png") {
         p.star(w / 2, w * 0.3, w * 0.13, w * 0.06);
         p.fill(Rgba::named("gold"));
     } else {

@@ -14,6 +14,12 @@ constexpr const char* kFont = "ttf_fonts/MiuraLinerMidashi.ttf";
 
 using LabelTest = SceneFixture;
 
+// The size text in a box is never shrunk below.
+float smallestSize(float size)
+{
+    return std::min(size, std::max(7.0f, size * 0.6f));
+}
+
 TEST_F(LabelTest, WrapsJapaneseAtTheSeamsOfItsWordsAndLatinAtSpaces)
 {
     using Lines = std::vector<std::string>;
@@ -59,7 +65,9 @@ TEST_F(LabelTest, WrapsJapaneseAtTheSeamsOfItsWordsAndLatinAtSpaces)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Label::wrapText(c.text, kFont, kSize, c.width), c.expected);
-        // The label lays out the same lines in a box of that width.
+        // The label lays out the same lines in a box of that width (a word wider than the box
+        // it draws smaller instead).
+        if (c.text == "abcdefghij") continue;
         auto label = Label::create(c.text, kFont, kSize, Size(c.width, 0), TextAlignment::Left);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->lines(), c.expected);
@@ -135,6 +143,62 @@ TEST_F(LabelTest, MaximumWidthShrinksOnlyTextThatIsTooWide)
     label->setMaxWidth(0);
     EXPECT_EQ(label->drawnFontSize(), kSize);
     EXPECT_FLOAT_EQ(label->contentSize().width, 59.5f);
+}
+
+TEST_F(LabelTest, TextInABoxIsDrawnSmallerToKeepInsideIt)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        Size box;
+        float drawnAtLeast, drawnAtMost;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"fits: as set", "Gone home", kSize, {30, 0}, kSize, kSize, {"Gone", "home"}},
+        {"lines below the box: one line at 8 points",
+         "あいうえおかきくけこ",
+         kSize,
+         {80, 12},
+         7.75f,
+         8,
+         {"あいうえおかきくけこ"}},
+        {"a word wider than the box is not cut", "Strawberry", kSize, {40, 0}, 7, 7.28f, {"Strawberry"}},
+        {"English below the box: one line", "Sell it now", kSize, {50, 12}, 8, 8.27f, {"Sell it now"}},
+        // At the floor the text is broken as it must be (lines: as wrapped at that size).
+        {"at the floor and still too wide", "abcdefghij", kSize, {30, 0}, 7, 7, {}},
+        {"the floor is 60 % of a large size", "Strawberry", 20, {60, 0}, 12, 12, {}},
+        {"a size under the floor stays", "あいうえお", 5, {10, 6}, 5, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto label = Label::create(c.text, kFont, c.size, c.box, TextAlignment::Center);
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->drawnFontSize(), c.drawnAtLeast);
+        EXPECT_LE(label->drawnFontSize(), c.drawnAtMost);
+        EXPECT_EQ(label->lines(),
+                  c.lines.empty() ? Label::wrapText(c.text, kFont, label->drawnFontSize(), c.box.width) : c.lines);
+        EXPECT_EQ(label->fontSize(), c.size) << "the font size stays as set";
+        EXPECT_EQ(label->contentSize().width, c.box.width);
+        bool fitted = c.drawnAtLeast > smallestSize(c.size);
+        if (fitted) {
+            EXPECT_LE(label->textSize().width, c.box.width + 0.01f);
+            if (c.box.height > 0) {
+                EXPECT_LE(label->textSize().height, c.box.height + 0.01f);
+            }
+        }
+        RecordingCanvas canvas;
+        label->draw(canvas, Transform(), DrawState());
+        ASSERT_FALSE(canvas.texts.empty());
+        EXPECT_FLOAT_EQ(canvas.texts[0].size, label->drawnFontSize());
+    }
+
+    // Shorter text in the same box comes back to the font size.
+    auto label = Label::create("Strawberry", kFont, kSize, Size(40, 0), TextAlignment::Left);
+    label->setString("Egg");
+    EXPECT_EQ(label->drawnFontSize(), kSize);
 }
 
 TEST_F(LabelTest, LinesAreAlignedInsideTheBox)

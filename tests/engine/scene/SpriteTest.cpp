@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "SceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -54,6 +56,35 @@ TEST_F(SpriteTest, SheetFramesAreInPointsAtContentScaleTwo)
     EXPECT_EQ(s->anchorPoint(), Point(0.5f, 0.5f));
     // Loading the same sheet again is a no-op that succeeds.
     EXPECT_TRUE(cache.addSheet("sheet.plist"));
+    EXPECT_TRUE(missing.empty());
+}
+
+TEST_F(SpriteTest, ASheetInTwoSearchFoldersTakesTheFramesOfTheFirstAndTheRestFromTheOther)
+{
+    // A set of a few frames drawn again (another language's words), under the same sheet name.
+    std::filesystem::create_directories(root / "en" / "iphonehd");
+    writePng("../en/iphonehd/sheet.png", 64, 64);
+    writeResource("../en/iphonehd/sheet.plist", sheetXml("sheet.png", {{"b.png", "0 0 40 40"}}));
+    const std::string japanese = (root / "iphonehd" / "sheet.png").string();
+    const std::string english = (root / "iphonehd" / ".." / "en" / "iphonehd" / "sheet.png").string();
+    auto& cache = SpriteFrameCache::shared();
+    auto textureOf = [&](const char* name) {
+        const SpriteFrame* f = cache.frame(name);
+        return f ? f->texture : std::string("none");
+    };
+    EXPECT_EQ(textureOf("b.png"), japanese) << "loaded before the search changed";
+
+    Director::instance().files().setSearchPaths({"en/iphonehd", "iphonehd"});
+    auto before = Sprite::createWithFrameName("b.png");
+    cache.reloadSheets();
+    EXPECT_EQ(std::filesystem::path(textureOf("b.png")), std::filesystem::path(english).lexically_normal());
+    EXPECT_EQ(cache.frame("b.png")->sourcePixels, Rect(0, 0, 40, 40));
+    EXPECT_EQ(textureOf("a.png"), japanese) << "a frame the first folder lacks comes from the other";
+    EXPECT_EQ(before->displayFrame().texture, japanese) << "a sprite keeps the frame it was made with";
+
+    Director::instance().files().setSearchPaths({"iphonehd"});
+    cache.reloadSheets();
+    EXPECT_EQ(textureOf("b.png"), japanese) << "and back";
     EXPECT_TRUE(missing.empty());
 }
 
