@@ -67,6 +67,9 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
         } else if (arg == "--fullscreen") {
             if (!noValue()) return false;
             options.fullscreen = true;
+        } else if (arg == "--check-labels") {
+            if (!noValue()) return false;
+            options.checkLabels = true;
         } else if (arg == "--check-data") {
             if (!noValue()) return false;
             options.checkData = true;
@@ -118,6 +121,10 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& options,
         error = "--script runs only with --headless";
         return false;
     }
+    if (options.checkLabels && !options.headless) {
+        error = "--check-labels checks the shots of a --headless run";
+        return false;
+    }
     return true;
 }
 
@@ -125,7 +132,7 @@ std::string CommandLine::usage()
 {
     return "usage: yugemi [--save FILE] [--resources DIR] [--seed N] [--lang ja|en] [--fullscreen] [--clock EPOCH]\n"
            "       yugemi --headless [--save FILE] [--resources DIR] [--clock EPOCH] [--seed N] [--lang ja|en]\n"
-           "                         --script FILE|-\n"
+           "                         [--check-labels] --script FILE|-\n"
            "       yugemi --check-data [--resources DIR]\n"
            "       yugemi --version | --help\n"
            "\n"
@@ -141,6 +148,8 @@ std::string CommandLine::usage()
            "  --lang ja|en     the language of this run (default: the player's choice, at first the\n"
            "                   desktop's; headless: Japanese)\n"
            "  --script FILE|-  headless: the script to play, - for standard input\n"
+           "  --check-labels   headless: every shot also checks that no label runs out of its box,\n"
+           "                   off the screen or over another; each fault is said and the run fails\n"
            "  --check-data     check every content table and print each problem\n"
            "  --version        print the version\n"
            "  --help           print this text\n";

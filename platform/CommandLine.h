@@ -15,6 +15,8 @@ struct CommandLine {
     bool showHelp = false;
     // Runs the content checks on every table and prints each problem.
     bool checkData = false;
+    // Headless: every shot also checks that no label runs out of its box or overlaps another.
+    bool checkLabels = false;
     // Opens the window in fullscreen (remembered like F11).
     bool fullscreen = false;
     std::string savePath;     // empty: the default save file

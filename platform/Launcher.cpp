@@ -152,6 +152,7 @@ int Launcher::runHeadless(const CommandLine& options, const GamePaths& paths)
         if (driver.boot(error)) {
             engine::ScriptRunner runner(driver);
             addGameCommands(runner, driver);
+            runner.checkLabelsAtEveryShot(options.checkLabels);
             code = runner.run(options.script == "-" ? std::cin : file, std::cout, std::cerr);
         } else {
             complain(error);

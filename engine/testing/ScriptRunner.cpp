@@ -18,6 +18,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreFaults.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/testing/LabelCheck.h"
 #include "engine/testing/NodePath.h"
 
 namespace engine {
@@ -152,18 +153,30 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
         std::string message;
         Status status = runLine(line, out, message);
         out.flush();
+        for (const std::string& fault : labelFaults_) err << "line " << number << ": " << fault << '\n';
+        labelFaults_.clear();
         if (status == Status::Ok && driver_.hasEnded()) {
             // The game quit (its own quit button): a quit program plays no further lines.
             err << "line " << number << ": the game quit\n";
             err.flush();
-            return kExitOk;
+            return faultyShots_ ? kExitFailed : kExitOk;
         }
         if (status == Status::Ok) continue;
         err << "line " << number << ": " << ScriptText::trim(line) << ": " << message << '\n';
         err.flush();
         return status == Status::Failed ? kExitFailed : kExitBadLine;
     }
-    return kExitOk;
+    return faultyShots_ ? kExitFailed : kExitOk;
+}
+
+size_t ScriptRunner::checkLabels(const std::string& line)
+{
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return 0;
+    std::vector<std::string> faults = LabelCheck::faults(*scene, Director::instance().visibleSize());
+    for (const std::string& fault : faults) labelFaults_.push_back(ScriptText::trim(line) + ": " + fault);
+    if (!faults.empty() && ScriptText::trim(line).rfind("shot", 0) == 0) ++faultyShots_;
+    return faults.size();
 }
 
 void ScriptRunner::addBuiltins()
@@ -273,12 +286,19 @@ void ScriptRunner::addBuiltins()
         if (!d.restart(error)) return failed(c, error);
         return Status::Ok;
     });
-    addCommand("shot", [&d](Call& c) {
+    addCommand("shot", [this, &d](Call& c) {
         std::string file = textArgument(c.restAfter(0));
         if (file.empty()) return bad(c, "usage: shot FILE");
         std::string error;
         if (!d.shot(file, error)) return failed(c, error);
+        if (checkLabelsAtShots_) checkLabels(c.line);
         return Status::Ok;
+    });
+    addCommand("check-labels", [this](Call& c) {
+        if (!wordCount(c, 0, 0, "check-labels")) return Status::BadLine;
+        if (checkLabels(c.line) == 0) return Status::Ok;
+        c.message = "labels out of place (above)";
+        return Status::Failed;
     });
     addCommand("tree", [&d](Call& c) {
         if (!wordCount(c, 0, 1, "tree [PATH]")) return Status::BadLine;

@@ -51,16 +51,25 @@ public:
     // Runs every line; output is flushed after each command, so a program at the other end
     // of a pipe sees each answer as soon as it is made.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
+    // Every `shot` also checks the labels on the screen (LabelCheck): each fault is said on the
+    // error stream after its line, and the run goes on but ends with the failed code.
+    void checkLabelsAtEveryShot(bool on) { checkLabelsAtShots_ = on; }
+
     // Runs one line; `message` says why it failed.
     Status runLine(const std::string& line, std::ostream& out, std::string& message);
 
 private:
     void addBuiltins();
     Status expect(Call& call, bool holds, const std::string& what);
+    // Checks the labels of the running scene; their faults wait to be said after the line.
+    size_t checkLabels(const std::string& line);
 
     HeadlessDriver& driver_;
     std::map<std::string, Command> commands_;
     bool installedFaults_ = false;
+    bool checkLabelsAtShots_ = false;
+    std::vector<std::string> labelFaults_;
+    int faultyShots_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+// Looks at the scene as it would be drawn now for texts a player would see broken, one line a
+// fault: a label whose text runs out of its box (even at its smallest size), a text that runs
+// off the screen, a label without a box whose text runs out of the picture it is written on,
+// and two texts that overlap where nothing drawn later covers them. Texts a picture drawn
+// later hides, texts scrolled out of their view and texts faded out are not seen, so not
+// checked.
+class LabelCheck {
+public:
+    static std::vector<std::string> faults(Node& scene, Size screen);
+};
+
+}  // namespace engine
