@@ -24,8 +24,9 @@ constexpr Color3 kPriceColour{200, 0, 0};
 constexpr float kTextSize = 18;
 constexpr float kCaptionSize = 14;
 constexpr float kGap = 4;
-// The heading stands in the window's upper third, this far under its top edge.
-constexpr float kHeadingDrop = 20;
+// The heading stands in the window's upper third, this far under its top edge (near enough
+// to it for the next level's line and the price to stay clear of the buttons).
+constexpr float kHeadingDrop = 16;
 constexpr float kWrapShare = 0.9f;
 
 const char* const kShopEffects[] = {
@@ -46,17 +47,10 @@ const char* departmentName(Workplace place, int department)
 
 std::string AlertLayerInvest::headingTemplate(Workplace place, int department)
 {
-    // English writes the name itself where the name in colour goes over it; the Japanese
-    // heading leaves room for it in spaces, as wide as the longest name of the place.
+    // The heading writes the name itself, and the name in colour goes over it from the same
+    // point, so the rest of the line follows the name whatever its length.
     const std::string name = CodeTexts::shown(departmentName(place, department));
-    std::string room = name;
-    if (!Language::isEnglish()) {
-        if (place == Workplace::kShop)
-            room = "           ";
-        else
-            room = std::string(departmentName(place, department)) == "味" ? "   " : "      ";
-    }
-    return CodeTexts::format("【%s】に投資すると", room.c_str());
+    return CodeTexts::format("【%s】に投資すると", name.c_str());
 }
 
 std::string AlertLayerInvest::headingName(Workplace place, int department)

@@ -28,9 +28,9 @@ public:
     // When the tutorial waits for this investment, a balloon points at the yes button.
     void createTutorial();
 
-    // The heading's template for a department name: room for four, two or one characters.
+    // The heading for a department: "【<name>】に投資すると" in the run's language.
     static std::string headingTemplate(Workplace place, int department);
-    // "【<name>", drawn in colour over the heading's room.
+    // "【<name>", drawn in colour over the heading's own name.
     static std::string headingName(Workplace place, int department);
 
 private:

@@ -21,6 +21,8 @@ const char* const kKeyPicture = "tmp_btn_key_3.png";
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
 constexpr int kDepartments = InvestChart::kDepartments;
 constexpr float kNameSize = 16;
+// The name keeps this far inside its button's picture.
+constexpr float kNameInset = 3;
 constexpr float kLevelSize = 16;
 constexpr float kBadgeOverlap = 6;
 constexpr Color3 kDarkBrown{70, 35, 10};
@@ -82,7 +84,10 @@ void InvestChart::buildButtons(MenuItem::Callback tapped)
                             box.minY() + kButtonPoints[d].y / kChartSquare * box.size.height);
         menu->addChild(button, d, d);
         const Size b = button->contentSize();
-        if (Ptr<Label> name = Label::create(CodeTexts::shown(departmentName(place_, d)), kFont, kNameSize)) {
+        // The name is drawn inside the button: a long one takes two lines, or a smaller size.
+        const Size room{b.width - 2 * kNameInset, b.height - kNameInset};
+        if (Ptr<Label> name = Label::create(CodeTexts::shown(departmentName(place_, d)), kFont, kNameSize, room,
+                                            TextAlignment::Center, VerticalTextAlignment::Center)) {
             name->setPosition(b.width / 2, b.height / 2);
             button->addChild(name, kTagName, kTagName);
         }

@@ -51,6 +51,10 @@ public:
     void setVerticalAlignment(VerticalTextAlignment a);
     VerticalTextAlignment verticalAlignment() const { return valign_; }
 
+    // False when even at the smallest size the text does not keep inside its box: a word cut
+    // for being wider than the box, or lines below it. True without a box.
+    bool keepsInsideBox() const { return box_.width <= 0 || fitsBox(drawnSize_, lines_); }
+
     // The laid-out lines, top to bottom.
     const std::vector<std::string>& lines() const { return lines_; }
     // Width and height of the laid-out text itself (not the box).

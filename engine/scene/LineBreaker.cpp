@@ -102,7 +102,10 @@ std::vector<Unit> splitUnits(const std::string& paragraph)
             continue;
         }
         bool breakable = codePoint(ch) >= kFirstBreakableCodePoint;
-        if (inWord && !breakable) {
+        // A path breaks after its slashes (a slash before a letter: "3/5" stays whole).
+        bool afterSlash =
+            inWord && units.back().last == "/" && kindOf(ch) == Kind::Latin && !(ch[0] >= '0' && ch[0] <= '9');
+        if (inWord && !breakable && !afterSlash) {
             units.back().text += ch;
             units.back().last = ch;
             continue;

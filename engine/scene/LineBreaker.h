@@ -8,10 +8,10 @@ namespace engine {
 
 // Breaks one paragraph (no "\n" in it) into lines no wider than a width, by the usual rules of
 // Japanese text: no line starts with closing punctuation, a small kana or the long-vowel mark,
-// none ends with an opening bracket, Latin words stay whole. Among the breaks that need the
-// fewest lines it takes the one that reads best: after punctuation and at the seams between
-// words (a kana followed by a kanji, the particle を, a space) rather than inside a word, a
-// quoted term kept whole, no line left holding a single letter, lines of even length.
+// none ends with an opening bracket, Latin words stay whole (a path may break after a slash). Among the breaks that
+// need the fewest lines it takes the one that reads best: after punctuation and at the seams between words (a kana
+// followed by a kanji, the particle を, a space) rather than inside a word, a quoted term kept whole, no line left
+// holding a single letter, lines of even length.
 class LineBreaker {
 public:
     // Width in points of a line of text.

@@ -1,12 +1,14 @@
 #include "engine/testing/LabelCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextMetrics.h"
 #include "engine/testing/ScriptText.h"
@@ -136,8 +138,9 @@ void checkLabels(const Node& node, std::vector<std::string>& out)
         Size box = label->dimensions(), text = label->textSize();
         bool tooWide = box.width > 0 && text.width > box.width + kSlack;
         bool tooTall = box.height > 0 && text.height > box.height + kSlack;
-        if (tooWide || tooTall)
-            out.push_back(quoted(label->getString()) + " runs out of its box: " + size(text) + " in " + size(box));
+        if (tooWide || tooTall || !label->keepsInsideBox())
+            out.push_back(quoted(label->getString()) + " runs out of its box: " + size(text) + " in " + size(box) +
+                          (tooWide || tooTall ? "" : ", a word cut"));
         if (box.width <= 0) {
             if (const Node* picture = pictureUnder(*label)) {
                 Rect labelArea = node.worldBoundingBox();
@@ -151,12 +154,91 @@ void checkLabels(const Node& node, std::vector<std::string>& out)
     for (const auto& child : node.children()) checkLabels(*child, out);
 }
 
+// Where a label's text stands in the world, inside its box as it is aligned there.
+Rect textArea(const Label& label)
+{
+    Size box = label.contentSize(), text = label.textSize();
+    float x = 0, y = box.height - text.height;
+    if (label.horizontalAlignment() == TextAlignment::Center) x = (box.width - text.width) / 2;
+    if (label.horizontalAlignment() == TextAlignment::Right) x = box.width - text.width;
+    if (label.verticalAlignment() == VerticalTextAlignment::Center) y = (box.height - text.height) / 2;
+    if (label.verticalAlignment() == VerticalTextAlignment::Bottom) y = 0;
+    // Without a box the node is the text; the lines' space above and below is not the text's.
+    float space = label.lines().empty() ? 0 : text.height / float(label.lines().size()) * kLineSpaceShare;
+    return label.nodeToWorldTransform().applyToRect({x, y + space, text.width, text.height - 2 * space});
+}
+
+// The part of a world rectangle the scroll views around a node let show (empty when none).
+Rect shownPart(Rect area, const std::vector<const Node*>& line)
+{
+    for (const Node* n : line) {
+        if (n == line.back() || !dynamic_cast<const ScrollView*>(n)) continue;
+        Rect view = n->worldBoundingBox();
+        if (!area.intersects(view)) return Rect();
+        area = area.intersection(view);
+    }
+    return area;
+}
+
+struct Placed {
+    const Node* node;
+    std::vector<const Node*> line;  // the node's ancestors from the scene down, and itself
+    size_t order;                   // when it is drawn
+};
+
+// The labels and the buttons of the scene in the order they are drawn.
+void collect(const Node& node, std::vector<const Node*>& line, size_t& drawn, std::vector<Placed>& labels,
+             std::vector<Placed>& buttons)
+{
+    if (!node.isVisible()) return;
+    line.push_back(&node);
+    std::vector<Node*> order = node.sortedChildren();
+    size_t i = 0;
+    for (; i < order.size() && order[i]->zOrder() < 0; ++i) collect(*order[i], line, drawn, labels, buttons);
+    auto* label = dynamic_cast<const Label*>(&node);
+    if (label && !label->getString().empty() && shownInTree(node)) labels.push_back({&node, line, drawn});
+    auto* button = dynamic_cast<const MenuItem*>(&node);
+    if (button && button->isEnabled() && shownInTree(node)) buttons.push_back({&node, line, drawn});
+    ++drawn;
+    for (; i < order.size(); ++i) collect(*order[i], line, drawn, labels, buttons);
+    line.pop_back();
+}
+
+// A text a button drawn after it lies over: a player cannot read it, nor see where the button
+// ends. Only a button of the same screen or window counts (the scene's own layer holds them
+// all), and never one the label is part of.
+void checkUnderButtons(const Node& scene, std::vector<std::string>& out)
+{
+    std::vector<const Node*> line;
+    std::vector<Placed> labels, buttons;
+    size_t drawn = 0;
+    collect(scene, line, drawn, labels, buttons);
+    for (const Placed& l : labels) {
+        Rect text = shownPart(textArea(*static_cast<const Label*>(l.node)), l.line);
+        if (isEmpty(text)) continue;
+        for (const Placed& b : buttons) {
+            if (b.order < l.order) continue;
+            size_t common = 0;
+            while (common < l.line.size() && common < b.line.size() && l.line[common] == b.line[common]) ++common;
+            // Depth 2: below the scene and its one layer; the button must not hold the label.
+            if (common < 3 || common == b.line.size()) continue;
+            Rect area = shownPart(b.node->worldBoundingBox(), b.line);
+            if (isEmpty(area) || !text.intersects(area)) continue;
+            Rect both = text.intersection(area);
+            if (both.size.width <= kSlack || both.size.height <= kSlack) continue;
+            out.push_back(quoted(static_cast<const Label*>(l.node)->getString()) + " runs under the button " +
+                          quoted(b.node->describe()));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LabelCheck::faults(Node& scene, Size screen)
 {
     std::vector<std::string> out;
     checkLabels(scene, out);
+    checkUnderButtons(scene, out);
 
     RecordingCanvas canvas;
     scene.visit(canvas, Transform(), DrawState());
@@ -175,6 +257,12 @@ std::vector<std::string> LabelCheck::faults(Node& scene, Size screen)
             Rect both = a.area.intersection(b.area);
             if (both.size.width <= kSlack || both.size.height <= kSlack) continue;
             if (coveredAfter(drawn, seen[x], both)) continue;
+            // A text drawn again from the same point, whole or its start (in another colour, as
+            // an outline), is drawn over itself on purpose.
+            bool samePoint =
+                std::abs(a.area.minX() - b.area.minX()) <= kSlack && std::abs(a.area.minY() - b.area.minY()) <= kSlack;
+            bool repeats = a.words.rfind(b.words, 0) == 0 || b.words.rfind(a.words, 0) == 0;
+            if (samePoint && repeats) continue;
             out.push_back(quoted(a.words) + " and " + quoted(b.words) + " overlap");
         }
     }

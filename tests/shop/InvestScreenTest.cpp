@@ -58,7 +58,7 @@ TEST_F(InvestScreenTest, ShopExpansionFromTheFloorGrowsTheShopAndItsNextSale)
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->isTwoButtonForm());
     EXPECT_EQ(dialogText(DialogTags::kTagHeadingName), "【店舗拡張");
-    EXPECT_EQ(dialogText(DialogTags::kTagHeading), "【           】に投資すると");
+    EXPECT_EQ(dialogText(DialogTags::kTagHeading), "【店舗拡張】に投資すると");
     EXPECT_EQ(dialogText(DialogTags::kTagEffect), "１度に沢山ゆげみが売れます。");
     EXPECT_EQ(dialogText(DialogTags::kTagQuestion), "投資しますか？");
     EXPECT_EQ(dialogText(DialogTags::kTagPrice), "1,000両");
@@ -227,7 +227,7 @@ TEST_F(InvestScreenTest, TheLabChartRaisesTheLabDepartments)
 
     tapDepartment(3);
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(dialogText(DialogTags::kTagHeading), "【   】に投資すると");
+    EXPECT_EQ(dialogText(DialogTags::kTagHeading), "【味】に投資すると");
     EXPECT_EQ(dialogText(DialogTags::kTagHeadingName), "【味");
     EXPECT_EQ(dialogText(DialogTags::kTagEffect), "美味しいレシピの開発成功率が\nあがります。");
     EXPECT_EQ(dialogText(DialogTags::kTagPrice), "500両");

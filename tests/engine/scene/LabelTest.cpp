@@ -57,6 +57,8 @@ TEST_F(LabelTest, WrapsJapaneseAtTheSeamsOfItsWordsAndLatinAtSpaces)
         {"Latin at spaces", "the quick brown fox", 60, {"the quick", "brown fox"}},
         {"spaces at a break are dropped", "ab    cd", 12, {"ab", "cd"}},
         {"a word wider than the line breaks inside", "abcdefghij", 30, {"abcde", "fghij"}},
+        {"a path after its slashes", "saved in /home/me/shares", 60, {"saved in", "/home/me/", "shares"}},
+        {"a fraction stays whole", "ab 3/5 cd", 20, {"ab", "3/5", "cd"}},
         {"explicit breaks, an empty line kept", "一行目\n\n三行目", 0, {"一行目", "", "三行目"}},
         {"explicit break and wrapping together", "あいうえ\nお", 20, {"あい", "うえ", "お"}},
         {"no width: one line", "あいうえおかきくけこ", 0, {"あいうえおかきくけこ"}},
