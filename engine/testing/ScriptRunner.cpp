@@ -148,6 +148,7 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err)
 {
     std::string line;
     int number = 0;
+    faultyShots_ = 0;
     while (std::getline(in, line)) {
         ++number;
         std::string message;

@@ -175,7 +175,7 @@ void shopWall(Painter& p, const AssetEntry& e)
     p.roundRect(boardX, boardTop, boardW, boardH, 5);
     p.fillVertical(Rgba::hex(0xfff6e0), Rgba::hex(0xf0dcb0), boardTop, boardTop + boardH, true);
     p.stroke(trim, 3);
-    p.text("本日のゆげみ", w / 2, boardTop + 10, boardW * 0.8, 14, Rgba::hex(0x9a2a1e), {}, 0, 13);
+    p.text(e.caption, w / 2, boardTop + 10, boardW * 0.8, 14, Rgba::hex(0x9a2a1e), {}, 0, 13);
     p.roundRect(boardX + 8, boardTop + 20, boardW - 16, boardH - 26, 3);
     p.fill(Rgba::hex(0xfffdf6), true);
     p.stroke(wood.darker(0.3).withAlpha(0.6), 1);
@@ -472,7 +472,7 @@ void registerArt(Painter& p, const AssetEntry& e)
             p.fill(Rgba::hex(0xffd23f), true);
             p.stroke(Rgba::hex(0x9a6a00), 0.8);
         }
-        p.text("チーン", w * 0.78, h * 0.1, w * 0.5, h * 0.2, Rgba::named("red"), {1, 1, 1, 1}, 1.5, 12);
+        p.text(e.caption, w * 0.78, h * 0.1, w * 0.5, h * 0.2, Rgba::named("red"), {1, 1, 1, 1}, 1.5, 12);
     }
 }
 
@@ -488,7 +488,7 @@ void bookArt(Painter& p, const AssetEntry& e)
         p.fill(Rgba::hex(0x6a1a10));
         p.roundRect(w * 0.33, h * 0.25, w * 0.42, h * 0.4, 3);
         p.fill(Rgba::hex(0xfff4dc));
-        p.text("レシピ", w * 0.54, h * 0.45, w * 0.38, h * 0.3, kLine, {}, 0, 14);
+        p.text(e.caption, w * 0.54, h * 0.45, w * 0.38, h * 0.3, kLine, {}, 0, 14);
         return;
     }
     bool success = e.param == "success";

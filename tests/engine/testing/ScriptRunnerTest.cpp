@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -422,6 +423,30 @@ TEST_F(ScriptRunnerTest, ShotGoesThroughTheCaptureHook)
     EXPECT_EQ(run("shot /nowhere/x.png\n"), 1);
     EXPECT_NE(err.find("could not write"), std::string::npos);
     EXPECT_EQ(files, (std::vector<std::string>{dir + "/a b.png", "/nowhere/x.png"}));
+}
+
+TEST_F(ScriptRunnerTest, CheckedShotsSayEachMisplacedLabelAndTheRunGoesOnButFails)
+{
+    driver->setCaptureHook([](const std::string&) { return true; });
+    Node* screen = Director::instance().runningScene()->children().front().get();
+    Ptr<Label> first = Label::create("Collect", "font.ttf", 10);
+    first->setPosition(100, 100);
+    Ptr<Label> second = Label::create("Sell now", "font.ttf", 10);
+    second->setPosition(104, 102);
+    screen->addChild(first);
+    screen->addChild(second);
+
+    EXPECT_EQ(run("check-labels\n"), 1);
+    EXPECT_NE(err.find("\"Collect\" and \"Sell now\" overlap"), std::string::npos) << err;
+    EXPECT_EQ(run("shot " + dir + "/a.png\n"), 0) << "a shot checks nothing unless asked";
+
+    runner->checkLabelsAtEveryShot(true);
+    EXPECT_EQ(run("shot " + dir + "/a.png\necho on\n"), 1);
+    EXPECT_NE(err.find("line 1: shot " + dir + "/a.png: \"Collect\" and \"Sell now\" overlap"), std::string::npos)
+        << err;
+    EXPECT_EQ(out, "on\n") << "the run goes on after the shot";
+    second->setPosition(100, 140);
+    EXPECT_EQ(run("shot " + dir + "/a.png\n"), 0) << err;
 }
 
 TEST_F(ScriptRunnerTest, EachFrameAndEachDeliveredInputIsOneDurableCommit)
