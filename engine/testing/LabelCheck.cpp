@@ -207,15 +207,22 @@ void collect(const Node& node, std::vector<const Node*>& line, size_t& drawn, st
 // A text a button drawn after it lies over: a player cannot read it, nor see where the button
 // ends. Only a button of the same screen or window counts (the scene's own layer holds them
 // all), and never one the label is part of.
-void checkUnderButtons(const Node& scene, std::vector<std::string>& out)
+void checkUnderButtons(const Node& scene, const std::vector<const Drawn*>& seenTexts, std::vector<std::string>& out)
 {
+    // A label counts where one of its lines was seen drawn (not hidden under a later picture).
+    auto seen = [&](const Label& label, const Rect& area) {
+        const std::vector<std::string>& lines = label.lines();
+        for (const Drawn* d : seenTexts)
+            if (d->area.intersects(area) && std::find(lines.begin(), lines.end(), d->words) != lines.end()) return true;
+        return false;
+    };
     std::vector<const Node*> line;
     std::vector<Placed> labels, buttons;
     size_t drawn = 0;
     collect(scene, line, drawn, labels, buttons);
     for (const Placed& l : labels) {
         Rect text = shownPart(textArea(*static_cast<const Label*>(l.node)), l.line);
-        if (isEmpty(text)) continue;
+        if (isEmpty(text) || !seen(*static_cast<const Label*>(l.node), text)) continue;
         for (const Placed& b : buttons) {
             if (b.order < l.order) continue;
             size_t common = 0;
@@ -238,15 +245,20 @@ std::vector<std::string> LabelCheck::faults(Node& scene, Size screen)
 {
     std::vector<std::string> out;
     checkLabels(scene, out);
-    checkUnderButtons(scene, out);
 
     RecordingCanvas canvas;
     scene.visit(canvas, Transform(), DrawState());
     const std::vector<Drawn>& drawn = canvas.drawn;
     const Rect whole{0, 0, screen.width, screen.height};
     std::vector<size_t> seen;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        if (drawn[i].text && !coveredAfter(drawn, i, drawn[i].area)) seen.push_back(i);
+    std::vector<const Drawn*> seenTexts;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].text && !coveredAfter(drawn, i, drawn[i].area)) {
+            seen.push_back(i);
+            seenTexts.push_back(&drawn[i]);
+        }
+    }
+    checkUnderButtons(scene, seenTexts, out);
     for (size_t i : seen)
         if (!contains(whole, drawn[i].area)) out.push_back(quoted(drawn[i].words) + " runs off the screen");
     for (size_t x = 0; x < seen.size(); ++x) {
