@@ -104,6 +104,11 @@ void StudyMainLayer::update(float dt)
     if (!parent()) return;
     updateStaff(dt);
     updateSale(dt);
+    // The tutorial's balloon speaks for itself: the note waits under it, hidden.
+    if (Node* note = getChildByTag(Tags::kNote)) {
+        Node* scene = mainGameSceneNode();
+        note->setVisible(!(scene && scene->getChildByTag(OverlayTags::kBalloon)));
+    }
 }
 
 void StudyMainLayer::updateStaff(float)

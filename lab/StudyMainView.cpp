@@ -1,5 +1,6 @@
 #include "lab/StudyMainView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/CommonFunction.h"
@@ -30,14 +31,14 @@ namespace {
 const char* const kFont = GameConstants::kFonts[GameConstants::kTextFont];
 constexpr float kMargin = 4;
 constexpr float kTimerFontSize = 18;
-constexpr float kStaffTimerFontSize = 12;
+constexpr float kStaffTimerFontSize = 14;
 constexpr float kHomeSignTilt = 20;
 constexpr float kButtonShare = 0.15f;  // the side buttons stand this far in from the edges
 // The researcher's place and size; the steam rises where his pot's rim is in his picture.
 constexpr float kResearcherX = 0.31f, kResearcherScale = 0.8f;
 constexpr float kPotX = 0.66f, kPotRim = 0.42f;
 // The second order button, right of the researcher's head.
-constexpr float kWorkOrderY = 0.5f;
+constexpr float kWorkOrderY = 0.48f;
 constexpr float kResearcherFrameSeconds = 0.25f;
 constexpr float kSignTilt = -15;
 constexpr float kSignPulseSeconds = 0.8f, kSignPulseX = 0.95f, kSignPulseY = 0.9f;
@@ -154,7 +155,9 @@ void buildCommon(StudyMainLayer* lab, Size win)
                     Tags::kStaffButton, Tags::kStaffKey, PrivateUserDefault::getFunctionStudyReaearchWorker() == 0,
                     staffAt, TutorialArming::LockedFunction::kLabAssistant);
     if (Ptr<engine::Label> timer = timerOnPlate("study_timer_s.png", kStaffTimerFontSize)) {
-        timer->setPosition(staffAt.x, row - half - kMargin - timer->contentSize().height / 2);
+        // Under the assistant button, kept inside the screen's right edge.
+        const float x = std::min(staffAt.x, win.width - kMargin - timer->contentSize().width / 2);
+        timer->setPosition(x, row - half - kMargin - timer->contentSize().height / 2);
         lab->addChild(timer, Tags::kStaffTimer, Tags::kStaffTimer);
     }
     if (Ptr<engine::Sprite> home = sprite("tmp_staff_home.png")) {

@@ -8,6 +8,7 @@
 #include "catalogue/RecommendData.h"
 #include "common/CommonFunction.h"
 #include "common/Departments.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -17,6 +18,7 @@
 #include "save/ResearchStore.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
+#include "workplace/ResearchClock.h"
 #include "workplace/SetPicker.h"
 #include "workplace/SetPricing.h"
 #include "workplace/StoreListCell.h"
@@ -41,8 +43,10 @@ constexpr float kMargin = 8;
 // The tiles stand centred at these shares of the row; their pictures take this share of a tile.
 constexpr float kTilesX = 0.53f, kTilesY = 0.6f;
 constexpr float kPictureScale = 0.6f;
-// The rank badge's picture is drawn large; on these small tiles it is a mark in the corner.
-constexpr float kRankBadgeScale = 0.22f;
+// The chance's badge (or the research's sign) spans this share of a tile's width,
+// lying over the tile's lower part, just below its edge.
+constexpr float kMarkWidthShare = 1.0f;
+constexpr float kMarkDrop = 2;
 // The decide button stands below the tiles' right end.
 constexpr float kDecideScale = 0.9f;
 // The rating and price boxes: a share of the row's width (by style) and of its height.
@@ -181,11 +185,17 @@ Ptr<MenuItem> StoreRecommendListCell::getOnigiriSprite(int no, int style)
         OnigiriData* data = OnigiriData::sharedOnigiriData();
         char name[32];
         std::snprintf(name, sizeof name, "study_per_%d.png", data ? data->getRecipePer(no) : 4);
-        if (Ptr<Sprite> rank = Sprite::createWithFrameName(name)) {
-            rank->setScale(kRankBadgeScale);
-            const Size r = rank->contentSize();
-            rank->setPosition(t.width - r.width * kRankBadgeScale / 2, t.height - r.height * kRankBadgeScale / 2);
-            tile->addChild(rank, kTagTileRankBadge, kTagTileRankBadge);
+        // As wide as the small tile, over its lower part, where it is as large as it can be
+        // without covering the next tile or the set's lines; the item under research carries
+        // the lab's "in progress" sign there instead.
+        const bool researched = ResearchClock::researchedItem(engine::Director::instance().wallClock().now()) == no;
+        if (Ptr<Sprite> mark = Sprite::createWithFrameName(researched ? "study_now.png" : name)) {
+            const Size r = mark->contentSize();
+            const float scale = r.width > 0 ? t.width * kMarkWidthShare / r.width : 1;
+            mark->setScale(scale);
+            mark->setPosition(t.width / 2, r.height * scale / 2 - kMarkDrop);
+            const int tag = researched ? kTagTileResearchMark : kTagTileRankBadge;
+            tile->addChild(mark, tag, tag);
         }
     }
     return tile;

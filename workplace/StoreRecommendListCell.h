@@ -47,6 +47,7 @@ public:
         kTagDecideButton = 1,
         kTagTilePicture = 1,
         kTagTileRankBadge = 2,
+        kTagTileResearchMark = 3,  // the order list's mark on the item under research
     };
     static constexpr int kItemsPerSet = 5;
     static constexpr float kTileGap = 6;

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "common/OverlayTags.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "kit/GameShell.h"
+#include "kit/MainGameScene.h"
 #include "kit/TutorialBadges.h"
 #include "lab/StudyBook.h"
 #include "lab/StudyMainLayer.h"
@@ -82,6 +84,14 @@ TEST_F(LabLayoutTest, AnIdleLabTellsThePlayerToOrderAResearch)
     openLab();
     EXPECT_NE(noteText(lab()).find("「レシピ依頼」"), std::string::npos) << noteText(lab());
     expectNoteClear();
+    // A tutorial balloon over the lab speaks instead: the note hides under it until it goes.
+    engine::Ptr<engine::Node> balloon = engine::Node::create();
+    mainGameSceneNode()->addChild(balloon, OverlayTags::kBalloon, OverlayTags::kBalloon);
+    driver_->runFrames(1);
+    EXPECT_FALSE(lab()->getChildByTag(Tags::kNote)->isVisible());
+    balloon->removeFromParent();
+    driver_->runFrames(1);
+    EXPECT_TRUE(lab()->getChildByTag(Tags::kNote)->isVisible());
     // While a research runs the floor shows the work, not the note.
     storeResearch(2, true, 10);
     openLab();
@@ -135,8 +145,9 @@ TEST_F(LabLayoutTest, TimersStandOnPlatesAndTheHomeSignHangsOverItsButton)
                         timer->worldBoundingBox().midY() - label->textSize().height / 2, label->textSize().width,
                         label->textSize().height};
         EXPECT_TRUE(contains(plate->worldBoundingBox(), text));
-        for (int button : {Tags::kInvestButton, Tags::kStaffButton})
+        for (int button : {Tags::kInvestButton, Tags::kStaffButton, Tags::kWorkOrderButton})
             EXPECT_FALSE(overlap(plate->worldBoundingBox(), buttonBox(button))) << "button " << button;
+        EXPECT_LE(plate->worldBoundingBox().maxX(), lab()->contentSize().width);
     }
     // The assistant's time runs out: the went-home sign shows, drawn above the button's menu.
     driver_->sleep(60 * 60 * 3);

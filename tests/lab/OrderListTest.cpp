@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/GameLayer.h"
 #include "app/TabScreenFactory.h"
 #include "common/CommonFunction.h"
@@ -228,6 +230,43 @@ TEST_F(OrderListTest, ACoinOnlyItemIsBoughtFromTheListForExactlyItsCost)
     engine::Node* tile = row->getOnigiriMenuItem(0, (kCoinOnly - 1) % 3);
     EXPECT_EQ(tile->getChildByTag(StoreListCell::kTagPicture)->describe(), "o_008.png");
     EXPECT_EQ(Wallet::coins(), 2) << "nothing more is taken";
+}
+
+TEST_F(OrderListTest, TheRecommendedSetsMarkTheItemUnderResearchAcrossItsTile)
+{
+    // A research of item 16, the third of the second set (豆腐づくし: 6, 10, 16, 22, 24).
+    P::setTutorialProgress(6, 0, 2);
+    P::setFunctionStoreInvestItem(4, 1);
+    P::setLevelStore(4, 2);
+    const int now = static_cast<int>(driver_->now());
+    P::setStudyRecipeNo(16);
+    P::setStudyRecipeSuccess(1);
+    P::setStudyRecipeSetTime(now - 10);
+    P::setStudyRecipeCompTime(now + 3600);
+    openLab();
+    press(lab()->getButtonOrderRecipe());
+    press(orderList()->getChildByTag(RecipeLayerTags::kSwitchMenu)->getChildByTag(RecipeLayerTags::kToRecommendButton));
+    auto* row = dynamic_cast<StoreRecommendListCell*>(orderList()->recommendList()->cellAtIndex(1));
+    ASSERT_NE(row, nullptr);
+    std::vector<engine::Rect> marks;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        engine::Node* tile = row->getOnigiriMenuItem(0, k);
+        ASSERT_NE(tile, nullptr);
+        const bool researched = k == 2;
+        engine::Node* mark = tile->getChildByTag(researched ? StoreRecommendListCell::kTagTileResearchMark
+                                                            : StoreRecommendListCell::kTagTileRankBadge);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(tile->getChildByTag(researched ? StoreRecommendListCell::kTagTileRankBadge
+                                                 : StoreRecommendListCell::kTagTileResearchMark),
+                  nullptr);
+        const engine::Rect m = mark->worldBoundingBox(), t = tile->worldBoundingBox();
+        // Spanning the tile's width, inside the row.
+        EXPECT_GE(m.size.width, t.size.width - 0.5f);
+        EXPECT_GE(m.minY(), row->worldBoundingBox().minY());
+        marks.push_back(m);
+    }
+    for (size_t i = 1; i < marks.size(); ++i) EXPECT_LE(marks[i - 1].maxX(), marks[i].minX()) << i;
 }
 
 TEST_F(OrderListTest, TheRecommendedSetsShowOnceMarketResearchIsUnlocked)
