@@ -145,6 +145,16 @@ void LabFixture::runSeconds(float seconds)
     driver_->runFrames(static_cast<int>(seconds * 24));
 }
 
+void LabFixture::storeResearch(int no, bool success, int ago, int seconds)
+{
+    const int now = static_cast<int>(driver_->now());
+    PrivateUserDefault::setStudyRecipeNo(no);
+    PrivateUserDefault::setStudyRecipeSuccess(success ? 1 : 0);
+    PrivateUserDefault::setStudyRecipeSetTime(now - ago);
+    PrivateUserDefault::setStudyRecipeCompTime(now - ago + seconds);
+    PrivateUserDefault::setStudyRecipeSpeedUpTime(0);
+}
+
 void LabFixture::ownItems(int first, int last)
 {
     for (int no = first; no <= last; ++no) PrivateUserDefault::setPossessRecipe(1, no, 1);

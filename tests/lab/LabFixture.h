@@ -45,4 +45,6 @@ protected:
     // Runs frames until no more than `seconds` are left.
     void runSeconds(float seconds);
     void ownItems(int first, int last);
+    // A stored research of item `no` that started `ago` seconds before now and lasts `seconds`.
+    void storeResearch(int no, bool success, int ago, int seconds = 360);
 };

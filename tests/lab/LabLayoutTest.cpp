@@ -50,15 +50,6 @@ std::string noteText(Node* lab)
 
 class LabLayoutTest : public LabFixture {
 protected:
-    void storeResearch(int no, bool success, int ago)
-    {
-        const int now = static_cast<int>(driver_->now());
-        P::setStudyRecipeNo(no);
-        P::setStudyRecipeSuccess(success ? 1 : 0);
-        P::setStudyRecipeSetTime(now - ago);
-        P::setStudyRecipeCompTime(now - ago + 360);
-        P::setStudyRecipeSpeedUpTime(0);
-    }
     Rect box(int tag) const { return lab()->getChildByTag(tag)->worldBoundingBox(); }
     Rect buttonBox(int tag) const { return labButton(tag)->worldBoundingBox(); }
     // Fails when the note is missing or covers a button, the book or the tab bar.

@@ -30,15 +30,7 @@ namespace Tags = StudyMainLayerTags;
 class LabScreenTest : public LabFixture {
 protected:
     // A research of item 2 (six minutes) that started `ago` seconds before now.
-    void storeResearch(bool success, int ago = 0, int no = 2)
-    {
-        const int now = static_cast<int>(driver_->now());
-        P::setStudyRecipeNo(no);
-        P::setStudyRecipeSuccess(success ? 1 : 0);
-        P::setStudyRecipeSetTime(now - ago);
-        P::setStudyRecipeCompTime(now - ago + 360);
-        P::setStudyRecipeSpeedUpTime(0);
-    }
+    void storeResearch(bool success, int ago = 0, int no = 2) { LabFixture::storeResearch(no, success, ago); }
     bool shown(int tag) const
     {
         engine::Node* n = lab()->getChildByTag(tag);

@@ -238,11 +238,7 @@ TEST_F(OrderListTest, TheRecommendedSetsMarkTheItemUnderResearchAcrossItsTile)
     P::setTutorialProgress(6, 0, 2);
     P::setFunctionStoreInvestItem(4, 1);
     P::setLevelStore(4, 2);
-    const int now = static_cast<int>(driver_->now());
-    P::setStudyRecipeNo(16);
-    P::setStudyRecipeSuccess(1);
-    P::setStudyRecipeSetTime(now - 10);
-    P::setStudyRecipeCompTime(now + 3600);
+    storeResearch(16, true, 10, 3600);
     openLab();
     press(lab()->getButtonOrderRecipe());
     press(orderList()->getChildByTag(RecipeLayerTags::kSwitchMenu)->getChildByTag(RecipeLayerTags::kToRecommendButton));
