@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
 #include "common/OverlayTags.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/store/KeyValueStore.h"
 #include "kit/AlertLayer.h"
 #include "lab/RecipeLayer.h"
 #include "lab/StudyLayer.h"
@@ -96,6 +101,53 @@ TEST_F(OpeningTest, ANewPlayerCompletesTheOpeningByDoingWhatTheBalloonsAsk)
     driver_->touch(make->worldBoundingBox().center());
     driver_->runFrames(2);
     EXPECT_NE(tab->getChildByTag(StoreLayer::kTagStoreSetOnigiriLayer), nullptr);
+}
+
+// Escape (or B, or the browser's back) pressed before every answer: it never leaves the
+// opening's path. Where the balloon does not point at a back button it changes nothing (the
+// tutorial's keys, the balloon, the screens open); where it does, it does what the tap would.
+// The opening ends as it does for a player who never presses it.
+TEST_F(OpeningTest, EscapeBeforeEveryAnswerChangesNothingTheBalloonDoesNotAskFor)
+{
+    auto tutorialKeys = [this] {
+        std::string all;
+        for (const auto& e : driver_->store().entries("Yugemi_Tutorial"))
+            all += engine::KeyValueStore::formatEntry(e) + ";";
+        return all;
+    };
+    std::function<void(engine::Node&, std::string&)> screens = [&](engine::Node& n, std::string& out) {
+        if (!n.isVisible()) return;
+        if (dynamic_cast<engine::Layer*>(&n) && !dynamic_cast<engine::Menu*>(&n) &&
+            !dynamic_cast<engine::ScrollView*>(&n))
+            out += n.kind() + " ";
+        for (const auto& child : n.children()) screens(*child, out);
+    };
+    auto shownScreens = [&] {
+        std::string out;
+        if (engine::Node* scene = engine::Director::instance().runningScene()) screens(*scene, out);
+        return out;
+    };
+    auto pointsAtABackButton = [this] {
+        engine::Node* menu = balloon() ? balloon()->getChildByTag(AlertLayer::kTagMenu) : nullptr;
+        engine::Node* ok = menu ? menu->getChildByTag(AlertLayer::kTagOk) : nullptr;
+        return ok && ok->describe() == "tmp_btn_back.png";
+    };
+    int pressed = 0;
+    for (int round = 0; round < 800 && !finished(); ++round) {
+        if (balloon() && !pointsAtABackButton()) {
+            const std::string text = balloonText(), keys = tutorialKeys(), open = shownScreens();
+            driver_->backKey();
+            driver_->runFrames(1);
+            EXPECT_EQ(balloonText(), text);
+            EXPECT_EQ(tutorialKeys(), keys) << text;
+            EXPECT_EQ(shownScreens(), open) << text;
+            ++pressed;
+        }
+        if (!takeRecipePresent() && !answer() && !answerGiftPointer()) driver_->runFrames(1);
+        driver_->runFrames(kFramesBetween);
+    }
+    EXPECT_GT(pressed, 20);
+    expectTheOpeningsEnd();
 }
 
 // The opening's first collection and first research attain two daily objectives. Their coin
