@@ -34,7 +34,11 @@ std::string listWage(const StaffRow& row)
 
 std::string minutes(const StaffRow& row)
 {
-    return CodeTexts::format("労働時間：%d分", row.minutes);
+    // Whole hours read as hours: a four-hour shift is "4時間", not "240分".
+    const int hours = row.minutes / 60, rest = row.minutes % 60;
+    if (hours == 0) return CodeTexts::format("労働時間：%d分", rest);
+    if (rest == 0) return CodeTexts::format("労働時間：%d時間", hours);
+    return CodeTexts::format("労働時間：%d時間%d分", hours, rest);
 }
 
 std::string speed(Workplace place, const StaffRow& row)

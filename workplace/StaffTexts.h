@@ -10,7 +10,8 @@ namespace StaffTexts {
 
 // "shop_hire_<level>_<frame>.png" or "study_hire_<level>_<frame>.png".
 std::string picture(Workplace place, int level, int frame);
-// The list's three lines: "賃金：500両" (or "ゆげみコイン：3枚"), "労働時間：30分", "販売速度：1.50倍".
+// The list's three lines: "賃金：500両" (or "ゆげみコイン：3枚"), "労働時間：30分" (or "：4時間",
+// "：1時間30分"), "販売速度：1.50倍".
 std::string listWage(const StaffRow& row);
 std::string minutes(const StaffRow& row);
 std::string speed(Workplace place, const StaffRow& row);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/Language.h"
 #include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/MenuItem.h"
@@ -14,6 +15,7 @@
 #include "workplace/AlertLayerEmployee.h"
 #include "workplace/AlertLayerEmployeeTags.h"
 #include "workplace/SaleClock.h"
+#include "workplace/StaffTexts.h"
 #include "workplace/StoreEmployeeLayer.h"
 #include "workplace/StoreEmployeeLayerTags.h"
 
@@ -102,6 +104,40 @@ TEST_F(EmployeeScreenTest, RowsOpenWithTheStaffingLevel)
     EXPECT_EQ(rowText(3, Tags::kTagWage), "賃金：？？？");
     EXPECT_EQ(rowText(5, Tags::kTagWage), "ゆげみコイン：？？？") << "a locked coin row";
     EXPECT_EQ(dialog(), nullptr) << "a locked row has no button to tap";
+}
+
+TEST_F(EmployeeScreenTest, WorkingTimesReadAsHoursAndMinutesInBothLanguages)
+{
+    // The shipped tables: shop staff 1, 2, 4 and 10 work 30, 60, 120 and 240 minutes, lab
+    // assistant 1 works 30.
+    P::setLevelStore(3, 10);
+    struct Case {
+        Language::Code language;
+        int row;
+        const char* line;
+    };
+    const Case shop[] = {
+        {Language::Code::Japanese, 0, "労働時間：30分"},  {Language::Code::Japanese, 1, "労働時間：1時間"},
+        {Language::Code::Japanese, 3, "労働時間：2時間"}, {Language::Code::Japanese, 9, "労働時間：4時間"},
+        {Language::Code::English, 0, "Shift: 30 min"},    {Language::Code::English, 1, "Shift: 1 h"},
+        {Language::Code::English, 9, "Shift: 4 h"}};
+    for (const Case& c : shop) {
+        Language::choose(c.language);
+        openShopEmployee();
+        touchHire(c.row);
+        EXPECT_EQ(rowText(c.row, Tags::kTagMinutes), c.line) << "row " << c.row;
+        EXPECT_EQ(dialogText(DialogTags::kTagMinutes), c.line) << "the dialog of row " << c.row;
+        confirm();
+    }
+    Language::choose(Language::Code::Japanese);
+    openLabEmployee();
+    EXPECT_EQ(rowText(0, Tags::kTagMinutes), "労働時間：30分");
+
+    const StaffRow mixed{.price = 1, .minutes = 90};
+    EXPECT_EQ(StaffTexts::minutes(mixed), "労働時間：1時間30分");
+    Language::choose(Language::Code::English);
+    EXPECT_EQ(StaffTexts::minutes(mixed), "Shift: 1 h 30 min");
+    Language::choose(Language::Code::Japanese);
 }
 
 TEST_F(EmployeeScreenTest, HiringDuringASalePaysAndShowsTheStaffOnTheFloor)
