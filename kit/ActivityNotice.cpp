@@ -36,6 +36,7 @@ Ptr<ActivityNotice> ActivityNotice::show(const std::string& text)
 
 bool ActivityNotice::init(const std::string& text)
 {
+    setWindowPriority(KitConstants::kPriorityNotice);
     if (!initWindow(kDimmed, nullptr, KitConstants::kWindowStyle, nullptr, nullptr, {kTagOk, kNoButton, kTagMenu}))
         return false;
     Size w = window()->contentSize();

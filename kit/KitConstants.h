@@ -10,6 +10,11 @@ namespace KitConstants {
 inline constexpr int kPriorityOverlayButtons = -130;
 inline constexpr int kPriorityBlocker = -129;
 inline constexpr int kPriorityWindow = -128;
+// A notice of the activity (a share saved, the ranking, no other apps) may open over the task
+// menu and the help screens, whose buttons come before the windows. It takes their priority:
+// among equal priorities the handler registered later comes first, so the notice comes before
+// the screen it opens over and after a present that opens over it, as they are drawn.
+inline constexpr int kPriorityNotice = kPriorityOverlayButtons;
 // The notice that the game cannot save comes before every other handler.
 inline constexpr int kPrioritySaveError = -200;
 

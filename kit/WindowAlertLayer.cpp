@@ -34,7 +34,7 @@ bool WindowAlertLayer::initWindow(Color4 veil, Node* target, int style, AlertHan
     okHandler_ = std::move(okHandler);
     cancelHandler_ = std::move(cancelHandler);
     tags_ = tags;
-    setTouchMode(KitConstants::kPriorityWindow, true);
+    setTouchMode(priority_, true);
     setTouchEnabled(true);
 
     char name[32];
@@ -103,7 +103,7 @@ void WindowAlertLayer::buildButtons()
     }
     // The window's own priority: the menu registers after the window and so comes first, while
     // a tutorial balloon's button (an overlay button) still comes before both.
-    menu->setTouchPriority(KitConstants::kPriorityWindow);
+    menu->setTouchPriority(priority_);
     addChild(menu, tags_.menu, tags_.menu);
     // The back key answers no; a notice's one button is its close.
     Node* no = menu->getChildByTag(tags_.no);

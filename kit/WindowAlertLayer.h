@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "kit/AlertHandler.h"
+#include "kit/KitConstants.h"
 
 namespace engine {
 class Label;
@@ -34,6 +35,9 @@ protected:
     // window picture is missing.
     bool initWindow(engine::Color4 veil, engine::Node* target, int style, AlertHandler okHandler,
                     AlertHandler cancelHandler, ButtonTags tags);
+    // The touch priority of the window and its buttons, set before initWindow (the windows' own
+    // unless a window must come before the screen it opens over).
+    void setWindowPriority(int priority) { priority_ = priority; }
     // What the yes button does: menuAlertOK, unless a window asks something first.
     virtual void menuAlertYes(engine::Node* sender) { menuAlertOK(sender); }
     // A label of centred lines wrapped at `wrapWidth`, centred `lift` points above the window's centre.
@@ -52,5 +56,6 @@ private:
     AlertHandler okHandler_;
     AlertHandler cancelHandler_;
     ButtonTags tags_{};
+    int priority_ = KitConstants::kPriorityWindow;
     bool closed_ = false;
 };

@@ -1,6 +1,8 @@
 #include "app/CatalogLayer.h"
 #include "app/GameLayer.h"
 #include "app/HelloWorld.h"
+#include "common/OverlayTags.h"
+#include "kit/ActivityNotice.h"
 #include "save/SaleStore.h"
 #include "save/TutorialStore.h"
 #include "tests/support/ShellFixture.h"
@@ -121,6 +123,28 @@ TEST_F(TaskMenuTest, RankingOpensTheLeaderboard)
     EXPECT_EQ(calls(), (std::vector<std::string>{"leaderBoard()", "reportFlurryWithEvent(\"WORLD_RANKING\")",
                                                  "showOptionalAdRank()"}));
     EXPECT_NE(find("1/21"), nullptr);
+}
+
+TEST_F(TaskMenuTest, ANoticeOverTheTaskMenuTakesTheTouchesUntilItIsAnswered)
+{
+    startGame();
+    tap("1/19/18");
+    // What the desktop says of the ranking opens over the task menu's entries.
+    ASSERT_NE(ActivityNotice::show("ranking"), nullptr);
+    driver_->runFrames(1);
+    const engine::Node* objectives = find("1/21/8/6");
+    ASSERT_NE(objectives, nullptr);
+    const engine::Point under = objectives->worldBoundingBox().center();
+    driver_->touch(under);
+    driver_->runFrames(1);
+    EXPECT_EQ(find("1/23"), nullptr) << "the entry under the notice stays shut";
+    EXPECT_NE(find(std::to_string(OverlayTags::kConfirmWindow)), nullptr);
+
+    tap(std::to_string(OverlayTags::kConfirmWindow) + "/\"tmp_btn_yes.png\"");
+    EXPECT_EQ(find(std::to_string(OverlayTags::kConfirmWindow)), nullptr);
+    driver_->touch(under);
+    driver_->runFrames(1);
+    EXPECT_NE(find("1/23"), nullptr) << "once answered, the entry opens";
 }
 
 TEST_F(TaskMenuTest, TheBackdropFollowsTheShopLevel)
