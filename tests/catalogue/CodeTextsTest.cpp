@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "catalogue/Translation.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/PropertyList.h"
+#include "tests/support/JapaneseText.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +112,28 @@ TEST(CodeTextsCheckTest, EveryTextOfTheCodeHasItsEnglishFormAndAMissingOneIsName
     missing = CodeTexts::missingEnglish(CodeTexts::all(), engine::Value(without));
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing.front(), "ENGLISH.plist: TEXTS: no English text for the code's text \"投資しますか？\"");
+}
+
+TEST(CodeTextsCheckTest, NoEnglishTextHoldsJapaneseButTheDishsName)
+{
+    // Buttons and departments are named by their English words, never by the Japanese ones.
+    engine::PropertyListResult file =
+        engine::PropertyList::readFile((kSource / "resources" / Translation::kEnglishFile).string());
+    ASSERT_TRUE(file.ok()) << file.error;
+    int texts = 0;
+    std::function<void(const std::string&, const engine::Value&)> walk = [&](const std::string& place,
+                                                                             const engine::Value& value) {
+        if (value.isDictionary())
+            for (const auto& [key, child] : value.asDictionary()) walk(place + "/" + key, child);
+        else if (value.isArray())
+            for (size_t i = 0; i < value.size(); ++i) walk(place + "/" + std::to_string(i), value.at(i));
+        else if (value.isString()) {
+            ++texts;
+            EXPECT_FALSE(hasJapanese(value.asString())) << place << ": \"" << value.asString() << "\"";
+        }
+    };
+    walk("", file.value);
+    EXPECT_GT(texts, 400);
 }
 
 // Files whose texts the player never reads in a label of the game (or which other checks
