@@ -136,6 +136,7 @@ void StudyMainLayer::updateSale(float)
     removeSerif();
     if (engine::MenuItemSprite* book = menuItem(Tags::kBookButton); book && !book->isVisible()) {
         book->setVisible(true);
+        StudyNote::showFinished(*this);
         if (!endSoundPlayed_) {
             CommonFunction::myEffectPlayWithFile("SE_End.mp3");
             endSoundPlayed_ = true;
@@ -312,6 +313,7 @@ void StudyMainLayer::touchedBook(Node*)
     const int no = PrivateUserDefault::getStudyRecipeNo();
     // A miss is over at once: nothing is left to receive, even if the game stops now.
     if (!success) ResearchClock::studyRecipeClear();
+    StudyNote::hide(*this);
     book_.open(success, no);
 }
 

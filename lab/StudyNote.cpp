@@ -31,7 +31,10 @@ void show(StudyMainLayer& lab, const std::string& text)
     if (!panel) return;
     const Size s = panel->contentSize();
     float bottom = lab.contentSize().height / 3;
-    if (Node* order = lab.getButtonOrderRecipe()) bottom = order->boundingBox().maxY() + kGap;
+    // Above the order button's place on the floor, whether it shows yet or not.
+    Node* menu = lab.getChildByTag(Tags::kMenu);
+    if (Node* order = menu ? menu->getChildByTag(Tags::kOrderButton) : nullptr)
+        bottom = order->boundingBox().maxY() + kGap;
     panel->setPosition(lab.contentSize().width / 2, bottom + s.height / 2);
     if (Ptr<engine::Label> label =
             engine::Label::create(text, kFont, kTextSize, Size{s.width - 2 * kInset, s.height - kInset},
@@ -50,6 +53,11 @@ namespace StudyNote {
 void showIdle(StudyMainLayer& lab)
 {
     show(lab, CodeTexts::shown("「レシピ依頼」から\n研究するレシピを選ぼう"));
+}
+
+void showFinished(StudyMainLayer& lab)
+{
+    show(lab, CodeTexts::shown("研究が終わったよ\nレシピ本をタップして結果を見よう"));
 }
 
 void showMiss(StudyMainLayer& lab, int no)

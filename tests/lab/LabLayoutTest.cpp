@@ -1,7 +1,7 @@
 // The lab screen as a player reads it, measured on the real game's node tree: the timers stand
-// on their own plates, the went-home sign hangs over the assistant button, an idle lab says what
-// to do, and a failed research says what failed and what to do next, all without covering one
-// another.
+// on their own plates, the went-home sign hangs over the assistant button, an idle lab and an
+// ended research say what to do, and a failed research says what failed and what to do next,
+// all without covering one another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(LabLayoutTest, AnIdleLabTellsThePlayerToOrderAResearch)
+TEST_F(LabLayoutTest, AnIdleLabTellsThePlayerToOrderAResearchAndAnEndedOneToOpenItsBook)
 {
     openLab();
     EXPECT_NE(noteText(lab()).find("「レシピ依頼」"), std::string::npos) << noteText(lab());
@@ -86,6 +86,13 @@ TEST_F(LabLayoutTest, AnIdleLabTellsThePlayerToOrderAResearch)
     // While a research runs the floor shows the work, not the note.
     storeResearch(2, true, 10);
     openLab();
+    EXPECT_EQ(noteText(lab()), "");
+    // Once it has ended, the note points at the book, and goes when the book is opened.
+    driver_->sleep(400);
+    driver_->runFrames(1);
+    EXPECT_NE(noteText(lab()).find("レシピ本"), std::string::npos) << noteText(lab());
+    expectNoteClear();
+    press(labButton(Tags::kBookButton));
     EXPECT_EQ(noteText(lab()), "");
 }
 
