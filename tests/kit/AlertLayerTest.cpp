@@ -201,6 +201,8 @@ TEST_F(AlertLayerTest, NoLineOfABalloonHoldsOneCharacterAlone)
         // Filled line by line the last "な" would wrap alone: the breaks take a word down instead.
         {"「ゆげみコイン」で助手を雇うと\n研究時間をより短くしてくれるでな", false},
         {kText, false},
+        // English: a written line a little too long would leave its last word alone.
+        {"Recipes only ゆげみ coins can buy\nshow a golden \"?\".", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -210,6 +212,10 @@ TEST_F(AlertLayerTest, NoLineOfABalloonHoldsOneCharacterAlone)
         ASSERT_TRUE(label);
         const std::string last = label->lines().back();
         EXPECT_GT(last.size(), std::string("な").size()) << "the last line holds more than one character";
+        for (const std::string& line : label->lines())
+            EXPECT_TRUE(line.find(' ') != std::string::npos || line.find("ゆげみ") != std::string::npos ||
+                        std::string(c.text).find(' ') == std::string::npos)
+                << "no English line holds one word alone: " << line;
         EXPECT_EQ(label->fontSize() < 16, c.shrinks);
         EXPECT_GE(label->fontSize(), 16 * 0.85f);
         layer->removeAlert();
