@@ -10,7 +10,7 @@
 
 #include "bridge/NativeInterface.h"
 #include "catalogue/CodeTexts.h"
-#include "catalogue/OnigiriData.h"
+#include "catalogue/ShareText.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
 
@@ -149,8 +149,8 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
     std::string error;
     bool ok = engine::PrivateFile::makeFolders(folder_.string(), error) &&
               engine::PrivateFile::makeOwnFolder(shares.string(), error) &&
-              engine::PrivateFile::write((shares / (stem + ".txt")).string(), shareText(kind, value, text) + "\n",
-                                         Mode::kCreateNew, error);
+              engine::PrivateFile::write((shares / (stem + ".txt")).string(),
+                                         ShareText::compose(kind, value, text) + "\n", Mode::kCreateNew, error);
     if (ok && !detail.empty()) {
         // Only a picture the game itself saved is copied; the name inside shares/ is ours.
         const fs::path picture(detail);
@@ -171,17 +171,6 @@ void DesktopActivity::launchTwitter(int kind, int value, const std::string& text
     else
         NativeInterface::activityNotice(CodeTexts::format("シェアする文と画像を\n%s\nに保存したよ", where.c_str()));
     NativeInterface::didTwitter(ok);
-}
-
-std::string DesktopActivity::shareText(int kind, int value, const std::string& text)
-{
-    if (kind == kTitleShare)
-        return CodeTexts::format("ゆげみ屋で、これまでに%s売り上げたよ！", CodeTexts::money(value).c_str());
-    OnigiriData* items = OnigiriData::sharedOnigiriData();
-    if (kind == kItemShare && items && value >= 1 && value <= items->getOnigiriDataCount())
-        return CodeTexts::format("ゆげみ屋で「%s」のレシピができたよ！",
-                                 items->getOnigiriName(value).asString().c_str());
-    return text;
 }
 
 std::string DesktopActivity::shownPath(const fs::path& path)

@@ -57,13 +57,7 @@ public:
     void scheduleEventNotice(int kind, int seconds, const std::string& text) override;
     void cancelEventNotices() override;
 
-    // The text of a share: the title's (kind 1) tells the total sales, the item card's (kind 3)
-    // the recipe; another kind keeps the text it came with.
-    static std::string shareText(int kind, int value, const std::string& text);
-
 private:
-    static constexpr int kTitleShare = 1;
-    static constexpr int kItemShare = 3;
     // A path as the player reads it: the home folder as "~".
     static std::string shownPath(const std::filesystem::path& path);
     // Writes a file of the data folder (made if missing); false, and a line in the log, when

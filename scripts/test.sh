@@ -22,4 +22,4 @@ ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
 # The browser build, then played in Debian's headless Chromium as a touch phone.
 "$root/scripts/build-web.sh"
 cd "$root/platform/web/tests"
-node --test site.test.mjs save-file.test.mjs phone.test.mjs
+node --test site.test.mjs save-file.test.mjs page.test.mjs phone.test.mjs

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "bridge/NativeInterface.h"
+#include "catalogue/ShareText.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ EM_JS(void, pageCancelNotices, (), { Module.activity.cancelNotices(); });
 
 void WebActivity::launchTwitter(int kind, int value, const std::string& text, const std::string& detail)
 {
-    pageShare(kind, value, text.c_str(), detail.c_str());
+    // The text the desktop writes beside its shared picture, not the share's mode letter.
+    pageShare(kind, value, ShareText::compose(kind, value, text).c_str(), detail.c_str());
 }
 
 void WebActivity::showTapJoyWall()

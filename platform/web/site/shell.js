@@ -216,13 +216,29 @@
     });
   }
 
-  // Turning the bell on asks for the browser's permission, while the touch still counts.
+  // Turning the bell on asks for the browser's permission, while the touch still counts. The
+  // bell is on from the first start, so the first touch of a game whose bell is on asks too,
+  // once: a player who dismissed the question is asked again only by turning the bell on.
   function askForNotificationsWhenWanted() {
     if (!('Notification' in window)) return;
+    const ASKED_KEY = 'yugemi.notifications-asked';
+    const wanted = () => Module.calledRun && Module._yugemi_notifications_wanted() === 1;
+    let before = false;
+    canvas.addEventListener('pointerdown', () => {
+      before = wanted();
+    });
     canvas.addEventListener('pointerup', () => {
       setTimeout(() => {
-        if (Notification.permission === 'default' && Module.calledRun && Module._yugemi_notifications_wanted())
-          Notification.requestPermission().catch(() => {});
+        if (Notification.permission !== 'default' || !wanted()) return;
+        let asked = false;
+        try {
+          asked = localStorage.getItem(ASKED_KEY) === '1';
+          localStorage.setItem(ASKED_KEY, '1');
+        } catch (e) {
+          // Without local storage the question is asked as if for the first time.
+        }
+        if (before && asked) return;
+        Notification.requestPermission().catch(() => {});
       }, 250);
     });
   }

@@ -37,8 +37,9 @@ export function removeProfile(dir) {
   rmSync(dir, { recursive: true, force: true });
 }
 
-// A browser on the profile folder, with the phone's screen and touch.
-export async function launchPhone(profile) {
+// A browser on the profile folder, with the phone's screen and touch, in Japanese unless
+// `locale` says otherwise; `permissions` are granted at once (as the player's answer).
+export async function launchPhone(profile, { locale = 'ja-JP', permissions = [] } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
@@ -46,7 +47,8 @@ export async function launchPhone(profile) {
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
-    locale: 'ja-JP',
+    locale,
+    permissions,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
   });
   // Counts the pictures put into the game's canvas: a frame presented is a picture put in (or,
@@ -62,6 +64,25 @@ export async function launchPhone(profile) {
     count(CanvasRenderingContext2D.prototype, 'putImageData');
     for (const proto of [WebGLRenderingContext.prototype, window.WebGL2RenderingContext?.prototype].filter(Boolean))
       for (const name of ['drawArrays', 'drawElements']) count(proto, name);
+  });
+  // Keeps the notifications the page shows (the browser would hand them to the system).
+  await context.addInitScript(() => {
+    window.__notices = [];
+    const keep = (title, options) => window.__notices.push({ title, body: options?.body, tag: options?.tag });
+    if (window.ServiceWorkerRegistration) {
+      ServiceWorkerRegistration.prototype.showNotification = async function (title, options) {
+        keep(title, options);
+      };
+    }
+    if (window.Notification) {
+      const Shown = window.Notification;
+      window.Notification = class extends Shown {
+        constructor(title, options) {
+          super(title, options);
+          keep(title, options);
+        }
+      };
+    }
   });
   const page = context.pages()[0] || (await context.newPage());
   const log = [];

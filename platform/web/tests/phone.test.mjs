@@ -1,9 +1,11 @@
 // A new player on a phone: the opening played by tapping the balloons, with the browser
-// killed right after the first collection and the page reloaded in the middle; then the
-// page hidden and shown during a sale, the second visit without a network, the picture
-// standing still on a screen where nothing moves, the mouse wheel and the back button. One
-// browser profile throughout, in order.
+// killed right after the first collection and the page reloaded in the middle; the page
+// hidden during a sale (its end notified once) and shown again; the picture standing still on
+// a screen where nothing moves; the mouse wheel and the back button; an item's picture shared,
+// or downloaded where the browser cannot share; the second visit without a network. One
+// browser profile throughout, in order, with notifications allowed.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 
 import * as phone from './phone.mjs';
@@ -15,6 +17,10 @@ const RECIPE_PRESENT = '301';
 // A tap-anywhere balloon is answered on an empty spot of the shop floor.
 const ANYWHERE = { x: 40, y: 300 };
 const OPENING_DONE = 'Yugemi_TutorialProgress_1_0';
+const SALE_ENDED = 'ゆげみが売り切れました。お店で売上を回収しましょう。';
+// The card of the recipe the opening researched, from the recipe book, and its share button.
+const RESEARCHED_CELL = '"大根\\n20両"';
+const SHARE = '"title_icon_twitter.png"';
 
 let server;
 let url;
@@ -31,7 +37,7 @@ function setClockAhead(ms) {
 }
 
 async function launch() {
-  browser = await phone.launchPhone(profile);
+  browser = await phone.launchPhone(profile, { permissions: ['notifications'] });
   page = browser.page;
   await browser.context.addInitScript(setClockAhead, clockAhead);
   await phone.openGame(page, url);
@@ -79,6 +85,14 @@ async function followUntil(what, done, timeout = 90000) {
   }, timeout, 0);
 }
 
+async function openRecipeBook() {
+  await phone.waitUntil('the recipe book', async () => {
+    if ((await phone.probeNode(page, RESEARCHED_CELL))?.shown) return true;
+    await phone.tap(page, '"main_btn_recipe.png"');
+    return false;
+  }, 20000, 1000);
+}
+
 // The page as a hidden tab: headless Chromium keeps every tab shown, so the page's visibility
 // is set and announced the way the browser does it.
 async function setHidden(hidden) {
@@ -107,9 +121,12 @@ describe('a new player on a phone', () => {
     await followUntil('the first sale', async () => Number(await stored('Yugemi_StoreOnigiriCompTime')) > 0);
   });
 
-  it('stands still while hidden and shows the sale sold out when shown after its end', async () => {
+  it('stands still while hidden, notifies the sale\'s end once, and shows it sold out when shown', async () => {
     const end = Number(await stored('Yugemi_StoreOnigiriCompTime'));
     const leftBefore = Number(await stored('Yugemi_PreviousTime'));
+    // The player leaves three seconds before the sale's end (the clock moved on to then).
+    const pageNow = () => Math.floor((Date.now() + clockAhead) / 1000);
+    await moveClock(Math.max(0, end - pageNow() - 3));
     await setHidden(true);
     // The game's background path: it notes the time it left and its clock stops.
     await phone.waitUntil('the background path', async () => Number(await stored('Yugemi_PreviousTime')) > leftBefore ||
@@ -117,10 +134,16 @@ describe('a new player on a phone', () => {
     const frozen = await phone.probeTree(page);
     await new Promise((r) => setTimeout(r, 1500));
     assert.equal(await phone.probeTree(page), frozen, 'nothing moved while hidden');
-    // The player is away until after the sale's end.
-    await moveClock(Math.max(0, end - Math.floor((Date.now() + clockAhead) / 1000)) + 2);
+    // The sale ends while the page is hidden: one notification, and only one.
+    const notices = () => page.evaluate(() => window.__notices);
+    await phone.waitUntil('the notification', async () => (await notices()).length > 0, 10000);
+    await new Promise((r) => setTimeout(r, 2000));
+    assert.deepEqual((await notices()).map((n) => [n.title, n.body]), [['ゆげみ屋', SALE_ENDED]]);
+    await moveClock(Math.max(0, end - pageNow()) + 2);
     await setHidden(false);
     await phone.waitForNode(page, '"title_shop_6.png"');
+    await new Promise((r) => setTimeout(r, 1000));
+    assert.equal((await notices()).length, 1, 'no second notification once shown');
   });
 
   it('plays the opening up to the first collection', async () => {
@@ -193,6 +216,43 @@ describe('a new player on a phone', () => {
     await phone.waitUntil('the task menu again', async () => !(await phone.probeNode(page, '"main_gauge_menu.png"'))?.shown);
     await page.goBack();
     await phone.waitForNode(page, '"main_gauge_menu.png"');
+  });
+
+  it('shares an item\'s picture through the browser\'s share sheet', async () => {
+    await page.evaluate(() => {
+      window.__shared = [];
+      navigator.canShare = (data) => !!data;
+      navigator.share = async (data) => {
+        const files = await Promise.all((data.files || []).map(async (f) =>
+          ({ name: f.name, type: f.type, head: Array.from(new Uint8Array(await f.arrayBuffer()).subarray(0, 8)) })));
+        window.__shared.push({ text: data.text, files });
+      };
+    });
+    await openRecipeBook();
+    assert.ok(await phone.tap(page, RESEARCHED_CELL));
+    await phone.waitForNode(page, SHARE);
+    assert.ok(await phone.tap(page, SHARE));
+    const shared = await phone.waitUntil('the share sheet', async () => (await page.evaluate(() => window.__shared))[0]);
+    assert.equal(shared.text, 'ゆげみ屋で「大根」のレシピができたよ！');
+    assert.deepEqual(shared.files.map((f) => [f.name, f.type]), [['yugemi-3-2.png', 'image/png']]);
+    assert.deepEqual(shared.files[0].head, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  });
+
+  it('downloads the picture where the browser cannot share it', async () => {
+    // The next start of the game, in a browser without Web Share.
+    await page.reload();
+    await phone.openGame(page, url);
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'share', { configurable: true, value: undefined });
+    });
+    await phone.touchAt(page, { x: 160, y: 120 });
+    await openRecipeBook();
+    const download = page.waitForEvent('download');
+    assert.ok(await phone.tap(page, RESEARCHED_CELL));
+    await phone.waitForNode(page, SHARE);
+    assert.ok(await phone.tap(page, SHARE));
+    assert.equal((await download).suggestedFilename(), 'yugemi-3-2.png');
+    assert.equal(readFileSync(await (await download).path()).subarray(1, 4).toString(), 'PNG');
   });
 
   it('starts again from its offline copy with the server stopped', async () => {
