@@ -321,32 +321,13 @@ size_t characters(const std::string& line)
 {
     return static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
-
-// Whether wrapping a paragraph leaves a line alone that reads badly: one character of
-// Japanese ("…でな" / "な"), or one word of a text written with spaces ("…coins can" / "buy").
-bool leavesOneAlone(const std::string& paragraph, const Label& label)
-{
-    std::vector<std::string> lines =
-        Label::wrapText(paragraph, label.fontName(), label.fontSize(), label.dimensions().width);
-    if (lines.size() < 2) return false;
-    const std::string& last = lines.back();
-    return characters(last) <= 1 || (paragraph.find(' ') != std::string::npos && last.find(' ') == std::string::npos);
-}
 }  // namespace
 
 void AlertLayer::avoidLoneCharacter(Label& label)
 {
-    // A wrap that leaves a character or a word alone on a paragraph's last line reads badly; a
-    // slightly smaller size that keeps it on the line before is used instead, if there is one.
-    auto lone = [&label] {
-        const std::string& text = label.getString();
-        for (size_t start = 0; start <= text.size();) {
-            size_t end = std::min(text.find('\n', start), text.size());
-            if (leavesOneAlone(text.substr(start, end - start), label)) return true;
-            start = end + 1;
-        }
-        return false;
-    };
+    // A wrap that leaves one character alone on the last line reads badly ("…でな" / "な");
+    // a slightly smaller size that keeps it on the line before is used instead, if there is one.
+    auto lone = [&label] { return label.lines().size() > 1 && characters(label.lines().back()) <= 1; };
     if (!lone()) return;
     for (float size = kTextSize - kShrinkStep; size >= kTextSize * kSmallestTextShare; size -= kShrinkStep) {
         label.setFontSize(size);

@@ -32,6 +32,7 @@ constexpr std::u32string_view kQuoteClose = U"」』）";
 constexpr int kFreeBreak = 0;
 constexpr int kQuoteSplit = 20;   // a quoted term that would fit on one line, split
 constexpr int kLoneLetter = 30;   // a line holding a single letter
+constexpr int kLoneWord = 30;     // a line holding one word of a text written with spaces
 constexpr float kUnevenLine = 6;  // times the square of the share of a line left empty
 constexpr float kExtraLine = 12;  // a line more than the fewest, where the text may grow
 
@@ -236,6 +237,9 @@ std::vector<std::string> LineBreaker::breakParagraph(const std::string& paragrap
         return line;
     };
     const bool severalLetters = letterCount(text) > 1;
+    // Text written with spaces between its words (English) should not leave one word alone.
+    auto spaced = [](const std::string& line) { return line.find_first_of(" \t") != std::string::npos; };
+    const bool severalWords = spaced(text);
     // The cost of a line of units i..j-1, or nothing when it does not fit.
     auto lineCost = [&](size_t i, size_t j) -> std::optional<float> {
         std::string line = lineText(i, j);
@@ -248,6 +252,7 @@ std::vector<std::string> LineBreaker::breakParagraph(const std::string& paragrap
             c += float(cost[j]) + kUnevenLine * empty * empty;
         }
         if (severalLetters && letterCount(line) == 1) c += kLoneLetter;
+        if (severalWords && !spaced(line.substr(std::min(line.size(), line.find_first_not_of(" \t"))))) c += kLoneWord;
         return c;
     };
 

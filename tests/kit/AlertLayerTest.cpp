@@ -201,8 +201,9 @@ TEST_F(AlertLayerTest, NoLineOfABalloonHoldsOneCharacterAlone)
         // Filled line by line the last "な" would wrap alone: the breaks take a word down instead.
         {"「ゆげみコイン」で助手を雇うと\n研究時間をより短くしてくれるでな", false},
         {kText, false},
-        // English: a written line a little too long would leave its last word alone.
-        {"Recipes only ゆげみ coins can buy\nshow a golden \"?\".", true},
+        // English: a written line a little too long breaks earlier rather than leave its last
+        // word alone.
+        {"Recipes only ゆげみ coins can buy\nshow a golden \"?\".", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

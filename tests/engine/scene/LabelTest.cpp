@@ -55,6 +55,7 @@ TEST_F(LabelTest, WrapsJapaneseAtTheSeamsOfItsWordsAndLatinAtSpaces)
         {"opening bracket goes with what it opens", "あい「うえ」", 30, {"あい", "「う", "え」"}},
         {"a number keeps its counter", "値段は1,000両です", 50, {"値段は", "1,000両", "です"}},
         {"Latin at spaces", "the quick brown fox", 60, {"the quick", "brown fox"}},
+        {"no word left alone", "Let ゆげみ broth rest overnight", 120, {"Let ゆげみ broth", "rest overnight"}},
         {"spaces at a break are dropped", "ab    cd", 12, {"ab", "cd"}},
         {"a word wider than the line breaks inside", "abcdefghij", 30, {"abcde", "fghij"}},
         {"a path after its slashes", "saved in /home/me/shares", 60, {"saved in", "/home/me/", "shares"}},
