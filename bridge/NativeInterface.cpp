@@ -19,6 +19,7 @@ struct BridgeState {
     std::function<void()> offerWallHandler;
     std::function<void(int)> noticeOpenedHandler;
     std::function<void(const std::string&)> noticeHandler;
+    std::function<void(const std::string&, std::function<void()>)> questionHandler;
 };
 
 BridgeState& state()
@@ -242,6 +243,25 @@ void NativeInterface::activityNotice(const std::string& text)
     });
 }
 
+void NativeInterface::activityQuestion(const std::string& text, std::function<void()> onYes)
+{
+    engine::Director::instance().post([text, onYes = std::move(onYes)] {
+        engine::logLine(kTag, "activityQuestion: " + text);
+        std::function<void(const std::string&, std::function<void()>)> handler;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            handler = state().questionHandler;
+        }
+        if (handler) handler(text, onYes);
+    });
+}
+
+void NativeInterface::setActivityQuestionHandler(std::function<void(const std::string&, std::function<void()>)> handler)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().questionHandler = std::move(handler);
+}
+
 void NativeInterface::setActivityNoticeHandler(std::function<void(const std::string&)> handler)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -301,4 +321,5 @@ void NativeInterface::reset()
     state().offerWallHandler = nullptr;
     state().noticeOpenedHandler = nullptr;
     state().noticeHandler = nullptr;
+    state().questionHandler = nullptr;
 }

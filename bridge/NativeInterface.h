@@ -52,6 +52,9 @@ public:
     // The activity answers a control itself with a few words for the player (the desktop's
     // share, ranking and promotion): the game shows them.
     static void activityNotice(const std::string& text);
+    // The activity asks the player a yes-or-no question of its own (the desktop's offer to leave
+    // the game): the game shows it, and runs `onYes` when the answer is yes.
+    static void activityQuestion(const std::string& text, std::function<void()> onYes);
 
     // What the game does with those callbacks (set by the game's screens and handlers).
     static void setTweetHandler(std::function<void(bool success)> handler);
@@ -59,6 +62,8 @@ public:
     static void setOfferWallUnavailableHandler(std::function<void()> handler);
     static void setNoticeOpenedHandler(std::function<void(int kind)> handler);
     static void setActivityNoticeHandler(std::function<void(const std::string& text)> handler);
+    static void setActivityQuestionHandler(
+        std::function<void(const std::string& text, std::function<void()> onYes)> handler);
 
     static void installActivity(std::shared_ptr<Activity> activity);
     // The calls since the last takeCalls().

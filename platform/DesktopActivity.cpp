@@ -13,6 +13,7 @@
 #include "catalogue/ShareText.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
+#include "engine/runtime/Director.h"
 
 namespace fs = std::filesystem;
 
@@ -194,6 +195,12 @@ void DesktopActivity::rankingLeaderBoard(int)
         best < 0 ? CodeTexts::shown("ランキングはパソコン版にはないよ\nまだ売上の記録もないねえ")
                  : CodeTexts::format("ランキングはパソコン版にはないよ\nあなたの総売上は\n%sだよ",
                                      CodeTexts::money(best).c_str()));
+}
+
+void DesktopActivity::showExitAd()
+{
+    NativeInterface::activityQuestion(CodeTexts::shown("ゲームを終了しますか？"),
+                                      [] { engine::Director::instance().end(); });
 }
 
 void DesktopActivity::showAppliPromotion()

@@ -45,7 +45,8 @@ public:
     // No other apps to show: the player is told so.
     void showAppliPromotion() override;
     void showOptionalAdRank() override {}
-    void showExitAd() override {}
+    // No exit advertisement: the title's back key asks whether to leave the game, and yes quits.
+    void showExitAd() override;
     void showTapJoyWall() override;
     void showAppDriverWall() override;
     // No world ranking: the player's own best total, from leaderboard.txt.

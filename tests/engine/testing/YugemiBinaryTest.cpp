@@ -79,6 +79,33 @@ TEST_F(YugemiBinaryTest, HeadlessScriptPlaysTheTitleOnItsSaveFile)
     EXPECT_NE(out.find("\"title_icon_speaker_off.png\""), std::string::npos) << out;
 }
 
+TEST_F(YugemiBinaryTest, TheTitlesBackKeyAsksWhetherToLeaveAndYesQuits)
+{
+    ASSERT_EQ(script("frames 24\n"
+                     "key back\n"
+                     "frames 2\n"
+                     "echo asked\n"
+                     "tree 303\n"
+                     "tap 303/\"tmp_btn_no.png\"\n"
+                     "frames 2\n"
+                     "echo answered no\n"
+                     "controls\n"
+                     "key back\n"
+                     "frames 2\n"
+                     "tap 303/\"tmp_btn_yes.png\"\n"
+                     "frames 2\n"
+                     "echo still playing\n"),
+              0)
+        << err;
+    const size_t asked = out.find("asked\n"), no = out.find("answered no\n");
+    ASSERT_NE(asked, std::string::npos) << out;
+    ASSERT_NE(no, std::string::npos) << out;
+    EXPECT_NE(out.substr(asked, no - asked).find("\"ゲームを終了しますか？\""), std::string::npos) << out;
+    EXPECT_EQ(out.substr(no).find("ゲームを終了しますか？"), std::string::npos) << "no closes the question: " << out;
+    EXPECT_NE(out.substr(no).find("title_icon_speaker"), std::string::npos) << "the title plays on: " << out;
+    EXPECT_EQ(out.find("still playing"), std::string::npos) << "yes quits the game: " << out;
+}
+
 TEST_F(YugemiBinaryTest, CheckDataPassesTheShippedTablesAndNamesABrokenOne)
 {
     EXPECT_EQ(yugemi("--check-data"), 0) << err;
