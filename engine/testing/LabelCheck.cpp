@@ -31,6 +31,7 @@ struct Drawn {
     bool text = false;
     std::string words;  // a text's line
     Rect area;          // where it lands on the screen, clipped to its view
+    float size = 0;     // a text's point size as it lands on the screen
 };
 
 bool isEmpty(const Rect& r)
@@ -76,7 +77,8 @@ public:
         float space = height * kLineSpaceShare;
         Rect line{0, space, metrics.lineWidth(font, pointSize, text), height - 2 * space};
         Rect area = clipped(world.applyToRect(line), clips_);
-        if (!isEmpty(area)) drawn.push_back({true, text, area});
+        float scale = std::hypot(world.c, world.d);
+        if (!isEmpty(area)) drawn.push_back({true, text, area, pointSize * scale});
     }
     void pushClip(const Rect& world) override { clips_.push_back(world); }
     void popClip() override
@@ -239,7 +241,30 @@ void checkUnderButtons(const Node& scene, const std::vector<const Drawn*>& seenT
     }
 }
 
+// The texts seen on the screen (not hidden under a later picture, scrolled out or faded out).
+std::vector<Drawn> seenTexts(Node& scene)
+{
+    RecordingCanvas canvas;
+    scene.visit(canvas, Transform(), DrawState());
+    std::vector<Drawn> out;
+    for (size_t i = 0; i < canvas.drawn.size(); ++i)
+        if (canvas.drawn[i].text && !coveredAfter(canvas.drawn, i, canvas.drawn[i].area)) out.push_back(canvas.drawn[i]);
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> LabelCheck::smallTexts(Node& scene, float smallest)
+{
+    std::vector<std::string> out;
+    // Sizes a hair under the floor are the rounding of a scaled node, not a smaller text.
+    constexpr float kSizeSlack = 0.05f;
+    for (const Drawn& d : seenTexts(scene))
+        if (d.size < smallest - kSizeSlack)
+            out.push_back(quoted(d.words) + " is drawn at " + ScriptText::formatNumber(d.size) + " points, under " +
+                          ScriptText::formatNumber(smallest));
+    return out;
+}
 
 std::vector<std::string> LabelCheck::faults(Node& scene, Size screen)
 {

@@ -20,6 +20,9 @@ class Node;
 class LabelCheck {
 public:
     static std::vector<std::string> faults(Node& scene, Size screen);
+    // Each text seen on the screen that is drawn smaller than `smallest` points, as it lands on
+    // the screen (its label's drawn size times the scale of the nodes it stands in).
+    static std::vector<std::string> smallTexts(Node& scene, float smallest);
 };
 
 }  // namespace engine

@@ -301,6 +301,18 @@ void ScriptRunner::addBuiltins()
         c.message = "labels out of place (above)";
         return Status::Failed;
     });
+    addCommand("check-text-size", [](Call& c) {
+        double smallest = 0;
+        if (!wordCount(c, 1, 1, "check-text-size POINTS") || !ScriptText::parseFloat(c.word(0), smallest) ||
+            !(smallest > 0))
+            return bad(c, "usage: check-text-size POINTS (more than 0)");
+        Scene* scene = Director::instance().runningScene();
+        if (!scene) return Status::Ok;
+        std::vector<std::string> small = LabelCheck::smallTexts(*scene, float(smallest));
+        if (small.empty()) return Status::Ok;
+        for (const std::string& s : small) c.message += (c.message.empty() ? "" : "; ") + s;
+        return Status::Failed;
+    });
     addCommand("tree", [&d](Call& c) {
         if (!wordCount(c, 0, 1, "tree [PATH]")) return Status::BadLine;
         std::string out, error;
