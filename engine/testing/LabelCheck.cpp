@@ -248,7 +248,8 @@ std::vector<Drawn> seenTexts(Node& scene)
     scene.visit(canvas, Transform(), DrawState());
     std::vector<Drawn> out;
     for (size_t i = 0; i < canvas.drawn.size(); ++i)
-        if (canvas.drawn[i].text && !coveredAfter(canvas.drawn, i, canvas.drawn[i].area)) out.push_back(canvas.drawn[i]);
+        if (canvas.drawn[i].text && !coveredAfter(canvas.drawn, i, canvas.drawn[i].area))
+            out.push_back(canvas.drawn[i]);
     return out;
 }
 

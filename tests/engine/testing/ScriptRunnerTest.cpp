@@ -449,6 +449,30 @@ TEST_F(ScriptRunnerTest, CheckedShotsSayEachMisplacedLabelAndTheRunGoesOnButFail
     EXPECT_EQ(run("shot " + dir + "/a.png\n"), 0) << err;
 }
 
+TEST_F(ScriptRunnerTest, TextSizeCheckNamesTextsDrawnSmallerOnTheScreen)
+{
+    Node* screen = Director::instance().runningScene()->children().front().get();
+    Ptr<Label> plain = Label::create("Price", "font.ttf", 15);
+    plain->setPosition(40, 40);
+    // A 20-point text in a node scaled to 0.6 lands at 12 points.
+    Ptr<Node> shrunk = Node::create();
+    shrunk->setScale(0.6f);
+    shrunk->setPosition(40, 200);
+    Ptr<Label> small = Label::create("001", "font.ttf", 20);
+    shrunk->addChild(small);
+    screen->addChild(plain);
+    screen->addChild(shrunk);
+
+    EXPECT_EQ(run("check-text-size 15\n"), 1);
+    EXPECT_NE(err.find("\"001\" is drawn at 12 points, under 15"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Price"), std::string::npos) << err;
+    EXPECT_EQ(run("check-text-size 12\n"), 0) << err;
+    small->setVisible(false);
+    EXPECT_EQ(run("check-text-size 15\n"), 0) << "a hidden text is not looked at: " << err;
+    for (const char* line : {"check-text-size\n", "check-text-size 0\n", "check-text-size big\n"})
+        EXPECT_EQ(run(line), 2) << line;
+}
+
 TEST_F(ScriptRunnerTest, EachFrameAndEachDeliveredInputIsOneDurableCommit)
 {
     FaultingDisk disk;
