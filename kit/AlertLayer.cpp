@@ -131,14 +131,18 @@ bool AlertLayer::init(const std::string& text, Node* target, int position, bool 
     else
         buildText(middle.get(), position);
 
-    if (tapAnywhere_) return true;
+    if (Node* host = mainGameSceneNode()) shellButtons_ = GuideControls::shellButtons(*host);
+    if (tapAnywhere_) {
+        // Every balloon leaves the top bar's task button and the tabs in sight.
+        if (!shellButtons_.empty()) arrange();
+        return true;
+    }
     buildButtons(middle.get(), pointerBelow, outlineOnly, okPicture, okPosition, okScale, cancelPicture);
     // A balloon that points at a control on the screen keeps clear of it and of its pointer.
     Node* ok = getChildByTag(kTagMenu) ? getChildByTag(kTagMenu)->getChildByTag(kTagOk) : nullptr;
-    if (ok && !cancelHandler_ && (okPosition.x != 0 || okPosition.y != 0)) {
-        pointedBox_ = ok->worldBoundingBox();
-        arrange();
-    }
+    if (ok && !cancelHandler_ && (okPosition.x != 0 || okPosition.y != 0)) pointedBox_ = ok->worldBoundingBox();
+    // A balloon with its own buttons under its words stays where they were built.
+    if (pointedBox_) arrange();
     return true;
 }
 
@@ -168,11 +172,14 @@ bool clearOf(const Rect& box, const std::vector<Rect>& rects)
 }
 }  // namespace
 
-Rect AlertLayer::otherEnd(const Rect& character)
+Rect AlertLayer::otherEnd(const Rect& character) const
 {
-    // The balloon stands centred: its other end is the mirror image of this one.
+    // The other end of the balloon is the mirror image of this one about its middle, kept on the
+    // screen (a balloon narrowed to the left edge has little room beyond its end).
+    const float mirror = 2 * getChildByTag(kTagMiddle)->position().x;
     const float width = Director::instance().visibleSize().width;
-    return Rect(width - character.maxX(), character.minY(), character.size.width, character.size.height);
+    const float x = std::clamp(mirror - character.maxX(), 0.0f, std::max(0.0f, width - character.size.width));
+    return Rect(x, character.minY(), character.size.width, character.size.height);
 }
 
 void AlertLayer::arrange()
@@ -196,9 +203,13 @@ void AlertLayer::arrange()
         must.push_back(guide);
         return must;
     };
+    auto withShell = [&](std::vector<Rect> rects) {
+        rects.insert(rects.end(), shellButtons_.begin(), shellButtons_.end());
+        return rects;
+    };
     auto withOthers = [&](std::vector<Rect> rects) {
         rects.insert(rects.end(), alsoClear_.begin(), alsoClear_.end());
-        return rects;
+        return withShell(rects);
     };
     // How well the balloon at its place keeps clear: its pieces and one end for its character.
     auto clearAt = [&](const std::vector<Rect>& rects, bool withCharacter) {
@@ -207,13 +218,16 @@ void AlertLayer::arrange()
         if (!withCharacter || !character) return true;
         return clearOf(character->boundingBox(), rects) || clearOf(otherEnd(character->boundingBox()), rects);
     };
+    // The low place's nearest neighbour is just above the tab bar, which it covers.
     std::vector<int> places{position_};
+    if (position_ == kPositionLow) places.push_back(kPositionAboveTabBar);
     for (int place : {kPositionTop, kPositionLow, kPositionAboveTabBar, kPositionCentre})
-        if (place != position_) places.push_back(place);
+        if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
     if (text_.empty()) places = {builtAt_};
     // The pointer's places (or none) with the balloon's: first clear of everything the stage
-    // needs with the character in sight, then without the character; failing that, the pointer's
-    // first place and a balloon clear of the control pointed at; else the place asked for.
+    // needs and of the shell's buttons with the character in sight, then without the character;
+    // failing that, the pointer's first place and a balloon clear of the control pointed at and
+    // the shell's buttons, then of the control pointed at alone; else the place asked for.
     const size_t pointerTries = std::max<size_t>(1, pointerPlaces_.size());
     for (bool withCharacter : {true, false})
         for (size_t i = 0; i < pointerTries; ++i)
@@ -224,13 +238,14 @@ void AlertLayer::arrange()
                     return;
                 }
             }
-    for (int place : places) {
-        buildAt(place);
-        if (clearAt(mustAt(0), true)) {
-            settle(0, withOthers(mustAt(0)));
-            return;
+    for (const std::vector<Rect>& must : {withShell(mustAt(0)), mustAt(0)})
+        for (int place : places) {
+            buildAt(place);
+            if (clearAt(must, true)) {
+                settle(0, withOthers(mustAt(0)));
+                return;
+            }
         }
-    }
     buildAt(position_);
     settle(0, withOthers(mustAt(0)));
 }
@@ -266,9 +281,22 @@ void AlertLayer::standCharacter(const std::vector<Rect>& all)
 void AlertLayer::buildText(Sprite* middle, int position)
 {
     Size win = Director::instance().visibleSize();
-    float wrap = kTextWidthShare * middle->contentSize().width;
+    // At the top the balloon stands beside the top bar's task button, narrowed to the room
+    // left of it, rather than over it.
+    float centreX = win.width / 2, widthScale = 1;
+    const float naturalWidth = middle->contentSize().width;
+    Node* host = mainGameSceneNode();
+    if (std::optional<Rect> task = host && position == kPositionTop ? GuideControls::taskButton(*host) : std::nullopt;
+        task && naturalWidth > 0) {
+        const float right = task->minX() - kEdgeGap;
+        widthScale = std::min(1.0f, (right - kEdgeGap) / naturalWidth);
+        centreX = right - naturalWidth * widthScale / 2;
+    }
+    middle->setScaleX(widthScale);
+    float wrap = kTextWidthShare * naturalWidth * widthScale;
     Ptr<Label> label = Label::create(text_, KitConstants::kTextFont, kTextSize, Size{wrap, 0}, TextAlignment::Left);
     if (!label) return;
+    if (widthScale < 1) keepLinesOfFullWidth(*label, kTextWidthShare * naturalWidth);
     avoidLoneCharacter(*label);
     float textHeight = label->textSize().height;
     float middleHeight = middle->contentSize().height;
@@ -290,7 +318,7 @@ void AlertLayer::buildText(Sprite* middle, int position)
         default:
             break;
     }
-    middle->setPosition(win.width / 2, y);
+    middle->setPosition(centreX, y);
     label->setColor(kBlack);
     label->setPosition(middle->position());
     addChild(label, kTagText, kTagText);
@@ -303,13 +331,15 @@ void AlertLayer::buildText(Sprite* middle, int position)
     if (top) {
         top->setFlipY(low);
         top->setAnchorPoint({0.5f, 0});
-        top->setPosition(win.width / 2, middleTop - kPieceOverlap);
+        top->setScaleX(widthScale);
+        top->setPosition(centreX, middleTop - kPieceOverlap);
         addChild(top, kTagTop, kTagTop);
     }
     if (bottom) {
         bottom->setFlipY(low);
         bottom->setAnchorPoint({0.5f, 1});
-        bottom->setPosition(win.width / 2, middleBottom + kPieceOverlap);
+        bottom->setScaleX(widthScale);
+        bottom->setPosition(centreX, middleBottom + kPieceOverlap);
         addChild(bottom, kTagBottom, kTagBottom);
     }
     buildCharacter(top.get(), bottom.get(), position);
@@ -323,17 +353,34 @@ size_t characters(const std::string& line)
 }
 }  // namespace
 
+void AlertLayer::keepLinesOfFullWidth(Label& label, float fullWrap)
+{
+    // A narrowed balloon that would need more lines than at its full width grows down over the
+    // screen: a slightly smaller size that keeps the full width's count is used, if there is one.
+    const float wrap = label.dimensions().width;
+    label.setWidth(fullWrap);
+    const size_t lines = label.lines().size();
+    label.setWidth(wrap);
+    if (label.lines().size() <= lines) return;
+    for (float size = kTextSize - kShrinkStep; size >= kTextSize * kSmallestTextShare; size -= kShrinkStep) {
+        label.setFontSize(size);
+        if (label.lines().size() <= lines) return;
+    }
+    label.setFontSize(kTextSize);
+}
+
 void AlertLayer::avoidLoneCharacter(Label& label)
 {
     // A wrap that leaves one character alone on the last line reads badly ("…でな" / "な");
     // a slightly smaller size that keeps it on the line before is used instead, if there is one.
     auto lone = [&label] { return label.lines().size() > 1 && characters(label.lines().back()) <= 1; };
     if (!lone()) return;
-    for (float size = kTextSize - kShrinkStep; size >= kTextSize * kSmallestTextShare; size -= kShrinkStep) {
+    const float start = label.fontSize();
+    for (float size = start - kShrinkStep; size >= kTextSize * kSmallestTextShare; size -= kShrinkStep) {
         label.setFontSize(size);
         if (!lone()) return;
     }
-    label.setFontSize(kTextSize);
+    label.setFontSize(start);
 }
 
 void AlertLayer::buildCharacter(Sprite* top, Sprite* bottom, int position)

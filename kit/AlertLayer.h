@@ -96,7 +96,7 @@ private:
     // The balloon's pieces, middle and ends.
     engine::Rect balloonBox() const;
     // The box of the character standing at the balloon's other end.
-    static engine::Rect otherEnd(const engine::Rect& character);
+    engine::Rect otherEnd(const engine::Rect& character) const;
     // Puts the balloon where neither it nor its character covers the control pointed at and its
     // pointer, nor the controls to keep clear: the place asked for when it is clear, else the
     // first of the others that is (clear of the pointed control at least), else the place asked.
@@ -106,6 +106,7 @@ private:
     // The character stands at the end of the balloon that is clear of `rects` (its tail turned to
     // it) and hides when neither end is.
     void standCharacter(const std::vector<engine::Rect>& rects);
+    static void keepLinesOfFullWidth(engine::Label& label, float fullWrap);
     static void avoidLoneCharacter(engine::Label& label);
     // The pointing hand for a balloon without a control pointed at on the screen (a dialog's
     // centred button): below or above it, as asked.
@@ -132,4 +133,6 @@ private:
     float pointerScale_ = 1;
     engine::Rect pointerControl_;
     std::vector<engine::Rect> alsoClear_;
+    // The top bar's task button and the tabs, which the balloon and its character keep clear of.
+    std::vector<engine::Rect> shellButtons_;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "kit/AlertLayer.h"
 #include "kit/BaseAlertLayer.h"
+#include "kit/GameShell.h"
 
 using namespace engine;
 
@@ -69,6 +70,39 @@ std::vector<Rect> onTop(const Node& host, const Node* owner)
     for (const Node* layer : shownLayers(host)) enabledButtons(host, *layer, boxes);
     if (const Node* screen = detached(host, owner)) enabledButtons(*screen, *screen, boxes);
     return boxes;
+}
+
+namespace {
+const GameShell* shellOn(const Node& host)
+{
+    for (const Ptr<Node>& child : host.children())
+        if (child->isVisible())
+            if (const auto* shell = dynamic_cast<const GameShell*>(child.get())) return shell;
+    return nullptr;
+}
+}  // namespace
+
+std::vector<Rect> shellButtons(const Node& host)
+{
+    std::vector<Rect> boxes;
+    const GameShell* shell = shellOn(host);
+    if (!shell) return boxes;
+    if (std::optional<Rect> task = taskButton(host)) boxes.push_back(*task);
+    for (GameShell::TabKind tab : {GameShell::TabKind::kShop, GameShell::TabKind::kLab, GameShell::TabKind::kRecipeBook,
+                                   GameShell::TabKind::kRewards}) {
+        Point at;
+        if (!shell->tabButtonPosition(tab, at)) continue;
+        if (std::optional<Rect> box = buttonAt(host, nullptr, at)) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+std::optional<Rect> taskButton(const Node& host)
+{
+    const GameShell* shell = shellOn(host);
+    Point at;
+    if (!shell || !shell->taskButtonPosition(at)) return std::nullopt;
+    return buttonAt(host, nullptr, at);
 }
 
 std::optional<Rect> boxAt(const std::vector<Rect>& boxes, Point point)

@@ -17,6 +17,11 @@ namespace GuideControls {
 // The boxes of those buttons on `host`, the main scene, and on `owner`, the screen the balloon
 // speaks for, when that screen is still being built and not yet on the scene.
 std::vector<engine::Rect> onTop(const engine::Node& host, const engine::Node* owner);
+// The boxes of the game shell's own buttons that show on `host`: the top bar's task button and
+// the tab bar's tabs, which every balloon leaves in sight.
+std::vector<engine::Rect> shellButtons(const engine::Node& host);
+// The box of the top bar's task button; none when it does not show.
+std::optional<engine::Rect> taskButton(const engine::Node& host);
 // The smallest of `boxes` that holds `point`; none when none does.
 std::optional<engine::Rect> boxAt(const std::vector<engine::Rect>& boxes, engine::Point point);
 // The box of the button on top at `point`, shown but perhaps not yet enabled (a step enables

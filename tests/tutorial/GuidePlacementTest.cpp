@@ -1,5 +1,6 @@
 // Every pointer of the tutorial lands on its control and covers no other, and no balloon nor its
-// shopkeeper covers a control its stage needs (one it points at, or shows with the blue arrow).
+// shopkeeper covers a control its stage needs (one it points at, or shows with the blue arrow),
+// nor the top bar's task button (目録) or a tab of the tab bar, which every stage leaves in reach.
 // Played on the real game and judged from the node tree: the opening by following its balloons
 // from a fresh start, every later stage by its screenshot script from its milestone
 // (scripts/screenshots/), looked at before each touch.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLayer.h"
 #include "app/HelloWorld.h"
 #include "common/OverlayTags.h"
 #include "engine/runtime/Director.h"
@@ -48,6 +50,7 @@ struct Moment {
     Point copy;                  // the centre of the copy of the control pointed at
     Rect copyBox;                // and its box
     std::optional<Point> arrow;  // the blue arrow's tip
+    std::vector<Box> bars;       // the task button and the tabs, where they show
 };
 
 // A control as a stage needs it: its picture at its place on its screen (the tiles of a list
@@ -112,12 +115,35 @@ AlertLayer* findBalloon(Node& main)
     return nullptr;
 }
 
+// The shell's own buttons, where they show: the top bar's task button and the tab bar's tabs.
+std::vector<Box> barButtons(const Node& node)
+{
+    std::vector<Box> found;
+    if (dynamic_cast<const GameLayer*>(&node)) {
+        auto add = [&](int menuTag, int buttonTag, const char* what) {
+            const Node* menu = node.getChildByTag(menuTag);
+            const Node* button = menu ? menu->getChildByTag(buttonTag) : nullptr;
+            if (shows(button)) found.push_back({button->worldBoundingBox(), what, "GameLayer"});
+        };
+        add(GameLayer::kTagTaskMenu, GameLayer::kTagTaskButton, "the task button");
+        for (int tab = GameLayer::kTagStoreButton; tab <= GameLayer::kTagMigrantButton; ++tab)
+            add(GameLayer::kTagTabMenu, tab, "a tab");
+        return found;
+    }
+    for (const auto& child : node.children()) {
+        std::vector<Box> inner = barButtons(*child);
+        found.insert(found.end(), inner.begin(), inner.end());
+    }
+    return found;
+}
+
 std::optional<Moment> look(Node& main)
 {
     AlertLayer* balloon = findBalloon(main);
     if (!balloon) return std::nullopt;
     Moment m;
     m.stage = PrivateUserDefault::getTutorialStage();
+    m.bars = barButtons(main);
     if (auto* label = dynamic_cast<engine::Label*>(balloon->getChildByTag(AlertLayer::kTagText)))
         m.text = label->getString();
     // What the player sees under the balloon: the topmost dialog, or else the game's screens.
@@ -184,6 +210,9 @@ void judge(const std::vector<Moment>& moments)
             for (const Rect& piece : m.guide)
                 EXPECT_FALSE(inset(piece).intersects(control.rect)) << "the balloon covers " << identity(control);
         }
+        for (const Box& bar : m.bars)
+            for (const Rect& piece : m.guide)
+                EXPECT_FALSE(inset(piece).intersects(bar.rect)) << "the balloon covers " << identity(bar);
     }
     EXPECT_GT(pointers, 0) << "the stage pointed at something";
 }
