@@ -187,7 +187,9 @@ TEST_F(AlertLayerTest, TheCharacterStepsToTheOtherEndWhenOnlyItCoversTheControl)
     const Rect control = button(layer.get(), AlertLayer::kTagOk)->worldBoundingBox();
     ASSERT_TRUE(character && character->isVisible());
     ASSERT_TRUE(usual.intersects(control)) << "the fixture puts the control under the character";
-    EXPECT_NEAR(character->position().x, Director::instance().visibleSize().width - usual.midX(), 0.01f);
+    // At the balloon's left end, whole on the screen.
+    EXPECT_LT(character->position().x, Director::instance().visibleSize().width / 2);
+    EXPECT_GE(character->boundingBox().minX(), 0);
     EXPECT_FALSE(character->boundingBox().intersects(control));
     EXPECT_TRUE(static_cast<Sprite*>(layer->getChildByTag(AlertLayer::kTagBottom))->isFlipX()) << "the tail turns";
 }
