@@ -57,6 +57,18 @@ std::optional<Code> fromEnvironment(const std::function<const char*(const char*)
     return std::nullopt;
 }
 
+std::optional<Code> fromBrowserLanguages(const std::vector<std::string>& tags)
+{
+    for (const std::string& tag : tags) {
+        // "*" (any language) and empty entries say nothing of the player's.
+        if (tag.empty() || tag == "*") continue;
+        const bool japanese = tag.size() >= 2 && (tag[0] == 'j' || tag[0] == 'J') && (tag[1] == 'a' || tag[1] == 'A') &&
+                              (tag.size() == 2 || tag[2] == '-' || tag[2] == '_');
+        return japanese ? Code::Japanese : Code::English;
+    }
+    return std::nullopt;
+}
+
 void pin(std::optional<Code> code)
 {
     pinned() = code;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The language the game's texts are shown in: Japanese, the game's own, or English beside it.
 namespace Language {
@@ -19,6 +20,11 @@ std::optional<Code> fromTag(const std::string& tag);
 // locale, as on a bare system): the game then shows its own Japanese. `lookup` reads one
 // variable (getenv in the game).
 std::optional<Code> fromEnvironment(const std::function<const char*(const char*)>& lookup);
+
+// The browser's language from its list of the player's languages (navigator.languages, in
+// order of preference, as tags such as "ja", "ja-JP" or "en-US"): Japanese when the first one
+// is Japanese, English when it is another. Nothing when the list names none.
+std::optional<Code> fromBrowserLanguages(const std::vector<std::string>& tags);
 
 // A language fixed for this run (--lang, or Japanese for a headless run); not stored.
 void pin(std::optional<Code> code);

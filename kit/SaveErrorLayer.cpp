@@ -27,14 +27,26 @@ constexpr float kTitleHeight = 0.85f, kMessageHeight = 0.6f, kPathHeight = 0.36f
 constexpr float kTextWidthShare = 0.88f;
 
 SaveErrorLayer* gCurrent = nullptr;  // not owned: the notice clears it when it leaves the stage
+SaveErrorLayer::Storage gStorage = SaveErrorLayer::Storage::Disk;
 }  // namespace
+
+void SaveErrorLayer::setStorage(Storage storage)
+{
+    gStorage = storage;
+}
 
 std::string SaveErrorLayer::describe(const StoreFailure& failure)
 {
     switch (failure.kind) {
         case StoreFailure::Kind::DiskFull:
+            if (gStorage == Storage::Browser)
+                return CodeTexts::shown(
+                    "ブラウザの保存領域に\n空きがありません。空きを作ってから\n「もう一度」を押してください。");
             return CodeTexts::shown("ディスクの空きがありません。\n空きを作ってから\n「もう一度」を押してください。");
         case StoreFailure::Kind::DiskError:
+            if (gStorage == Storage::Browser)
+                return CodeTexts::shown(
+                    "ブラウザに保存できませんでした。\n保存を許す設定にしてから\n「もう一度」を押してください。");
             return CodeTexts::shown(
                 "ディスクへの書き込みに失敗しました。\nディスクを確かめてから\n「もう一度」を押してください。");
         case StoreFailure::Kind::ReadOnly:
@@ -109,7 +121,8 @@ void SaveErrorLayer::setMessage(const std::string& message, const std::string& p
     };
     line(kTagTitle, CodeTexts::shown(kTitle), kTitleSize, kTitleHeight, kRed);
     line(kTagMessage, message, kMessageSize, kMessageHeight, kBlack);
-    line(kTagPath, CodeTexts::shown(kPathLead) + path, kPathSize, kPathHeight, kBlack);
+    const std::string where = gStorage == Storage::Browser ? CodeTexts::shown("このブラウザ") : path;
+    line(kTagPath, CodeTexts::shown(kPathLead) + where, kPathSize, kPathHeight, kBlack);
 }
 
 void SaveErrorLayer::buildButtons()

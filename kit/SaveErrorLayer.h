@@ -40,6 +40,10 @@ public:
     static SaveErrorLayer* current();
     // What a failure means to the player, in a line or two.
     static std::string describe(const engine::StoreFailure& failure);
+    // Where the save is kept, which the notice names: a file on the disk (the desktop's, the
+    // default) or the browser's storage, where a path would mean nothing to the player.
+    enum class Storage { Disk, Browser };
+    static void setStorage(Storage storage);
 
     bool init(const std::string& message, const std::string& path, Retry retry);
     std::string kind() const override { return "SaveErrorLayer"; }

@@ -5,16 +5,20 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "bridge/NativeInterface.h"
 #include "catalogue/CodeTexts.h"
+#include "catalogue/Language.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/runtime/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "kit/SaveErrorLayer.h"
 #include "platform/web/BrowserSave.h"
 #include "platform/web/CanvasPresenter.h"
 #include "platform/web/WebActivity.h"
@@ -25,6 +29,25 @@ namespace {
 constexpr const char* kResourceRoot = "/resources";
 constexpr const char* kSaveFolder = "/save";
 constexpr const char* kDisplayName = CodeTexts::marked("ゆげみ屋");
+
+// The browser's languages in the player's order (navigator.languages), one a line.
+EM_JS(char*, browserLanguages, (), {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return allocateUTF8(list.join("\n"));
+});
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t to = text.find('\n', from);
+        if (to == std::string::npos) to = text.size();
+        lines.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return lines;
+}
 
 // The page shows what stopped the game in place of the canvas.
 EM_JS(void, pageStopped, (const char* title, const char* detail),
@@ -81,6 +104,12 @@ int main()
         return 1;
     }
     engine::KeyValueStore::install(std::move(store));
+    // A first start follows the browser's languages, as the desktop's follows its locale.
+    char* languages = browserLanguages();
+    Language::setDesktopLanguage(Language::fromBrowserLanguages(splitLines(languages ? languages : "")));
+    std::free(languages);
+    // The save notice speaks of the browser's storage, not of a disk and a file's path.
+    SaveErrorLayer::setStorage(SaveErrorLayer::Storage::Browser);
     NativeInterface::installActivity(std::make_shared<WebActivity>());
 
     engine::Director& director = engine::Director::instance();

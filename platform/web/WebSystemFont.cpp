@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/render/FontLibrary.h"
 
 namespace engine {
@@ -9,10 +11,13 @@ std::string FontLibrary::systemJapaneseFont()
     return "";
 }
 
-// Nor a Latin face: English is drawn with the game's font there.
-std::string FontLibrary::systemFont(const std::string&)
+// The one Latin face the game asks for (Quicksand, for English) ships with the site, cut down
+// to the characters the game draws and renamed (platform/web/make-site.sh); nothing else is.
+std::string FontLibrary::systemFont(const std::string& pattern)
 {
-    return "";
+    static const std::string kLatinFace = "/resources/ttf_fonts/YugemiRounded-Bold.ttf";
+    if (pattern.rfind("Quicksand", 0) != 0) return "";
+    return access(kLatinFace.c_str(), R_OK) == 0 ? kLatinFace : "";
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Makes the browser build's font: the Japanese gothic cut down to the characters the game can
-draw (every character of its tables and of the texts in its code, and printable ASCII), renamed
-as a derived font. Fails when a table uses a character the font cannot draw, since the subset
-would then lack it too and that text would show gaps.
+"""Makes the browser build's fonts: a face cut down to the characters the game can draw (every
+character of its tables and of the texts in its code, and printable ASCII), renamed as a derived
+font. For the label font (the Japanese gothic), fails when a table uses a character the font
+cannot draw, since the subset would then lack it too and that text would show gaps. A lead face
+(--lead, the Latin face of English) keeps only what it has: the label font draws the rest.
 
-    font_subset.py SOURCE_FONT OUTPUT_FONT ROOT
+    font_subset.py SOURCE_FONT OUTPUT_FONT ROOT [--family NAME] [--lead]
 """
 import pathlib
 import re
@@ -43,14 +44,21 @@ def code_characters(root):
 
 
 def main():
-    source, output, root = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    args = sys.argv[1:]
+    lead = "--lead" in args
+    family = FAMILY
+    if "--family" in args:
+        family = args[args.index("--family") + 1]
+        args = [a for i, a in enumerate(args) if a != "--family" and (i == 0 or args[i - 1] != "--family")]
+    args = [a for a in args if a != "--lead"]
+    source, output, root = pathlib.Path(args[0]), pathlib.Path(args[1]), pathlib.Path(args[2])
     tables = table_characters(root)
     wanted = set(tables) | code_characters(root) | {chr(c) for c in range(0x20, 0x7F)}
     # Text drawing turns line breaks and tabs into layout; they need no glyph.
     wanted -= {"\n", "\r", "\t"}
     # A collection's first face (the face the desktop game draws with).
     cmap = TTFont(source, fontNumber=0).getBestCmap()
-    missing = sorted((ch for ch in tables if ord(ch) not in cmap and ch not in "\n\r\t"), key=ord)
+    missing = [] if lead else sorted((ch for ch in tables if ord(ch) not in cmap and ch not in "\n\r\t"), key=ord)
     if missing:
         for ch in missing:
             print(f"font_subset: {tables[ch]} uses U+{ord(ch):04X} {ch!r}, which {source.name} cannot draw",
@@ -69,15 +77,15 @@ def main():
     names = font["name"]
     for record in names.names:
         if record.nameID in (1, 16):
-            record.string = FAMILY
+            record.string = family
         elif record.nameID in (3, 4):
-            record.string = FAMILY + " Regular"
+            record.string = family + " Regular"
         elif record.nameID == 6:
-            record.string = FAMILY.replace(" ", "") + "-Regular"
+            record.string = family.replace(" ", "") + "-Regular"
     output.parent.mkdir(parents=True, exist_ok=True)
     font.save(output)
     kept = TTFont(output).getBestCmap()
-    lost = [ch for ch in tables if ord(ch) not in kept and ch not in "\n\r\t"]
+    lost = [ch for ch in tables if ord(ch) not in kept and ch not in "\n\r\t" and (not lead or ord(ch) in cmap)]
     if lost:
         print(f"font_subset: the subset lost {''.join(lost)!r}", file=sys.stderr)
         return 1

@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
-packages=(emscripten dpkg-dev debian-archive-keyring tcl fonttools fonts-noto-cjk pngquant optipng chromium)
+packages=(emscripten dpkg-dev debian-archive-keyring tcl fonttools fonts-noto-cjk fonts-quicksand pngquant optipng chromium)
 # A node installed some other way (with its own npm) is used as it is.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -16,6 +16,9 @@ site="$(cd "$3" && pwd)"
 # The desktop game's label font (resources/CMakeLists.txt), cut down below.
 font_source="${YUGEMI_WEB_FONT:-/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc}"
 font_licence="${YUGEMI_WEB_FONT_LICENCE:-/usr/share/doc/fonts-noto-cjk/copyright}"
+latin_source="${YUGEMI_WEB_LATIN_FONT:-/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf}"
+latin_licence="${YUGEMI_WEB_LATIN_FONT_LICENCE:-/usr/share/doc/fonts-quicksand/copyright}"
+latin_font="ttf_fonts/YugemiRounded-Bold.ttf"
 # The name the game asks for its text font (common/GameConstants.h).
 game_font="ttf_fonts/MiuraLinerMidashi.ttf"
 
@@ -28,6 +31,9 @@ mkdir -p "$site/icons" "$staging"
 (cd "$resources" && find . -type f \( -name '*.plist' -o -name '*.png' -o -name '*.mp3' -o -name '*.fnt' \) \
   ! -path './icons/*' ! -path '*/CMakeFiles/*' -exec cp --parents {} "$staging" \;)
 /usr/bin/python3 "$here/font_subset.py" "$font_source" "$staging/$game_font" "$root"
+# English letters are drawn in the desktop's Latin face (app/LanguageFaces.h), cut down the same
+# way to the characters it has of those the game draws (platform/web/WebSystemFont.cpp finds it).
+/usr/bin/python3 "$here/font_subset.py" "$latin_source" "$staging/$latin_font" "$root" --family "Yugemi Rounded" --lead
 # The pictures made smaller for a phone's first visit: their colours reduced to a palette
 # where that keeps them within a hair of the original (pngquant leaves a picture it cannot keep
 # so close as it was), then recompressed without loss.
@@ -43,8 +49,9 @@ find "$staging" -name '*.png' -print0 | xargs -0 -P "${JOBS:-$(nproc)}" -n 4 opt
 cp "$wasm/yugemi.js" "$wasm/yugemi.wasm" "$site/"
 cp "$here/site/index.html" "$here/site/shell.js" "$here/site/style.css" "$here/site/manifest.webmanifest" "$site/"
 for size in 192 512; do cp "$resources/icons/yugemi-$size.png" "$site/icons/"; done
-# The font's licence travels with the font.
+# The fonts' licences travel with the fonts.
 cp "$font_licence" "$site/FONT-LICENCE.txt"
+cp "$latin_licence" "$site/LATIN-FONT-LICENCE.txt"
 
 # The service worker: every file of the site, and a version that changes with any of them.
 files="$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)"

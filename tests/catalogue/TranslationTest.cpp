@@ -150,6 +150,18 @@ TEST(LanguageTest, TheDesktopsLanguageComesFromTheFirstLocaleVariableSet)
         for (const auto& [k, v] : c.variables) shown += k + "=" + v + " ";
         EXPECT_EQ(found, c.expected) << shown;
     }
+    // The browser's list: its first language decides.
+    const std::vector<std::pair<std::vector<std::string>, std::optional<Code>>> browsers = {
+        {{"ja"}, Code::Japanese},          {{"ja-JP", "en-US"}, Code::Japanese},
+        {{"JA-jp"}, Code::Japanese},       {{"en-US", "ja"}, Code::English},
+        {{"fr-FR"}, Code::English},        {{"jam"}, Code::English},
+        {{"", "*", "ja"}, Code::Japanese}, {{}, std::nullopt},
+    };
+    for (const auto& [tags, expected] : browsers) {
+        std::string shown;
+        for (const std::string& t : tags) shown += "'" + t + "' ";
+        EXPECT_EQ(Language::fromBrowserLanguages(tags), expected) << shown;
+    }
     EXPECT_EQ(Language::fromTag("en"), Code::English);
     EXPECT_EQ(Language::fromTag("ja"), Code::Japanese);
     EXPECT_EQ(Language::fromTag("fr"), std::nullopt);

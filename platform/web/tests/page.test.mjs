@@ -1,7 +1,7 @@
-// What the page does around the game, each in a fresh profile: the permission for
-// notifications asked right after the touch that turns the bell on, a new version of the site
-// taking over from the offline copy at the next start, and a damaged save refused with its
-// message and left as it was.
+// What the page does around the game, each in a fresh profile: the game's language at a first
+// start following the browser's, the permission for notifications asked right after the touch
+// that turns the bell on, a new version of the site taking over from the offline copy at the
+// next start, and a damaged save refused with its message and left as it was.
 import assert from 'node:assert/strict';
 import { cpSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -72,6 +72,20 @@ describe('the page around the game', () => {
     }
     if (server) await phone.stopServer(server);
   });
+
+  for (const [locale, tag, firstBalloon] of [
+    ['en-US', 'en', 'Congratulations on your opening!'],
+    ['ja-JP', 'ja', '開店おめでとう！'],
+  ]) {
+    it(`follows a browser in ${locale} at the first start: the title and the balloons`, async () => {
+      const { page } = await freshPhone({ locale });
+      await openTitle(page);
+      assert.equal(await phone.probeStore(page, 'Yugemi_Language'), tag, 'the choice is kept');
+      assert.ok((await phone.probeNode(page, `"title_icon_language_${tag}.png"`))?.shown, 'the title\'s switch');
+      await phone.touchAt(page, { x: 160, y: 120 });
+      await phone.waitUntil('the first balloon', async () => (await phone.probeTree(page)).includes(firstBalloon), 30000);
+    });
+  }
 
   it('asks for notifications right after the touch that turns the bell on, and only then', async () => {
     const { context, page } = await freshPhone();

@@ -1,5 +1,5 @@
-// The save in the browser's storage: a full storage shows the game's save notice until a
-// retry stores it; a save exported from one phone and imported on another (a fresh profile)
+// The save in the browser's storage: a full storage shows the game's save notice (naming the
+// browser's storage) until a retry stores it; a save exported from one phone and imported on another (a fresh profile)
 // plays on; a file that is not a save is refused and changes nothing.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -61,6 +61,11 @@ describe('the save file in the browser', () => {
     });
     await phone.touchAt(page, { x: 160, y: 120 });
     await phone.waitForNode(page, RETRY);
+    // It names the browser's storage, not a disk and a file's path.
+    const notice = await phone.probeTree(page);
+    assert.match(notice, /ブラウザの保存領域/);
+    assert.match(notice, /保存先: このブラウザ/);
+    assert.doesNotMatch(notice, /ディスク|\/save\//);
     await page.evaluate(() => {
       window.__storageFull = false;
     });
