@@ -14,6 +14,7 @@
   const EVENTS_KEY = 'yugemi.events';
   const SCORE_KEY = 'yugemi.leaderboard';
   const MAX_EVENTS = 1000;
+  const TAKE_OVER_WAIT_MS = 3000;
 
   const canvas = document.getElementById('canvas');
   const noticeLine = document.getElementById('notice');
@@ -362,8 +363,11 @@
     try {
       const registration = await navigator.serviceWorker.register('sw.js');
       if (registration.waiting && navigator.serviceWorker.controller) {
+        // The new version says it has taken over; should that word never come (it took over
+        // already, or failed), the page starts again after a moment all the same.
         await new Promise((resolve) => {
           navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+          setTimeout(resolve, TAKE_OVER_WAIT_MS);
           registration.waiting.postMessage('take-over');
         });
         location.reload();

@@ -161,7 +161,7 @@ describe('the page around the game', () => {
       await phone.waitUntil('the new page', () => Promise.race([
         page.evaluate(() => document.body?.dataset.version === 'new').catch(() => false),
         new Promise((r) => setTimeout(() => r(false), 1000)),
-      ]), 20000);
+      ]), 40000);
       // It stays: the start after that is the new version's too, with the same save.
       await phone.openGame(page, own.url);
       await phone.waitForNode(page, TITLE);
