@@ -19,6 +19,9 @@ constexpr char32_t kFirstBreakableCodePoint = 0x2000;
 // Characters that must not start a line: closing punctuation, small kana, the long-vowel mark.
 constexpr std::u32string_view kNoLineStart =
     U"。、，．・：；？！ー）」』】〕〉》］｝…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜～)]},.!?:;%";
+// Characters after which a line may end at no cost: closing punctuation. A small kana or the
+// long-vowel mark also may not start a line, but a break after one still splits its word.
+constexpr std::u32string_view kFreeBreakAfter = U"。、，．・：；？！）」』】〕〉》］｝…‥〜～)]},.!?:;%";
 // Characters that must not end a line: opening brackets.
 constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《［｛([{";
 // Quotes whose contents are kept on one line where they fit.
@@ -155,7 +158,7 @@ std::vector<int> breakCosts(const std::vector<Unit>& units, const LineBreaker::M
     for (size_t k = 1; k < units.size(); ++k) {
         const Unit& before = units[k - 1];
         const Unit& after = units[k];
-        if (!after.lead.empty() || inSet(kNoLineStart, before.last) || inSet(kQuoteOpen, after.first)) {
+        if (!after.lead.empty() || inSet(kFreeBreakAfter, before.last) || inSet(kQuoteOpen, after.first)) {
             cost[k] = kFreeBreak;
             continue;
         }
