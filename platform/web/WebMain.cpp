@@ -79,6 +79,26 @@ EMSCRIPTEN_KEEPALIVE void yugemi_share_done(int success)
     NativeInterface::didTwitter(success != 0);
 }
 
+// The page's own texts (its bar and the bar's notices), marked here for the build's list of the
+// code's texts; the page asks for each in the language of the moment.
+[[maybe_unused]] constexpr const char* kPageTexts[] = {
+    CodeTexts::marked("セーブを書き出す"),
+    CodeTexts::marked("セーブを読み込む"),
+    CodeTexts::marked("書き出すセーブデータがまだありません。"),
+    CodeTexts::marked("セーブデータを書き出せません: "),
+    CodeTexts::marked("セーブデータを書き出しました。"),
+    CodeTexts::marked("このファイルはゆげみ屋のセーブデータではないため、読み込みませんでした。"),
+    CodeTexts::marked("いまのセーブデータを、読み込むセーブデータで置き換えます。よろしいですか？"),
+    CodeTexts::marked("ブラウザに保存できないため、読み込めませんでした。"),
+};
+
+EMSCRIPTEN_KEEPALIVE const char* yugemi_page_text(const char* japanese)
+{
+    static std::string shown;
+    shown = CodeTexts::shown(japanese);
+    return shown.c_str();
+}
+
 // Opens the file at `path` the way the game opens its save (which checks it whole) and closes
 // it again, which also folds its journal into it: "" when it is a sound save of this game, else
 // the reason. The page checks an imported file and makes the exported one with it.

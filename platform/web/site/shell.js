@@ -26,6 +26,22 @@
     document.getElementById('stop').hidden = false;
   }
 
+  // The page's own texts in the game's language of the moment (the title's switch can change
+  // it at any time): the game answers with its English form or the Japanese as written.
+  function pageText(japanese) {
+    if (!Module.calledRun || !Module._yugemi_page_text) return japanese;
+    return callGame('yugemi_page_text', japanese);
+  }
+
+  const BAR_BUTTONS = { export: 'セーブを書き出す', import: 'セーブを読み込む' };
+  function labelBar() {
+    for (const [id, japanese] of Object.entries(BAR_BUTTONS)) {
+      const button = document.getElementById(id);
+      const text = pageText(japanese);
+      if (button.textContent !== text) button.textContent = text;
+    }
+  }
+
   function say(text) {
     noticeLine.textContent = text;
   }
@@ -276,7 +292,7 @@
       if (!Module.calledRun) return;
       const record = await getRecord(storage);
       if (!record || !record.db) {
-        say('書き出すセーブデータがまだありません。');
+        say(pageText('書き出すセーブデータがまだありません。'));
         return;
       }
       const FS = Module.FS;
@@ -286,10 +302,10 @@
       for (const [suffix, bytes] of Object.entries(record.journals || {})) FS.writeFile(path + suffix, bytes);
       const error = checkSaveFile(path);
       if (error) {
-        say('セーブデータを書き出せません: ' + error);
+        say(pageText('セーブデータを書き出せません: ') + error);
       } else {
         download(FS.readFile(path), 'yugemi-save.db', 'application/octet-stream');
-        say('セーブデータを書き出しました。');
+        say(pageText('セーブデータを書き出しました。'));
       }
       removeFiles(FS, path);
     });
@@ -306,19 +322,19 @@
       const error = checkSaveFile(path);
       if (error) {
         removeFiles(FS, path);
-        say('このファイルはゆげみ屋のセーブデータではないため、読み込みませんでした。');
+        say(pageText('このファイルはゆげみ屋のセーブデータではないため、読み込みませんでした。'));
         console.warn('import refused:', error);
         return;
       }
       const bytes = FS.readFile(path);
       removeFiles(FS, path);
-      if (!confirm('いまのセーブデータを、読み込むセーブデータで置き換えます。よろしいですか？')) return;
+      if (!confirm(pageText('いまのセーブデータを、読み込むセーブデータで置き換えます。よろしいですか？'))) return;
       // The running game writes nothing more: the imported save replaces it whole.
       saveStorage.frozen = true;
       const result = await putRecord(storage, { db: bytes, journals: {}, time: Date.now() });
       if (result !== 0) {
         saveStorage.frozen = false;
-        say('ブラウザに保存できないため、読み込めませんでした。');
+        say(pageText('ブラウザに保存できないため、読み込めませんでした。'));
         return;
       }
       location.reload();
@@ -331,7 +347,20 @@
   // that memory, and the page scales it to the screen.
   const picture = { context: null, image: null, buffer: null, pixels: 0 };
 
+  // The bar follows the game's language: looked at again, outside the game's frame, whenever
+  // a frame is shown (the title's switch redraws the screen), so a still game costs nothing.
+  let barQueued = false;
+  function queueBarLabels() {
+    if (barQueued) return;
+    barQueued = true;
+    setTimeout(() => {
+      barQueued = false;
+      labelBar();
+    }, 0);
+  }
+
   function putFrame(heap, pixels, width, height, rects, whole) {
+    queueBarLabels();
     let all = whole;
     if (canvas.width !== width || canvas.height !== height) {
       // SDL sizes the canvas for the screen's pixels; the frame keeps its own size.
@@ -443,6 +472,7 @@
     armBackKey();
     askForNotificationsWhenWanted();
     armSaveButtons(storage, saveStorage);
+    labelBar();
     try {
       await loadScript('yugemi-data.js');
       await loadScript('yugemi.js');

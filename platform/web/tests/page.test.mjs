@@ -73,15 +73,17 @@ describe('the page around the game', () => {
     if (server) await phone.stopServer(server);
   });
 
-  for (const [locale, tag, firstBalloon] of [
-    ['en-US', 'en', 'Congratulations on your opening!'],
-    ['ja-JP', 'ja', '開店おめでとう！'],
+  for (const [locale, tag, firstBalloon, exportButton] of [
+    ['en-US', 'en', 'Congratulations on your opening!', 'Export save'],
+    ['ja-JP', 'ja', '開店おめでとう！', 'セーブを書き出す'],
   ]) {
-    it(`follows a browser in ${locale} at the first start: the title and the balloons`, async () => {
+    it(`follows a browser in ${locale} at the first start: the title, the page's bar and the balloons`, async () => {
       const { page } = await freshPhone({ locale });
       await openTitle(page);
       assert.equal(await phone.probeStore(page, 'Yugemi_Language'), tag, 'the choice is kept');
       assert.ok((await phone.probeNode(page, `"title_icon_language_${tag}.png"`))?.shown, 'the title\'s switch');
+      await phone.waitUntil('the bar in the game\'s language', async () =>
+        (await page.textContent('#export')) === exportButton, 5000);
       await phone.touchAt(page, { x: 160, y: 120 });
       await phone.waitUntil('the first balloon', async () => (await phone.probeTree(page)).includes(firstBalloon), 30000);
     });
