@@ -134,10 +134,16 @@ describe('the page around the game', () => {
       const { page } = await freshPhone();
       await phone.openGame(page, own.url);
       await phone.waitForNode(page, TITLE);
-      const worker = () => page.evaluate(async () => {
+      // A look into a page that may be replacing itself (the take-over reloads it) may never
+      // answer: each look gives up after a second.
+      const look = (fn, otherwise) => Promise.race([
+        page.evaluate(fn).catch(() => otherwise),
+        new Promise((r) => setTimeout(() => r(otherwise), 1000)),
+      ]);
+      const worker = () => look(async () => {
         const r = await navigator.serviceWorker.getRegistration();
         return { active: !!r?.active, waiting: !!r?.waiting, caches: await caches.keys() };
-      });
+      }, {});
       await phone.waitUntil('the offline copy', async () => (await worker()).active);
       const first = (await worker()).caches;
       assert.equal(first.length, 1);
@@ -154,16 +160,22 @@ describe('the page around the game', () => {
       // The next start still runs the old version, which finds the new one and lets it wait.
       await phone.openGame(page, own.url);
       assert.equal(await page.evaluate(() => document.body.dataset.version), undefined);
-      await phone.waitUntil('the new version waiting', async () => (await worker()).waiting, 20000);
+      await phone.waitUntil('the new version found', async () => {
+        const w = await worker();
+        return w.waiting || (w.caches || []).includes('yugemi-new-version');
+      }, 20000);
 
       // The start after it: the new version takes over before the game loads, and the old
-      // copy is gone. The save is the same.
-      await page.reload();
-      // The page reloads itself meanwhile: a look into a page being replaced may never answer.
-      await phone.waitUntil('the new page', () => Promise.race([
-        page.evaluate(() => document.body?.dataset.version === 'new').catch(() => false),
-        new Promise((r) => setTimeout(() => r(false), 1000)),
-      ]), 40000);
+      // copy is gone. The save is the same. A browser may also activate the waiting version
+      // itself while the old page goes, after the old one has answered the reload: that start
+      // still shows the old page whole, and the one after it the new.
+      const isNew = () => look(() => document.body?.dataset.version === 'new', false);
+      let arrived = false;
+      for (let start = 0; start < 2 && !arrived; ++start) {
+        await page.reload().catch(() => {});
+        arrived = await phone.waitUntil('the new page', isNew, 20000).then(() => true, () => false);
+      }
+      assert.ok(arrived, 'the new page within two starts');
       // It stays: the start after that is the new version's too, with the same save.
       await phone.openGame(page, own.url);
       await phone.waitForNode(page, TITLE);
